@@ -1,0 +1,61 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+namespace {
+template <typename T>
+bool ParseNumber(const char* s, T& out) {
+  const char* end = s + std::strlen(s);
+  auto r = std::from_chars(s, end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: zolt [--headless] [--offscreen] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char*& v) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--offscreen") o.offscreen = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--frames") {
+      if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) {
+        if (error.empty()) error = "--frames needs a number of frames";
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseNumber(v, o.seed)) {
+        if (error.empty()) error = "--seed needs a non-negative number";
+        return false;
+      }
+    } else if (a == "--data") {
+      if (!value(v)) return false;
+      o.dataDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      o.screenshot = v;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  if (o.headless && o.frames < 0) o.frames = 600;
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+#include <set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;       // screen pixels, origin bottom-left
+  Vec2 deltaPosition;  // since the previous frame
+};
+
+enum class Key {
+  None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3
+};
+
+// What the backend saw in one frame: the pointer (mouse or first finger) and keys.
+struct InputFrame {
+  bool pointerHeld = false;
+  Vec2 pointerPosition;
+  std::set<Key> keysDown;
+};
+
+// Input state of the current frame. Backends feed one InputFrame per frame; touch
+// phases are derived from the pointer: down this frame is Began, held and moved is
+// Moved, held in place is Stationary, released is Ended.
+class Input {
+ public:
+  void BeginFrame(const InputFrame& frame);
+
+  bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
+  bool GetMouseButton(int button) const { return button == 0 && held_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
+  Vec2 mousePosition() const { return position_; }
+  int touchCount() const { return touchActive_ ? 1 : 0; }
+  Touch GetTouch(int index) const;
+  bool GetKeyDown(Key k) const { return keys_.count(k) > 0; }
+
+  // Input can be switched off as a whole (the UI's event dispatch reads this too).
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool enabled() const { return enabled_; }
+
+ private:
+  bool enabled_ = true;
+  bool held_ = false, down_ = false, up_ = false;
+  bool touchActive_ = false;
+  Vec2 position_, previous_;
+  Touch touch_;
+  std::set<Key> keys_;
+};
+
+}  // namespace engine

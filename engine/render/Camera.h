@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Orthographic 2D camera. Its object's position is the centre of the view; it shows
+// 2 * orthographicSize world units from the bottom of the screen to the top.
+// Screen points are in logical screen units (Screen::size()), origin bottom-left;
+// viewport points run 0..1 across the screen. z passes through unchanged.
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;
+
+  Camera() = default;
+  ~Camera() override;
+
+  // The first enabled camera made (the game's main camera); null when there is none.
+  static Camera* main();
+  // The view the renderer uses: the main camera's, else a default one at the origin.
+  static WorldView CurrentView();
+
+  WorldView View() const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+  Vec3 ScreenToViewportPoint(Vec3 screen) const;
+  Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+  float aspect() const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+}  // namespace engine

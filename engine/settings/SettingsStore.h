@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The key-value store of integers, floats and strings. A key holds one kind at a
+// time; reading it as another kind gives the default. Changes reach disk on Save
+// (the engine saves at the end of any frame that changed something, and on quit),
+// written to a temporary file and renamed over the old one.
+class SettingsStore {
+ public:
+  // An empty path keeps the store in memory only.
+  explicit SettingsStore(std::string filePath = {});
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the file if anything changed; false when the write failed.
+  bool Save();
+  bool dirty() const { return dirty_; }
+  const std::string& filePath() const { return path_; }
+
+ private:
+  void Load();
+  using Value = std::variant<int, float, std::string>;
+  std::map<std::string, Value> values_;
+  std::string path_;
+  bool dirty_ = false;
+};
+
+// The running engine's store.
+class Settings {
+ public:
+  static SettingsStore& Store();
+  static int GetInt(const std::string& k, int d = 0) { return Store().GetInt(k, d); }
+  static float GetFloat(const std::string& k, float d = 0) { return Store().GetFloat(k, d); }
+  static std::string GetString(const std::string& k, const std::string& d = {}) { return Store().GetString(k, d); }
+  static void SetInt(const std::string& k, int v) { Store().SetInt(k, v); }
+  static void SetFloat(const std::string& k, float v) { Store().SetFloat(k, v); }
+  static void SetString(const std::string& k, const std::string& v) { Store().SetString(k, v); }
+  static bool HasKey(const std::string& k) { return Store().HasKey(k); }
+  static void DeleteKey(const std::string& k) { Store().DeleteKey(k); }
+  static void DeleteAll() { Store().DeleteAll(); }
+  static bool Save() { return Store().Save(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/settings/SettingsStore.h"
+
+using namespace engine;
+
+TEST(SettingsTest, RoundTripAndKinds) {
+  testsupport::TempDir dir;
+  std::string path = dir.path() + "/settings.json";
+  {
+    SettingsStore s(path);
+    s.SetInt("i", 7);
+    s.SetFloat("f", 0.25f);
+    s.SetString("s", "h\"i\n");
+    s.SetInt("gone", 1);
+    s.DeleteKey("gone");
+    EXPECT_EQ(s.GetFloat("i", -1.0f), -1.0f);  // another kind reads as the default
+    ASSERT_TRUE(s.Save());
+  }
+  SettingsStore s(path);
+  EXPECT_EQ(s.GetInt("i"), 7);
+  EXPECT_EQ(s.GetFloat("f"), 0.25f);
+  EXPECT_EQ(s.GetString("s"), "h\"i\n");
+  EXPECT_FALSE(s.HasKey("gone"));
+  EXPECT_EQ(s.GetInt("missing", 9), 9);
+  s.DeleteAll();
+  s.Save();
+  EXPECT_FALSE(SettingsStore(path).HasKey("i"));
+  // No temporary files are left behind.
+  int files = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dir.path())) (void)entry, ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(SettingsTest, DamagedFileLoadsEmptyWithAWarning) {
+  testsupport::TempDir dir;
+  std::string path = dir.path() + "/settings.json";
+  for (const char* content : {"{\"a\": {\"t\": \"i\", \"v\": 1", "[1,2]", "{\"a\": {\"t\": \"q\", \"v\": 1}}",
+                              "\x01\x02garbage"}) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    LogCapture log;
+    SettingsStore s(path);
+    EXPECT_FALSE(s.HasKey("a")) << content;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << content;
+    s.SetInt("b", 2);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(SettingsStore(path).GetInt("b"), 2);
+  }
+}
