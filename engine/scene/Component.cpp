@@ -17,8 +17,7 @@ int Component::AddDestroyCallback(std::function<void()> fn) {
 }
 
 void Component::RemoveDestroyCallback(int id) {
-  for (auto& [i, fn] : destroyCallbacks_)
-    if (i == id) fn = nullptr;
+  std::erase_if(destroyCallbacks_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Component::RunDestroyCallbacks() {
