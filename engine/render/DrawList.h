@@ -52,11 +52,13 @@ struct DrawCommand {
   Color color;
   std::shared_ptr<const Sprite> sprite;  // null: a flat rectangle
   bool flipX = false, flipY = false;     // mirror the sprite inside its quad
+  bool sliced = false;  // nine-slice by the sprite's borders (canvas units = pixels)
 
   // Image fill: the visible fraction of the quad.
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   bool fillFromEnd = false;  // fill from the right/top (radial: clockwise)
+  int fillOrigin = 0;        // radial start: 0 bottom, 1 right, 2 top, 3 left
 
   // Material properties applied by the backend.
   float saturation = 1;  // 0 grey .. 1 normal

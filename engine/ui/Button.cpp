@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+void Button::Click() {
+  if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

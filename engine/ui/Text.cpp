@@ -1,0 +1,143 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/render/TextMetrics.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+// The one place that measures: the backend installs its font's metrics.
+const TextMeasure& Metrics() { return TextMeasure::Current(); }
+
+TextAlign HorizontalAlign(TextAnchor a) {
+  switch (static_cast<int>(a) % 3) {
+    case 0: return TextAlign::Left;
+    case 1: return TextAlign::Center;
+    default: return TextAlign::Right;
+  }
+}
+}  // namespace
+
+std::vector<RichTextRun> Text::Runs() const {
+  if (richText_) return ParseRichText(text_, fontSize_, color());
+  std::vector<RichTextRun> out;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text_.find('\n', start);
+    RichTextRun r;
+    r.text = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    r.fontSize = fontSize_;
+    r.color = color();
+    if (!r.text.empty()) out.push_back(r);
+    if (nl == std::string::npos) break;
+    RichTextRun br = r;
+    br.kind = RichTextRun::Kind::LineBreak;
+    br.text.clear();
+    out.push_back(br);
+    start = nl + 1;
+  }
+  return out;
+}
+
+std::shared_ptr<Sprite> Text::FindSprite(const RichTextRun& r) const {
+  if (r.spriteIndex >= 0)
+    return static_cast<size_t>(r.spriteIndex) < sprites_.size() ? sprites_[static_cast<size_t>(r.spriteIndex)].sprite
+                                                                : nullptr;
+  for (auto& s : sprites_)
+    if (s.name == r.spriteName) return s.sprite;
+  return nullptr;
+}
+
+float Text::RunWidth(const RichTextRun& r) const {
+  if (r.kind == RichTextRun::Kind::Text) return Metrics().LineWidth(r.text, r.fontSize);
+  if (r.kind == RichTextRun::Kind::Sprite) {
+    auto s = FindSprite(r);
+    if (s && s->pixelSize.y > 0) return r.fontSize * s->pixelSize.x / s->pixelSize.y;
+    return r.fontSize;  // a missing sprite keeps its square of space
+  }
+  return 0;
+}
+
+std::vector<Text::Line> Text::Lines(const std::vector<RichTextRun>& runs) const {
+  std::vector<Line> lines(1);
+  for (auto& r : runs) {
+    if (r.kind == RichTextRun::Kind::LineBreak) {
+      if (lines.back().height == 0) lines.back().height = Metrics().LineHeight(r.fontSize);
+      lines.emplace_back();
+      continue;
+    }
+    Line& l = lines.back();
+    l.runs.push_back(&r);
+    l.width += RunWidth(r);
+    l.height = std::max(l.height, Metrics().LineHeight(r.fontSize));
+  }
+  if (lines.back().height == 0) lines.back().height = Metrics().LineHeight(fontSize_);
+  return lines;
+}
+
+Vec2 Text::PreferredSize() {
+  auto runs = Runs();
+  auto lines = Lines(runs);
+  Vec2 s;
+  for (auto& l : lines) {
+    s.x = std::max(s.x, l.width);
+    s.y += l.height;
+  }
+  return s;
+}
+
+void Text::Populate(DrawList& list, const UiNodeState& state) {
+  if (text_.empty() || DrawColor(state).a <= 0) return;
+  auto runs = Runs();
+  auto lines = Lines(runs);
+  RectF r = rectTransform().rect();
+  float total = 0;
+  for (auto& l : lines) total += l.height;
+  // Lines are placed from the top of the block; the block sits per the alignment.
+  float top = r.y + r.h - (r.h - total) * AnchorFractionFromTop(alignment_);
+  float fx = AnchorFractionX(alignment_);
+  float scaleY = std::max(0.0f, transform().lossyScale().y);
+  for (auto& l : lines) {
+    float cy = top - l.height * 0.5f;
+    float x = r.x + (r.w - l.width) * fx;
+    for (const RichTextRun* run : l.runs) {
+      float w = RunWidth(*run);
+      UiNodeState runState = state;
+      if (run->kind == RichTextRun::Kind::Text) {
+        DrawCommand cmd = BaseCommand(runState, {x, cy - l.height * 0.5f, w, l.height});
+        cmd.kind = DrawKind::Text;
+        cmd.text = run->text;
+        cmd.fontSize = run->fontSize * (scaleY > 0 ? scaleY : 1);
+        cmd.align = l.runs.size() == 1 ? HorizontalAlign(alignment_) : TextAlign::Left;
+        if (l.runs.size() == 1) {
+          // A lone run spans the label so the backend's own metrics align it.
+          RectF full{r.x, cy - l.height * 0.5f, r.w, l.height};
+          DrawCommand wide = BaseCommand(runState, full);
+          cmd.center = wide.center;
+          cmd.size = wide.size;
+        }
+        Color c = Multiply(run->color, tint());
+        c.a *= state.alpha;
+        cmd.color = c;
+        list.Add(std::move(cmd));
+      } else if (run->kind == RichTextRun::Kind::Sprite) {
+        if (auto s = FindSprite(*run)) {
+          DrawCommand cmd = BaseCommand(runState, {x, cy - run->fontSize * 0.5f, w, run->fontSize});
+          cmd.kind = DrawKind::Sprite;
+          cmd.sprite = s;
+          Color c = tint();
+          c.a *= state.alpha * color().a;
+          cmd.color = c;
+          list.Add(std::move(cmd));
+        }
+      }
+      x += w;
+    }
+    top -= l.height;
+  }
+}
+
+}  // namespace engine
