@@ -37,7 +37,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
   // Unwind every waiting task first, while the objects they may touch still exist.
   scheduler_.CancelAll();
-  while (!extensions_.empty()) extensions_.pop_back();
+  // An extension's teardown may resume code that asks for another extension: take
+  // the list out first so that nothing is added to a vector being emptied.
+  for (int round = 0; round < 8 && !extensions_.empty(); ++round) {
+    auto extensions = std::move(extensions_);
+    extensions_.clear();
+    while (!extensions.empty()) extensions.pop_back();
+  }
   scheduler_.CancelAll();
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
     auto& roots = (*it)->roots_;
