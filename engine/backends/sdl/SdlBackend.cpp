@@ -1,0 +1,380 @@
+#include "engine/backends/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/assets/SpriteAssets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backends/sdl/SdlAudioOutput.h"
+#include "engine/backends/sdl/SdlFonts.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
+    default: return Key::None;
+  }
+}
+
+// PNG bytes to RGBA pixels through SDL_image, for content sprites.
+bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& out) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return false;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return false;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4, out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+}  // namespace
+
+struct SdlBackend::Sdl {
+  bool sdlInit = false, ttfInit = false, imgInit = false;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen target
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlFonts> fonts;
+  std::unique_ptr<SdlRenderer> draw;
+  std::unique_ptr<SdlAudioOutput> audio;
+  InputFrame input;
+  bool releasePending = false;  // a click that went down and up between two frames
+  int64_t fingerId = -1;
+  bool minimized = false;
+  bool focused = true;
+
+  ~Sdl() {
+    draw.reset();
+    audio.reset();
+    if (fonts) TextMeasure::Install(nullptr);
+    fonts.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (imgInit) IMG_Quit();
+    if (ttfInit) TTF_Quit();
+    if (sdlInit) SDL_Quit();
+  }
+};
+
+SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
+    : sdl_(std::make_unique<Sdl>()), options_(std::move(options)) {
+  engine_ = std::make_unique<Engine>(std::move(config));
+  if (options_.offscreen) {
+    // No display: the dummy video driver and a software renderer drawing into a surface.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error("SDL cannot start: {0}", SDL_GetError());
+    return;
+  }
+  sdl_->sdlInit = true;
+  if (TTF_Init() == 0) sdl_->ttfInit = true;
+  else Log::Warning("SDL_ttf cannot start: {0}", TTF_GetError());
+  if (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) sdl_->imgInit = true;
+  else Log::Warning("SDL_image cannot start: {0}", IMG_GetError());
+
+  int w = std::max(64, options_.windowWidth), h = std::max(64, options_.windowHeight);
+  if (options_.offscreen) {
+    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sdl_->surface) {
+      Log::Error("Offscreen surface cannot be made: {0}", SDL_GetError());
+      return;
+    }
+    sdl_->renderer = SDL_CreateSoftwareRenderer(sdl_->surface);
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    sdl_->window = SDL_CreateWindow("Zolt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!sdl_->window) {
+      Log::Error("The window cannot be opened: {0}", SDL_GetError());
+      return;
+    }
+    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdl_->renderer) {
+    Log::Error("No renderer: {0}", SDL_GetError());
+    return;
+  }
+
+  sdl_->fonts = std::make_unique<SdlFonts>();
+  if (sdl_->ttfInit && sdl_->fonts->Open(options_.fontPath)) TextMeasure::Install(sdl_->fonts.get());
+  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
+  if (sdl_->imgInit) SpriteAssets::SetDecoder(DecodeImage);
+
+  Screen::SetSize(static_cast<int>(Screen::kLogicalWidth), static_cast<int>(Screen::kLogicalHeight));
+  if (sdl_->window) {
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(sdl_->window);
+    SdlRenderer::Fit f = sdl_->draw->fit();
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && f.scale > 0)
+      Screen::SetDpi(ddpi / f.scale);
+  }
+
+  if (options_.offscreen) {
+    Log::Info("Offscreen: sounds are recorded only");
+  } else {
+    sdl_->audio = std::make_unique<SdlAudioOutput>();
+    if (sdl_->audio->ok()) {
+      engine_->Extension<AudioSystem>().SetOutput(sdl_->audio.get());
+    } else {
+      Log::Warning("No audio device ({0}); sounds are recorded only", SDL_GetError());
+      sdl_->audio.reset();
+    }
+  }
+
+  inputHook_ = engine_->AddHook(Engine::Phase::Input, [this] {
+    engine_->input().BeginFrame(sdl_->input);
+    sdl_->input.keysDown.clear();
+    if (sdl_->releasePending) {
+      sdl_->input.pointerHeld = false;
+      sdl_->releasePending = false;
+    }
+  });
+  engine_->Extension<Renderer>();
+  ok_ = true;
+}
+
+SdlBackend::~SdlBackend() {
+  // The engine goes first: its components stop their voices and release textures
+  // while the devices still exist.
+  engine_.reset();
+  SpriteAssets::SetDecoder(nullptr);
+  sdl_.reset();
+}
+
+void SdlBackend::PollEvents() {
+  SDL_Event e;
+  auto& in = sdl_->input;
+  auto toCanvas = [&](float x, float y) { return sdl_->draw->OutputToCanvas(x, y); };
+  auto windowToOutput = [&](float& x, float& y) {
+    // Mouse positions are in window points; the renderer may have more pixels.
+    if (!sdl_->window) return;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(sdl_->window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
+    if (ww > 0 && wh > 0) {
+      x *= static_cast<float>(ow) / static_cast<float>(ww);
+      y *= static_cast<float>(oh) / static_cast<float>(wh);
+    }
+  };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closeRequested_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!sdl_->minimized) {
+              sdl_->minimized = true;
+              if (sdl_->audio) sdl_->audio->SetPaused(true);
+              engine_->NotifyPause(true);
+            }
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            if (sdl_->minimized) {
+              sdl_->minimized = false;
+              if (sdl_->audio) sdl_->audio->SetPaused(false);
+              engine_->NotifyPause(false);
+            }
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!sdl_->focused) {
+              sdl_->focused = true;
+              engine_->NotifyFocus(true);
+            }
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (sdl_->focused) {
+              sdl_->focused = false;
+              engine_->NotifyFocus(false);
+            }
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        {
+          float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+          windowToOutput(x, y);
+          in.pointerHeld = true;
+          in.pointerPosition = toCanvas(x, y);
+          sdl_->releasePending = false;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || sdl_->fingerId >= 0) break;
+        {
+          float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
+          windowToOutput(x, y);
+          in.pointerPosition = toCanvas(x, y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        // Down and up between two frames: the next frame still sees the press.
+        sdl_->releasePending = true;
+        break;
+      case SDL_FINGERDOWN:
+        if (sdl_->fingerId < 0) {
+          int ow = 0, oh = 0;
+          SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
+          sdl_->fingerId = e.tfinger.fingerId;
+          in.pointerHeld = true;
+          in.pointerPosition = toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
+          sdl_->releasePending = false;
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (e.tfinger.fingerId == sdl_->fingerId) {
+          int ow = 0, oh = 0;
+          SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
+          in.pointerPosition = toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
+        }
+        break;
+      case SDL_FINGERUP:
+        if (e.tfinger.fingerId == sdl_->fingerId) {
+          sdl_->fingerId = -1;
+          sdl_->releasePending = true;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) {
+          Key k = MapKey(e.key.keysym.sym);
+          if (k != Key::None) in.keysDown.insert(k);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::Frame(double dt) {
+  PollEvents();
+  engine_->Frame(dt);
+  sdl_->draw->Draw(engine_->Extension<Renderer>().lastFrame());
+  if (sdl_->window) SDL_RenderPresent(sdl_->renderer);
+}
+
+namespace {
+SDL_Surface* Grab(SDL_Renderer* renderer, SDL_Surface* target) {
+  if (target) return SDL_ConvertSurfaceFormat(target, SDL_PIXELFORMAT_RGBA32, 0);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    SDL_FreeSurface(shot);
+    shot = nullptr;
+  }
+  return shot;
+}
+}  // namespace
+
+bool SdlBackend::Capture(int& width, int& height, std::vector<uint8_t>& rgba) {
+  if (!ok_) return false;
+  SDL_Surface* shot = Grab(sdl_->renderer, sdl_->surface);
+  if (!shot) return false;
+  width = shot->w;
+  height = shot->h;
+  rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  SDL_LockSurface(shot);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(static_cast<const uint8_t*>(shot->pixels) + static_cast<ptrdiff_t>(y) * shot->pitch,
+                static_cast<size_t>(width) * 4, rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4);
+  SDL_UnlockSurface(shot);
+  SDL_FreeSurface(shot);
+  return true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!ok_) return false;
+  SDL_Surface* shot = nullptr;
+  shot = Grab(sdl_->renderer, sdl_->surface);
+  if (!shot) {
+    Log::Error("Screenshot failed: {0}", SDL_GetError());
+    return false;
+  }
+  bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!saved) Log::Error("Screenshot {0} cannot be written: {1}", path, IMG_GetError());
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+int SdlBackend::Run() {
+  if (!ok_) return 1;
+  const double target = 1.0 / std::max(1, engine_->targetFrameRate());
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  int frame = 0;
+  int code = 0;
+  while (!closeRequested_ && !engine_->quitRequested()) {
+    double dt;
+    if (options_.offscreen) {
+      dt = target;  // no display to keep pace with: every frame lasts one tick
+    } else {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = std::min(static_cast<double>(now - last) / freq, 0.1);
+      last = now;
+    }
+    Frame(dt);
+    ++frame;
+    if (options_.frames > 0 && frame >= options_.frames) {
+      if (!options_.screenshotPath.empty() && !SaveScreenshot(options_.screenshotPath)) code = 1;
+      break;
+    }
+    if (!options_.offscreen) {
+      // Vsync normally paces us; this keeps a window without it near the target.
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+      double frameTarget = 1.0 / std::max(1, engine_->targetFrameRate());
+      if (spent < frameTarget) SDL_Delay(static_cast<Uint32>((frameTarget - spent) * 1000));
+    }
+  }
+  engine_->NotifyQuit();
+  return code;
+}
+
+}  // namespace engine

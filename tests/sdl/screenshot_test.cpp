@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/ContentLoader.h"
+#include "engine/assets/SpriteAssets.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace engine;
+
+// Adds the commands a test gives it, every frame.
+class FixtureSource : public DrawSource {
+ public:
+  explicit FixtureSource(std::function<void(DrawList&)> fn) : fn_(std::move(fn)) {}
+  void Draw(DrawList& list) override { fn_(list); }
+
+ private:
+  std::function<void(DrawList&)> fn_;
+};
+
+DrawCommand Rect(Vec2 center, Vec2 size, Color c, int order = 0) {
+  DrawCommand d;
+  d.kind = DrawKind::Rect;
+  d.space = DrawSpace::Canvas;
+  d.center = center;
+  d.size = size;
+  d.color = c;
+  d.order = order;
+  return d;
+}
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+// Offscreen backend at the default 540 x 960: one canvas unit is half a pixel.
+class Screenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zolt_sdl_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    SdlOptions o;
+    o.offscreen = true;
+    backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 7, false}, o);
+    ASSERT_TRUE(backend_->ok());
+  }
+  void TearDown() override {
+    backend_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  void Capture() {
+    ASSERT_TRUE(backend_->Capture(w_, h_, px_));
+    ASSERT_EQ(w_, 540);
+    ASSERT_EQ(h_, 960);
+  }
+  // Pixel under a canvas point (origin bottom-left).
+  Rgba At(float cx, float cy) const {
+    int x = static_cast<int>(cx * 0.5f), y = static_cast<int>((1920 - cy) * 0.5f);
+    const uint8_t* p = &px_[(static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  static bool Near(Rgba a, Rgba b, int tol = 12) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<SdlBackend> backend_;
+  int w_ = 0, h_ = 0;
+  std::vector<uint8_t> px_;
+};
+
+#define EXPECT_RGB(actual, er, eg, eb)                                                     \
+  do {                                                                                    \
+    Rgba a_ = (actual);                                                                   \
+    EXPECT_TRUE(Near(a_, {er, eg, eb, 255})) << "got " << a_.r << "," << a_.g << "," << a_.b; \
+  } while (0)
+
+TEST_F(Screenshot, CanvasRectsSpriteAndOrderLandWhereExpected) {
+  auto block = ProceduralSprites::Block(Color(0.2f, 0.4f, 1.0f));
+  FixtureSource source([&](DrawList& l) {
+    l.Add(Rect({540, 960}, {1080, 1920}, Color(0.1f, 0.1f, 0.1f)));           // background
+    l.Add(Rect({200, 1700}, {200, 200}, Color(1, 0, 0)));                     // red, top-left
+    l.Add(Rect({880, 1700}, {200, 200}, Color(0, 1, 0)));                     // green, top-right
+    l.Add(Rect({540, 300}, {400, 200}, Color(1, 1, 1, 0.5f), 1));             // half white over bg
+    auto top = Rect({540, 960}, {100, 100}, Color(1, 1, 0), 5);               // higher order wins
+    l.Add(top);
+    l.Add(Rect({540, 960}, {300, 300}, Color(0, 0, 1), 2));
+    DrawCommand s = Rect({200, 960}, {200, 200}, Color::White());
+    s.kind = DrawKind::Sprite;
+    s.sprite = block;
+    l.Add(s);
+    // Horizontal fill: only the left half shows.
+    auto fill = Rect({880, 960}, {200, 200}, Color(1, 0, 1));
+    fill.fill = FillMethod::Horizontal;
+    fill.fillAmount = 0.5f;
+    l.Add(fill);
+  });
+  Renderer::Current()->AddSource(&source);
+  for (int i = 0; i < 3; ++i) backend_->Frame(1.0 / 60);
+  Capture();
+  Renderer::Current()->RemoveSource(&source);
+
+  EXPECT_RGB(At(200, 1700), 255, 0, 0);
+  EXPECT_RGB(At(880, 1700), 0, 255, 0);
+  EXPECT_RGB(At(540, 960), 255, 255, 0);      // order 5 over order 2
+  EXPECT_RGB(At(440, 960), 0, 0, 255);        // the blue square around it
+  EXPECT_RGB(At(540, 300), 140, 140, 140);    // 50% white over 10% grey
+  EXPECT_RGB(At(50, 50), 25, 25, 25);         // background
+  Rgba face = At(200, 960);                   // block face: its blue
+  EXPECT_GT(face.b, 200);
+  EXPECT_LT(face.r, 120);
+  EXPECT_RGB(At(830, 960), 255, 0, 255);      // filled half
+  EXPECT_RGB(At(930, 960), 25, 25, 25);       // unfilled half
+}
+
+TEST_F(Screenshot, WorldSpriteGoesThroughTheCameraAndGreysBySaturation) {
+  auto& cam = backend_->engine().CreateObject("Camera").AddComponent<Camera>();
+  cam.orthographicSize = 5;  // 1920 / 10 = 192 canvas units per world unit
+  auto& go = backend_->engine().CreateObject("Block");
+  go.transform().SetPosition({-2, 0, 0});
+  auto& sr = go.AddComponent<SpriteRenderer>(ProceduralSprites::White());
+  sr.SetColor(Color(1, 0, 0));
+  sr.SetSize({1, 1});
+  auto& grey = backend_->engine().CreateObject("Grey");
+  grey.transform().SetPosition({2, 0, 0});
+  auto& gr = grey.AddComponent<SpriteRenderer>(ProceduralSprites::White());
+  gr.SetColor(Color(1, 0, 0));
+  gr.SetSize({1, 1});
+  gr.material().SetFloat("Saturation", 0);
+  for (int i = 0; i < 2; ++i) backend_->Frame(1.0 / 60);
+  Capture();
+  // World (-2, 0) is canvas (540 - 384, 960).
+  EXPECT_RGB(At(156, 960), 255, 0, 0);
+  Rgba g = At(924, 960);  // the same red at saturation 0: grey of red's luminance
+  EXPECT_NEAR(g.r, g.g, 3);
+  EXPECT_NEAR(g.g, g.b, 3);
+  EXPECT_NEAR(g.r, 76, 12);
+  EXPECT_RGB(At(540, 960), 0, 0, 0);  // nothing between them
+}
+
+TEST_F(Screenshot, TextUsesTheDesktopFontMetrics) {
+  // The desktop installs its font's metrics for layout.
+  const TextMeasure& m = TextMeasure::Current();
+  EXPECT_GT(m.LineWidth("WWWW", 40), m.LineWidth("iiii", 40));
+  FixtureSource source([&](DrawList& l) {
+    DrawCommand t;
+    t.kind = DrawKind::Text;
+    t.space = DrawSpace::Canvas;
+    t.center = {540, 960};
+    t.size = {1000, 200};
+    t.text = "ZOLT";
+    t.fontSize = 160;
+    t.color = Color::White();
+    l.Add(t);
+  });
+  Renderer::Current()->AddSource(&source);
+  backend_->Frame(1.0 / 60);
+  Capture();
+  Renderer::Current()->RemoveSource(&source);
+  int lit = 0;
+  for (float x = 340; x < 740; x += 4)
+    if (At(x, 960).r > 128) ++lit;
+  EXPECT_GT(lit, 10);
+}
+
+TEST_F(Screenshot, WritesAPngOfTheFrame) {
+  backend_->Frame(1.0 / 60);
+  auto file = dir_ / "shot.png";
+  ASSERT_TRUE(backend_->SaveScreenshot(file.string()));
+  FILE* f = std::fopen(file.string().c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> bytes(64);
+  size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  bytes.resize(n);
+  int w = 0, h = 0;
+  ASSERT_TRUE(SpriteAssets::ReadPngSize(bytes, w, h));
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+}
+
+TEST_F(Screenshot, RunStopsAfterTheRequestedFrames) {
+  SdlOptions o;
+  o.offscreen = true;
+  o.frames = 4;
+  o.screenshotPath = (dir_ / "run.png").string();
+  backend_.reset();
+  SdlBackend b(EngineConfig{dir_.string(), 7, false}, o);
+  ASSERT_TRUE(b.ok());
+  EXPECT_EQ(b.Run(), 0);
+  EXPECT_EQ(b.engine().time().frameCount, 4);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "run.png"));
+}
+
+}  // namespace
