@@ -1,0 +1,1238 @@
+#include "framework/save/nrbf/NrbfWriter.h"
+
+#include "framework/save/nrbf/WireFormat.h"
+
+#include <bit>
+#include <deque>
+#include <fmt/format.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Korvi::Save::Nrbf {
+
+namespace {
+
+using Wire::BinaryType;
+using Wire::Record;
+
+constexpr std::string_view kStringComparer =
+    "System.Collections.Generic.GenericEqualityComparer`1[[System.String, mscorlib, Version=4.0.0.0, "
+    "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+
+std::optional<PrimitiveType> PrimitiveOf(SaveValue::Kind k)
+{
+    using K = SaveValue::Kind;
+    switch (k) {
+    case K::Boolean: return PrimitiveType::Boolean;
+    case K::Byte: return PrimitiveType::Byte;
+    case K::Char: return PrimitiveType::Char;
+    case K::Decimal: return PrimitiveType::Decimal;
+    case K::Double: return PrimitiveType::Double;
+    case K::Int16: return PrimitiveType::Int16;
+    case K::Int32: return PrimitiveType::Int32;
+    case K::Int64: return PrimitiveType::Int64;
+    case K::SByte: return PrimitiveType::SByte;
+    case K::Single: return PrimitiveType::Single;
+    case K::TimeSpan: return PrimitiveType::TimeSpan;
+    case K::DateTime: return PrimitiveType::DateTime;
+    case K::UInt16: return PrimitiveType::UInt16;
+    case K::UInt32: return PrimitiveType::UInt32;
+    case K::UInt64: return PrimitiveType::UInt64;
+    default: return std::nullopt;
+    }
+}
+
+// Types whose arrays the formatter declares as PrimitiveArray (not DateTime,
+// TimeSpan or Decimal), and writes as one block of bytes.
+bool IsBlockPrimitive(PrimitiveType p)
+{
+    switch (p) {
+    case PrimitiveType::Decimal:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime:
+    case PrimitiveType::Null:
+    case PrimitiveType::String: return false;
+    default: return true;
+    }
+}
+
+std::string GenericName(std::string_view prefix, std::initializer_list<const TypeRef*> args)
+{
+    std::string out(prefix);
+    bool first = true;
+    for (const TypeRef* t : args) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += '[';
+        out += t->AssemblyQualifiedName();
+        out += ']';
+    }
+    out += ']';
+    return out;
+}
+
+// What the writer handles as one .NET object.
+struct Obj {
+    enum class K : std::uint8_t {
+        Dict, Map, List, Set, Array, Record, Enum, Comparer, ListItems, EmptyArray, KvpArray, Kvp, SetElements,
+    };
+    K k = K::Dict;
+    const void* p = nullptr;
+    std::size_t index = 0; // Kvp: pair index
+    const std::string* name = nullptr; // Comparer: class name; EmptyArray: element AQN key
+    const TypeRef* elem = nullptr;     // EmptyArray: element type
+};
+
+// A member's declared type as the formatter sees it.
+struct Decl {
+    enum class K : std::uint8_t { Primitive, String, Object, StringArray, ObjectArray, PrimitiveArray, Typed };
+    K k = K::Object;
+    PrimitiveType prim = PrimitiveType::Int32;
+    const TypeRef* fallback = nullptr; // Typed: used when the value is null
+};
+
+struct MemberVal {
+    enum class K : std::uint8_t { Null, Value, RawInt, Obj };
+    K k = K::Null;
+    const SaveValue* value = nullptr;
+    std::int32_t raw = 0;
+    Obj obj;
+};
+
+struct Member {
+    std::string_view name;
+    Decl decl;
+    MemberVal val;
+};
+
+Decl DeclFromType(const TypeRef& t)
+{
+    Decl d;
+    switch (t.kind) {
+    case TypeRef::Kind::Primitive: d.k = Decl::K::Primitive; d.prim = t.primitive; return d;
+    case TypeRef::Kind::String: d.k = Decl::K::String; return d;
+    case TypeRef::Kind::Object: d.k = Decl::K::Object; return d;
+    case TypeRef::Kind::Class: break;
+    }
+    if (t.InCorlib()) {
+        if (t.name == "System.String[]") {
+            d.k = Decl::K::StringArray;
+            return d;
+        }
+        if (t.name == "System.Object[]") {
+            d.k = Decl::K::ObjectArray;
+            return d;
+        }
+        if (t.name.size() > 2 && t.name.ends_with("[]")) {
+            auto p = PrimitiveTypeFromName(std::string_view(t.name).substr(0, t.name.size() - 2));
+            if (p && IsBlockPrimitive(*p)) {
+                d.k = Decl::K::PrimitiveArray;
+                d.prim = *p;
+                return d;
+            }
+        }
+    }
+    d.k = Decl::K::Typed;
+    d.fallback = &t;
+    return d;
+}
+
+Decl ArrayDecl(const TypeRef& elem)
+{
+    Decl d;
+    switch (elem.kind) {
+    case TypeRef::Kind::String: d.k = Decl::K::StringArray; return d;
+    case TypeRef::Kind::Object: d.k = Decl::K::ObjectArray; return d;
+    case TypeRef::Kind::Primitive:
+        if (IsBlockPrimitive(elem.primitive)) {
+            d.k = Decl::K::PrimitiveArray;
+            d.prim = elem.primitive;
+            return d;
+        }
+        break;
+    case TypeRef::Kind::Class: break;
+    }
+    d.k = Decl::K::Typed;
+    return d;
+}
+
+Decl DeclFromValue(const SaveValue& v)
+{
+    Decl d;
+    if (auto p = PrimitiveOf(v.kind())) {
+        d.k = Decl::K::Primitive;
+        d.prim = *p;
+        return d;
+    }
+    switch (v.kind()) {
+    case SaveValue::Kind::Null: d.k = Decl::K::Object; return d;
+    case SaveValue::Kind::String: d.k = Decl::K::String; return d;
+    case SaveValue::Kind::Array: return ArrayDecl(v.As<SaveArray>()->elementType);
+    default: d.k = Decl::K::Typed; return d;
+    }
+}
+
+std::optional<Obj> ObjOf(const SaveValue& v)
+{
+    using K = SaveValue::Kind;
+    switch (v.kind()) {
+    case K::Dict: return Obj{Obj::K::Dict, v.As<SaveDict>()};
+    case K::Map: return Obj{Obj::K::Map, v.As<SaveMap>()};
+    case K::List: return Obj{Obj::K::List, v.As<SaveList>()};
+    case K::Set: return Obj{Obj::K::Set, v.As<SaveSet>()};
+    case K::Array: return Obj{Obj::K::Array, v.As<SaveArray>()};
+    case K::Record: return Obj{Obj::K::Record, v.As<SaveRecord>()};
+    case K::Enum: return Obj{Obj::K::Enum, v.As<SaveEnum>()};
+    default: return std::nullopt;
+    }
+}
+
+const SaveDict& AsDict(const Obj& o) { return *static_cast<const SaveDict*>(o.p); }
+const SaveMap& AsMap(const Obj& o) { return *static_cast<const SaveMap*>(o.p); }
+const SaveList& AsList(const Obj& o) { return *static_cast<const SaveList*>(o.p); }
+const SaveSet& AsSet(const Obj& o) { return *static_cast<const SaveSet*>(o.p); }
+const SaveArray& AsArray(const Obj& o) { return *static_cast<const SaveArray*>(o.p); }
+const SaveRecord& AsRecord(const Obj& o) { return *static_cast<const SaveRecord*>(o.p); }
+const SaveEnum& AsEnum(const Obj& o) { return *static_cast<const SaveEnum*>(o.p); }
+
+const TypeRef kStringType = TypeRef::String();
+const TypeRef kObjectType = TypeRef::Object();
+const std::string kStringObjectDict = GenericName(kDictionaryPrefix, {&kStringType, &kObjectType});
+const std::string kStringSet = GenericName(kHashSetPrefix, {&kStringType});
+
+std::int32_t ListCapacity(const SaveList& l)
+{
+    const auto size = static_cast<std::int64_t>(l.items.size());
+    // Spare slots of a value-type list are shaped like its items, so an empty one has none.
+    const bool shapedTail = l.elementType.kind == TypeRef::Kind::Class && l.elementType.valueType;
+    if (size == 0 && (shapedTail || !l.capacity)) {
+        return 0;
+    }
+    if (l.capacity && *l.capacity >= size) {
+        return *l.capacity;
+    }
+    std::int64_t cap = 4;
+    while (cap < size) {
+        cap *= 2;
+    }
+    return static_cast<std::int32_t>(cap);
+}
+
+class Encoder {
+public:
+    Result<std::vector<std::uint8_t>> Run(const Obj& root)
+    {
+        out_.reserve(4096);
+        const std::int32_t rootId = NewId(root.p);
+        U8(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
+        I32(rootId);
+        I32(-1);
+        I32(1);
+        I32(0);
+        EnsureLibrary(LibraryOf(root));
+        queue_.push_back({root, rootId});
+        while (!queue_.empty() && !error_) {
+            auto [obj, id] = queue_.front();
+            queue_.pop_front();
+            WriteTop(obj, id);
+        }
+        if (error_) {
+            return *error_;
+        }
+        U8(static_cast<std::uint8_t>(Record::MessageEnd));
+        return std::move(out_);
+    }
+
+private:
+    struct Meta {
+        std::int32_t id;
+        std::vector<std::string> names;
+        std::vector<std::string> declKeys;
+    };
+
+    // ---- bytes ----
+    void U8(std::uint8_t v) { out_.push_back(v); }
+    void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
+    void U16(std::uint16_t v)
+    {
+        out_.push_back(static_cast<std::uint8_t>(v));
+        out_.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+    void U32(std::uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i) {
+            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    }
+    void U64(std::uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    }
+    void Str(std::string_view s)
+    {
+        auto n = static_cast<std::uint32_t>(s.size());
+        while (n >= 0x80) {
+            out_.push_back(static_cast<std::uint8_t>(n | 0x80));
+            n >>= 7;
+        }
+        out_.push_back(static_cast<std::uint8_t>(n));
+        out_.insert(out_.end(), s.begin(), s.end());
+    }
+    void CharUtf8(char16_t c)
+    {
+        std::uint32_t cp = c;
+        if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD; // a lone surrogate encodes as the replacement character
+        }
+        if (cp < 0x80) {
+            U8(static_cast<std::uint8_t>(cp));
+        } else if (cp < 0x800) {
+            U8(static_cast<std::uint8_t>(0xC0 | (cp >> 6)));
+            U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
+        } else {
+            U8(static_cast<std::uint8_t>(0xE0 | (cp >> 12)));
+            U8(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
+            U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    void Fail(std::string message)
+    {
+        if (!error_) {
+            error_ = Error{std::move(message)};
+        }
+    }
+
+    // Raw primitive bytes of v, which must be of type p.
+    void Primitive(const SaveValue& v, PrimitiveType p)
+    {
+        auto have = PrimitiveOf(v.kind());
+        if (!have || *have != p) {
+            Fail(fmt::format("value of kind {} where {} is declared", KindName(v.kind()), PrimitiveTypeName(p)));
+            return;
+        }
+        const auto& s = v.storage();
+        switch (p) {
+        case PrimitiveType::Boolean: U8(std::get<bool>(s) ? 1 : 0); break;
+        case PrimitiveType::Byte: U8(std::get<std::uint8_t>(s)); break;
+        case PrimitiveType::SByte: U8(static_cast<std::uint8_t>(std::get<std::int8_t>(s))); break;
+        case PrimitiveType::Char: CharUtf8(std::get<Char>(s).unit); break;
+        case PrimitiveType::Decimal: Str(std::get<Decimal>(s).text); break;
+        case PrimitiveType::Double: U64(std::bit_cast<std::uint64_t>(std::get<double>(s))); break;
+        case PrimitiveType::Single: U32(std::bit_cast<std::uint32_t>(std::get<float>(s))); break;
+        case PrimitiveType::Int16: I16(std::get<std::int16_t>(s)); break;
+        case PrimitiveType::UInt16: U16(std::get<std::uint16_t>(s)); break;
+        case PrimitiveType::Int32: I32(std::get<std::int32_t>(s)); break;
+        case PrimitiveType::UInt32: U32(std::get<std::uint32_t>(s)); break;
+        case PrimitiveType::Int64: U64(static_cast<std::uint64_t>(std::get<std::int64_t>(s))); break;
+        case PrimitiveType::UInt64: U64(std::get<std::uint64_t>(s)); break;
+        case PrimitiveType::TimeSpan: U64(static_cast<std::uint64_t>(std::get<TimeSpan>(s).ticks)); break;
+        case PrimitiveType::DateTime: {
+            const auto& d = std::get<DateTime>(s);
+            if (d.ticks < 0 || d.ticks > DateTime::kMaxTicks) {
+                Fail("DateTime ticks out of range");
+                return;
+            }
+            U64(static_cast<std::uint64_t>(d.ticks) | (static_cast<std::uint64_t>(d.kind) << 62));
+            break;
+        }
+        default: Fail("unsupported primitive type"); break;
+        }
+    }
+
+    // ---- ids ----
+    // A node of the tree: reached once, always new.
+    std::int32_t NewId(const void* identity)
+    {
+        const std::int32_t id = currentId_++;
+        previousObj_ = identity;
+        previousId_ = id;
+        return id;
+    }
+    // A shared object (comparers, the empty array of List<T>): looking it up
+    // again still uses up a number unless it was the very last object seen.
+    std::int32_t SharedId(const void* identity, bool* isNew)
+    {
+        if (identity == previousObj_) {
+            *isNew = false;
+            return previousId_;
+        }
+        const std::int32_t candidate = currentId_++;
+        auto [it, inserted] = sharedIds_.emplace(identity, candidate);
+        *isNew = inserted;
+        previousObj_ = identity;
+        previousId_ = it->second;
+        return it->second;
+    }
+    std::int32_t ValueTypeId() { return -(currentId_++); }
+
+    void FlushNulls()
+    {
+        if (pendingNulls_ == 0) {
+            return;
+        }
+        if (pendingNulls_ == 1) {
+            U8(static_cast<std::uint8_t>(Record::ObjectNull));
+        } else if (pendingNulls_ < 256) {
+            U8(static_cast<std::uint8_t>(Record::ObjectNullMultiple256));
+            U8(static_cast<std::uint8_t>(pendingNulls_));
+        } else {
+            U8(static_cast<std::uint8_t>(Record::ObjectNullMultiple));
+            I32(pendingNulls_);
+        }
+        pendingNulls_ = 0;
+    }
+
+    std::int32_t EnsureLibrary(std::string_view library)
+    {
+        if (library.empty() || library == kCorlibName) {
+            return 0;
+        }
+        FlushNulls();
+        auto it = libraries_.find(library);
+        if (it != libraries_.end()) {
+            return it->second;
+        }
+        auto node = libraries_.emplace(std::string(library), 0).first;
+        const std::int32_t id = NewId(&node->first);
+        node->second = id;
+        U8(static_cast<std::uint8_t>(Record::BinaryLibrary));
+        I32(id);
+        Str(library);
+        return id;
+    }
+    std::int32_t LibraryId(std::string_view library) const
+    {
+        auto it = libraries_.find(library);
+        return it == libraries_.end() ? 0 : it->second;
+    }
+
+    // ---- object descriptions ----
+    const TypeRef& ElemType(const Obj& o)
+    {
+        switch (o.k) {
+        case Obj::K::Array: return AsArray(o).elementType;
+        case Obj::K::ListItems: return AsList(o).elementType;
+        case Obj::K::EmptyArray: return *o.elem;
+        case Obj::K::SetElements: return kStringType;
+        case Obj::K::KvpArray: return KvpType(o);
+        default: return kObjectType;
+        }
+    }
+    const TypeRef& KvpType(const Obj& dictOrMap)
+    {
+        auto it = kvpTypes_.find(dictOrMap.p);
+        if (it != kvpTypes_.end()) {
+            return it->second;
+        }
+        std::string name = IsMapKvp(dictOrMap)
+                               ? GenericName(kKeyValuePairPrefix, {&MapOf(dictOrMap).keyType, &MapOf(dictOrMap).valueType})
+                               : GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType});
+        return kvpTypes_.emplace(dictOrMap.p, TypeRef::Class(std::move(name), std::string(kCorlibName), true))
+            .first->second;
+    }
+    bool IsMapKvp(const Obj& o) const { return mapKvp_.contains(o.p); }
+    const SaveMap& MapOf(const Obj& o) const { return *static_cast<const SaveMap*>(o.p); }
+
+    // Names live in the records or in names_, so views stay valid for the whole run.
+    std::string_view ClassName(const Obj& o)
+    {
+        switch (o.k) {
+        case Obj::K::Dict: return kStringObjectDict;
+        case Obj::K::Set: return kStringSet;
+        case Obj::K::Record: return AsRecord(o).className;
+        case Obj::K::Enum: return AsEnum(o).typeName;
+        case Obj::K::Comparer: return *o.name;
+        case Obj::K::Kvp: return KvpType(o).name;
+        case Obj::K::KvpArray: return Cached(o.p, 1, [&] { return KvpType(o).name + "[]"; });
+        case Obj::K::Map:
+            return Cached(o.p, 0, [&] { return GenericName(kDictionaryPrefix, {&AsMap(o).keyType, &AsMap(o).valueType}); });
+        case Obj::K::List:
+            return Cached(o.p, 0, [&] { return GenericName(kListPrefix, {&AsList(o).elementType}); });
+        case Obj::K::Array:
+        case Obj::K::ListItems:
+        case Obj::K::EmptyArray:
+        case Obj::K::SetElements: {
+            const TypeRef& e = ElemType(o);
+            return Cached(&e, 2, [&] { return e.FullName() + "[]"; });
+        }
+        }
+        return {};
+    }
+    template <class F>
+    std::string_view Cached(const void* p, int tag, F make)
+    {
+        auto key = std::make_pair(p, tag);
+        auto it = names_.find(key);
+        if (it == names_.end()) {
+            it = names_.emplace(key, make()).first;
+        }
+        return it->second;
+    }
+
+    std::string_view LibraryOf(const Obj& o)
+    {
+        switch (o.k) {
+        case Obj::K::Set: return kSystemCoreName;
+        case Obj::K::Record: return AsRecord(o).library;
+        case Obj::K::Enum: return AsEnum(o).library;
+        case Obj::K::Array:
+        case Obj::K::ListItems:
+        case Obj::K::EmptyArray: return ElemType(o).Library();
+        default: return kCorlibName;
+        }
+    }
+    static bool IsArray(const Obj& o)
+    {
+        switch (o.k) {
+        case Obj::K::Array:
+        case Obj::K::ListItems:
+        case Obj::K::EmptyArray:
+        case Obj::K::KvpArray:
+        case Obj::K::SetElements: return true;
+        default: return false;
+        }
+    }
+    static bool IsValueType(const Obj& o)
+    {
+        return o.k == Obj::K::Enum || o.k == Obj::K::Kvp || (o.k == Obj::K::Record && AsRecord(o).isStruct);
+    }
+    static bool IsSerializable(const Obj& o)
+    {
+        return o.k == Obj::K::Dict || o.k == Obj::K::Map || o.k == Obj::K::Set ||
+               (o.k == Obj::K::Record && AsRecord(o).serializable);
+    }
+
+    Obj Comparer(const std::string& name)
+    {
+        auto it = comparers_.emplace(name, 0).first;
+        Obj o;
+        o.k = Obj::K::Comparer;
+        o.p = &it->first;
+        o.name = &it->first;
+        return o;
+    }
+    std::string MapComparer(const SaveMap& m)
+    {
+        if (!m.comparer.empty()) {
+            return m.comparer;
+        }
+        const bool generic = m.keyType.kind != TypeRef::Kind::Class && m.keyType.kind != TypeRef::Kind::Object;
+        std::string name = generic ? "System.Collections.Generic.GenericEqualityComparer`1[["
+                                   : "System.Collections.Generic.ObjectEqualityComparer`1[[";
+        name += m.keyType.AssemblyQualifiedName();
+        name += "]]";
+        return name;
+    }
+
+    static MemberVal Raw(std::int32_t v)
+    {
+        MemberVal m;
+        m.k = MemberVal::K::RawInt;
+        m.raw = v;
+        return m;
+    }
+    static MemberVal OfObj(Obj o)
+    {
+        MemberVal m;
+        m.k = MemberVal::K::Obj;
+        m.obj = o;
+        return m;
+    }
+    static MemberVal OfValue(const SaveValue& v)
+    {
+        MemberVal m;
+        if (v.IsNull()) {
+            return m;
+        }
+        if (auto o = ObjOf(v)) {
+            return OfObj(*o);
+        }
+        m.k = MemberVal::K::Value;
+        m.value = &v;
+        return m;
+    }
+    static Decl PrimDecl(PrimitiveType p)
+    {
+        Decl d;
+        d.k = Decl::K::Primitive;
+        d.prim = p;
+        return d;
+    }
+    static Decl TypedDecl()
+    {
+        Decl d;
+        d.k = Decl::K::Typed;
+        return d;
+    }
+
+    void DictMembers(std::int32_t version, std::int32_t hashSize, const std::string& comparer, const Obj& kvps,
+                     std::vector<Member>& out)
+    {
+        out.push_back({"Version", PrimDecl(PrimitiveType::Int32), Raw(version)});
+        out.push_back({"Comparer", TypedDecl(), OfObj(Comparer(comparer))});
+        out.push_back({"HashSize", PrimDecl(PrimitiveType::Int32), Raw(hashSize)});
+        if (hashSize > 0) {
+            out.push_back({"KeyValuePairs", TypedDecl(), OfObj(kvps)});
+        }
+    }
+
+    static std::int32_t DictHashSize(std::optional<std::int32_t> stored, std::size_t count)
+    {
+        if (stored && *stored >= 0 && (count == 0 || *stored > 0)) {
+            return *stored;
+        }
+        return HashSizeForCount(count);
+    }
+
+    void BuildMembers(const Obj& o, std::vector<Member>& out)
+    {
+        switch (o.k) {
+        case Obj::K::Dict: {
+            const auto& d = AsDict(o);
+            Obj kvps{Obj::K::KvpArray, o.p};
+            DictMembers(d.version.value_or(static_cast<std::int32_t>(d.size())), DictHashSize(d.hashSize, d.size()),
+                        std::string(kStringComparer), kvps, out);
+            break;
+        }
+        case Obj::K::Map: {
+            const auto& m = AsMap(o);
+            mapKvp_.emplace(o.p);
+            Obj kvps{Obj::K::KvpArray, o.p};
+            DictMembers(m.version.value_or(static_cast<std::int32_t>(m.pairs.size())),
+                        DictHashSize(m.hashSize, m.pairs.size()), MapComparer(m), kvps, out);
+            break;
+        }
+        case Obj::K::Set: {
+            const auto& s = AsSet(o);
+            const std::int32_t cap = DictHashSize(s.capacity, s.items.size());
+            out.push_back({"Version", PrimDecl(PrimitiveType::Int32),
+                           Raw(s.version.value_or(static_cast<std::int32_t>(s.items.size())))});
+            out.push_back({"Comparer", TypedDecl(), OfObj(Comparer(std::string(kStringComparer)))});
+            out.push_back({"Capacity", PrimDecl(PrimitiveType::Int32), Raw(cap)});
+            if (cap > 0) {
+                Decl d;
+                d.k = Decl::K::StringArray;
+                out.push_back({"Elements", d, OfObj(Obj{Obj::K::SetElements, o.p})});
+            }
+            break;
+        }
+        case Obj::K::List: {
+            const auto& l = AsList(o);
+            Obj items{Obj::K::ListItems, o.p};
+            if (ListCapacity(l) == 0) {
+                auto it = emptyArrays_.emplace(l.elementType.AssemblyQualifiedName(), l.elementType).first;
+                items.k = Obj::K::EmptyArray;
+                items.p = &it->first;
+                items.name = &it->first;
+                items.elem = &it->second;
+            }
+            Decl d = ArrayDecl(l.elementType);
+            out.push_back({"_items", d, OfObj(items)});
+            out.push_back({"_size", PrimDecl(PrimitiveType::Int32), Raw(static_cast<std::int32_t>(l.items.size()))});
+            out.push_back({"_version", PrimDecl(PrimitiveType::Int32),
+                           Raw(l.version.value_or(static_cast<std::int32_t>(l.items.size())))});
+            break;
+        }
+        case Obj::K::Record: {
+            for (const auto& m : AsRecord(o).members) {
+                Decl d = m.declared ? DeclFromType(*m.declared) : DeclFromValue(m.value);
+                out.push_back({m.name, d, OfValue(m.value)});
+            }
+            break;
+        }
+        case Obj::K::Enum:
+            out.push_back({"value__", PrimDecl(PrimitiveType::Int32), Raw(AsEnum(o).value)});
+            break;
+        case Obj::K::Kvp: {
+            const SaveValue* key = nullptr;
+            const SaveValue* value = nullptr;
+            const TypeRef* kt = &kStringType;
+            const TypeRef* vt = &kObjectType;
+            MemberVal keyVal;
+            if (IsMapKvp(o)) {
+                const auto& m = MapOf(o);
+                key = &m.pairs[o.index].first;
+                value = &m.pairs[o.index].second;
+                kt = &m.keyType;
+                vt = &m.valueType;
+                keyVal = OfValue(*key);
+            } else {
+                const auto& e = AsDict(o).entries()[o.index];
+                // The key string is written straight from the entry (see WriteMember).
+                keyVal.k = MemberVal::K::Value;
+                keyVal.value = nullptr;
+                keyVal.raw = static_cast<std::int32_t>(o.index);
+                value = &e.second;
+            }
+            out.push_back({"key", DeclFromType(*kt), keyVal});
+            out.push_back({"value", DeclFromType(*vt), OfValue(*value)});
+            break;
+        }
+        default: break;
+        }
+    }
+
+    static std::string DeclKeyView(const Decl& d, std::string_view runtimeName)
+    {
+        switch (d.k) {
+        case Decl::K::Primitive: return std::string(1, static_cast<char>(d.prim));
+        case Decl::K::String: return "S";
+        case Decl::K::Object: return "O";
+        case Decl::K::StringArray: return "SA";
+        case Decl::K::ObjectArray: return "OA";
+        case Decl::K::PrimitiveArray: return std::string("PA") + static_cast<char>(d.prim);
+        case Decl::K::Typed: return "T" + std::string(runtimeName);
+        }
+        return {};
+    }
+
+    // Class name and library of what a member slot holds, for its type info.
+    bool SlotType(const Member& m, std::string_view* name, std::string_view* library)
+    {
+        if (m.val.k == MemberVal::K::Obj) {
+            *name = ClassName(m.val.obj);
+            *library = LibraryOf(m.val.obj);
+            return true;
+        }
+        if (m.decl.fallback) {
+            *name = m.decl.fallback->kind == TypeRef::Kind::Class ? std::string_view(m.decl.fallback->name)
+                                                                  : Cached(m.decl.fallback, 3, [&] { return m.decl.fallback->FullName(); });
+            *library = m.decl.fallback->Library();
+            return true;
+        }
+        return false;
+    }
+
+    void WriteTop(const Obj& o, std::int32_t id)
+    {
+        if (IsArray(o)) {
+            WriteArray(o, id);
+        } else {
+            WriteClass(o, id);
+        }
+    }
+
+    void WriteClass(const Obj& o, std::int32_t id)
+    {
+        std::vector<Member> members;
+        members.reserve(8);
+        BuildMembers(o, members);
+        if (error_) {
+            return;
+        }
+        // Libraries of the member values go out before the object refers to them.
+        for (const auto& m : members) {
+            if (m.decl.k == Decl::K::Primitive || m.decl.k == Decl::K::String) {
+                continue;
+            }
+            std::string_view name;
+            std::string_view lib;
+            if (SlotType(m, &name, &lib)) {
+                EnsureLibrary(lib);
+            }
+        }
+        const std::string_view className = ClassName(o);
+        const std::string_view library = LibraryOf(o);
+        // Already written for any graph the platform could produce; a decoded
+        // damaged stream may hold a value type whose library nobody announced.
+        const std::int32_t libId = EnsureLibrary(library);
+        FlushNulls();
+
+        std::string_view runtimeNames[kMaxInlineMembers];
+        std::vector<std::string_view> moreNames;
+        if (members.size() > kMaxInlineMembers) {
+            moreNames.resize(members.size());
+        }
+        std::string_view* runtime = members.size() > kMaxInlineMembers ? moreNames.data() : runtimeNames;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            std::string_view lib;
+            if (!SlotType(members[i], &runtime[i], &lib)) {
+                runtime[i] = {};
+            }
+        }
+        auto cached = metas_.find(className);
+        bool compatible = cached != metas_.end() && cached->second.names.size() == members.size();
+        for (std::size_t i = 0; compatible && i < members.size(); ++i) {
+            compatible = cached->second.names[i] == members[i].name &&
+                         cached->second.declKeys[i] == DeclKeyView(members[i].decl, runtime[i]);
+        }
+        if (compatible) {
+            U8(static_cast<std::uint8_t>(Record::ClassWithId));
+            I32(id);
+            I32(cached->second.id);
+        } else {
+            U8(static_cast<std::uint8_t>(libId > 0 ? Record::ClassWithMembersAndTypes
+                                                   : Record::SystemClassWithMembersAndTypes));
+            I32(id);
+            Str(className);
+            I32(static_cast<std::int32_t>(members.size()));
+            for (const auto& m : members) {
+                Str(m.name);
+            }
+            std::vector<std::uint8_t> types;
+            std::vector<std::pair<std::string_view, std::int32_t>> classInfos(members.size());
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                const Member& m = members[i];
+                BinaryType bt = BinaryType::Object;
+                switch (m.decl.k) {
+                case Decl::K::Primitive: bt = BinaryType::Primitive; break;
+                case Decl::K::String: bt = BinaryType::String; break;
+                case Decl::K::StringArray: bt = BinaryType::StringArray; break;
+                case Decl::K::ObjectArray: bt = BinaryType::ObjectArray; break;
+                case Decl::K::PrimitiveArray: bt = BinaryType::PrimitiveArray; break;
+                case Decl::K::Object:
+                    // An object slot holding an ISerializable object is typed with that object's class.
+                    bt = (m.val.k == MemberVal::K::Obj && IsSerializable(m.val.obj)) ? BinaryType::Class
+                                                                                      : BinaryType::Object;
+                    break;
+                case Decl::K::Typed: bt = BinaryType::Class; break;
+                }
+                if (bt == BinaryType::Class) {
+                    std::string_view name;
+                    std::string_view lib;
+                    if (!SlotType(m, &name, &lib)) {
+                        bt = BinaryType::Object;
+                    } else {
+                        const std::int32_t lid = LibraryId(lib);
+                        if (lid == 0) {
+                            bt = BinaryType::SystemClass;
+                        }
+                        classInfos[i] = {name, lid};
+                    }
+                }
+                types.push_back(static_cast<std::uint8_t>(bt));
+            }
+            out_.insert(out_.end(), types.begin(), types.end());
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                const auto bt = static_cast<BinaryType>(types[i]);
+                if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
+                    U8(static_cast<std::uint8_t>(members[i].decl.prim));
+                } else if (bt == BinaryType::SystemClass) {
+                    Str(classInfos[i].first);
+                } else if (bt == BinaryType::Class) {
+                    Str(classInfos[i].first);
+                    I32(classInfos[i].second);
+                }
+            }
+            if (libId > 0) {
+                I32(libId);
+            }
+            if (cached == metas_.end()) {
+                Meta meta{id, {}, {}};
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    meta.names.emplace_back(members[i].name);
+                    meta.declKeys.push_back(DeclKeyView(members[i].decl, runtime[i]));
+                }
+                metas_.emplace(std::string(className), std::move(meta));
+            }
+        }
+        for (const auto& m : members) {
+            if (error_) {
+                return;
+            }
+            WriteMember(o, m);
+        }
+    }
+
+    void WriteString(const void* identity, std::string_view s)
+    {
+        FlushNulls();
+        const std::int32_t id = NewId(identity);
+        U8(static_cast<std::uint8_t>(Record::BinaryObjectString));
+        I32(id);
+        Str(s);
+    }
+
+    void WriteRef(std::int32_t id)
+    {
+        FlushNulls();
+        U8(static_cast<std::uint8_t>(Record::MemberReference));
+        I32(id);
+    }
+
+    void WriteBoxed(const SaveValue& v)
+    {
+        FlushNulls();
+        U8(static_cast<std::uint8_t>(Record::MemberPrimitiveTyped));
+        const auto p = *PrimitiveOf(v.kind());
+        U8(static_cast<std::uint8_t>(p));
+        Primitive(v, p);
+    }
+
+    // Schedules a reference object (or writes a value type inline).
+    void WriteObjectValue(const Obj& o, bool boxed)
+    {
+        if (IsValueType(o) && !boxed) {
+            const std::int32_t id = ValueTypeId();
+            if (++depth_ > kMaxDepth) {
+                Fail("value types nested too deeply");
+                return;
+            }
+            WriteClass(o, id);
+            --depth_;
+            return;
+        }
+        std::int32_t id = 0;
+        bool isNew = true;
+        if (o.k == Obj::K::Comparer || o.k == Obj::K::EmptyArray) {
+            id = SharedId(o.p, &isNew);
+        } else {
+            id = NewId(o.p);
+        }
+        if (isNew) {
+            EnsureLibrary(LibraryOf(o));
+            queue_.push_back({o, id});
+        }
+        WriteRef(id);
+    }
+
+    void WriteMember(const Obj& owner, const Member& m)
+    {
+        const bool declObject = m.decl.k == Decl::K::Object;
+        switch (m.val.k) {
+        case MemberVal::K::Null:
+            FlushNulls();
+            U8(static_cast<std::uint8_t>(Record::ObjectNull));
+            return;
+        case MemberVal::K::RawInt: I32(m.val.raw); return;
+        case MemberVal::K::Obj:
+            if (m.decl.k == Decl::K::Primitive || m.decl.k == Decl::K::String) {
+                Fail(fmt::format("member \"{}\" declared primitive or string holds an object", m.name));
+                return;
+            }
+            WriteObjectValue(m.val.obj, declObject);
+            return;
+        case MemberVal::K::Value: break;
+        }
+        if (m.val.value == nullptr) {
+            // A key of a string dictionary.
+            const auto& e = AsDict(owner).entries()[static_cast<std::size_t>(m.val.raw)];
+            WriteString(&e.first, e.first);
+            return;
+        }
+        const SaveValue& v = *m.val.value;
+        if (const auto* s = v.As<std::string>()) {
+            if (m.decl.k == Decl::K::Primitive) {
+                Fail(fmt::format("member \"{}\" declared {} holds a string", m.name, PrimitiveTypeName(m.decl.prim)));
+                return;
+            }
+            WriteString(s, *s);
+            return;
+        }
+        if (m.decl.k == Decl::K::Primitive) {
+            Primitive(v, m.decl.prim);
+            return;
+        }
+        if (m.decl.k == Decl::K::String) {
+            Fail(fmt::format("member \"{}\" declared string holds {}", m.name, KindName(v.kind())));
+            return;
+        }
+        WriteBoxed(v);
+    }
+
+    void WriteArray(const Obj& o, std::int32_t id)
+    {
+        const TypeRef& elem = ElemType(o);
+        const SaveArray* arr = o.k == Obj::K::Array ? &AsArray(o) : nullptr;
+        std::size_t count = 0;
+        switch (o.k) {
+        case Obj::K::Array: count = arr->items.size(); break;
+        case Obj::K::ListItems: count = static_cast<std::size_t>(ListCapacity(AsList(o))); break;
+        case Obj::K::KvpArray:
+            count = IsMapKvp(o) ? MapOf(o).pairs.size() : AsDict(o).size();
+            break;
+        case Obj::K::SetElements: count = AsSet(o).items.size(); break;
+        default: count = 0; break;
+        }
+        if (elem.kind != TypeRef::Kind::Primitive) {
+            EnsureLibrary(elem.Library());
+        }
+        FlushNulls();
+
+        Decl elemDecl = DeclFromType(elem);
+        bool offsets = false;
+        std::size_t rank = 1;
+        if (arr) {
+            rank = arr->lengths.empty() ? 1 : arr->lengths.size();
+            for (auto lb : arr->lowerBounds) {
+                offsets = offsets || lb != 0;
+            }
+            std::int64_t total = 1;
+            for (auto len : arr->lengths) {
+                total *= len;
+            }
+            if (!arr->lengths.empty() && (total < 0 || static_cast<std::size_t>(total) != count)) {
+                Fail("array lengths do not match its items");
+                return;
+            }
+            if (!arr->lowerBounds.empty() && arr->lowerBounds.size() != rank) {
+                Fail("array lower bounds do not match its rank");
+                return;
+            }
+        }
+        const bool jagged = elemDecl.k == Decl::K::StringArray || elemDecl.k == Decl::K::ObjectArray ||
+                            elemDecl.k == Decl::K::PrimitiveArray || elem.FullName().ends_with("[]");
+        const bool single = rank == 1 && !offsets && !jagged;
+        BinaryType bt = BinaryType::Class;
+        switch (elemDecl.k) {
+        case Decl::K::Primitive: bt = BinaryType::Primitive; break;
+        case Decl::K::String: bt = BinaryType::String; break;
+        case Decl::K::Object: bt = BinaryType::Object; break;
+        case Decl::K::StringArray: bt = BinaryType::StringArray; break;
+        case Decl::K::ObjectArray: bt = BinaryType::ObjectArray; break;
+        case Decl::K::PrimitiveArray: bt = BinaryType::PrimitiveArray; break;
+        case Decl::K::Typed: bt = LibraryId(elem.Library()) > 0 ? BinaryType::Class : BinaryType::SystemClass; break;
+        }
+        const auto len = static_cast<std::int32_t>(count);
+        if (single && bt == BinaryType::Primitive) {
+            U8(static_cast<std::uint8_t>(Record::ArraySinglePrimitive));
+            I32(id);
+            I32(len);
+            U8(static_cast<std::uint8_t>(elem.primitive));
+        } else if (single && bt == BinaryType::String) {
+            U8(static_cast<std::uint8_t>(Record::ArraySingleString));
+            I32(id);
+            I32(len);
+        } else if (single && bt == BinaryType::Object) {
+            U8(static_cast<std::uint8_t>(Record::ArraySingleObject));
+            I32(id);
+            I32(len);
+        } else {
+            Wire::ArrayShape shape = Wire::ArrayShape::Single;
+            if (rank > 1) {
+                shape = offsets ? Wire::ArrayShape::RectangularOffset : Wire::ArrayShape::Rectangular;
+            } else if (jagged) {
+                shape = offsets ? Wire::ArrayShape::JaggedOffset : Wire::ArrayShape::Jagged;
+            } else if (offsets) {
+                shape = Wire::ArrayShape::SingleOffset;
+            }
+            U8(static_cast<std::uint8_t>(Record::BinaryArray));
+            I32(id);
+            U8(static_cast<std::uint8_t>(shape));
+            I32(static_cast<std::int32_t>(rank));
+            if (arr && !arr->lengths.empty()) {
+                for (auto l : arr->lengths) {
+                    I32(l);
+                }
+            } else {
+                I32(len);
+            }
+            if (offsets) {
+                for (auto lb : arr->lowerBounds) {
+                    I32(lb);
+                }
+            }
+            U8(static_cast<std::uint8_t>(bt));
+            if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
+                U8(static_cast<std::uint8_t>(elemDecl.prim));
+            } else if (bt == BinaryType::SystemClass) {
+                Str(elem.FullName());
+            } else if (bt == BinaryType::Class) {
+                Str(elem.FullName());
+                I32(LibraryId(elem.Library()));
+            }
+        }
+
+        const bool nullRuns = rank == 1; // multi-dimensional arrays write each null on its own
+        for (std::size_t i = 0; i < count && !error_; ++i) {
+            WriteElement(o, i, elem, elemDecl, nullRuns);
+        }
+        FlushNulls();
+    }
+
+    static SaveValue ZeroOf(PrimitiveType p)
+    {
+        switch (p) {
+        case PrimitiveType::Boolean: return false;
+        case PrimitiveType::Byte: return std::uint8_t{0};
+        case PrimitiveType::SByte: return std::int8_t{0};
+        case PrimitiveType::Char: return Char{};
+        case PrimitiveType::Decimal: return Decimal{"0"};
+        case PrimitiveType::Double: return 0.0;
+        case PrimitiveType::Single: return 0.0f;
+        case PrimitiveType::Int16: return std::int16_t{0};
+        case PrimitiveType::UInt16: return std::uint16_t{0};
+        case PrimitiveType::Int32: return std::int32_t{0};
+        case PrimitiveType::UInt32: return std::uint32_t{0};
+        case PrimitiveType::Int64: return std::int64_t{0};
+        case PrimitiveType::UInt64: return std::uint64_t{0};
+        case PrimitiveType::TimeSpan: return TimeSpan{};
+        case PrimitiveType::DateTime: return DateTime{};
+        default: return {};
+        }
+    }
+
+    // A default element of List<T>'s unused capacity: zeroes shaped like the first item.
+    SaveValue DefaultLike(const SaveValue& v, int depth)
+    {
+        if (depth > kMaxDepth) {
+            Fail("value types nested too deeply");
+            return {};
+        }
+        using K = SaveValue::Kind;
+        switch (v.kind()) {
+        case K::Boolean: return false;
+        case K::SByte: return std::int8_t{0};
+        case K::Byte: return std::uint8_t{0};
+        case K::Int16: return std::int16_t{0};
+        case K::UInt16: return std::uint16_t{0};
+        case K::Int32: return std::int32_t{0};
+        case K::UInt32: return std::uint32_t{0};
+        case K::Int64: return std::int64_t{0};
+        case K::UInt64: return std::uint64_t{0};
+        case K::Single: return 0.0f;
+        case K::Double: return 0.0;
+        case K::Char: return Char{};
+        case K::TimeSpan: return TimeSpan{};
+        case K::DateTime: return DateTime{};
+        case K::Decimal: return Decimal{"0"};
+        case K::Enum: {
+            SaveEnum e = *v.As<SaveEnum>();
+            e.value = 0;
+            return e;
+        }
+        case K::Record: {
+            const auto& r = *v.As<SaveRecord>();
+            if (!r.isStruct) {
+                return {};
+            }
+            SaveRecord d(r.className, true, r.library);
+            d.serializable = r.serializable;
+            for (const auto& m : r.members) {
+                const bool boxed = m.declared && m.declared->kind == TypeRef::Kind::Object;
+                d.Add(m.name, boxed ? SaveValue() : DefaultLike(m.value, depth + 1), m.declared);
+            }
+            return d;
+        }
+        default: return {};
+        }
+    }
+
+    void WriteElement(const Obj& o, std::size_t i, const TypeRef& elem, const Decl& elemDecl, bool nullRuns)
+    {
+        const SaveValue* v = nullptr;
+        SaveValue scratch;
+        switch (o.k) {
+        case Obj::K::Array: v = &AsArray(o).items[i]; break;
+        case Obj::K::ListItems: {
+            const auto& l = AsList(o);
+            if (i < l.items.size()) {
+                v = &l.items[i];
+            } else if (elem.kind == TypeRef::Kind::Primitive) {
+                tails_.push_back(ZeroOf(elem.primitive));
+                v = &tails_.back();
+            } else if (elem.kind == TypeRef::Kind::Class && elem.valueType) {
+                if (l.items.empty()) {
+                    Fail("list of value types needs an item to shape its spare capacity");
+                    return;
+                }
+                tails_.push_back(DefaultLike(l.items.front(), 0));
+                v = &tails_.back();
+            } else {
+                v = &scratch; // null
+            }
+            break;
+        }
+        case Obj::K::SetElements: {
+            const auto& s = AsSet(o).items[i];
+            WriteString(&s, s);
+            return;
+        }
+        case Obj::K::KvpArray: {
+            Obj kvp{Obj::K::Kvp, o.p, i};
+            const std::int32_t id = ValueTypeId();
+            WriteClass(kvp, id);
+            return;
+        }
+        default: return;
+        }
+        if (v->IsNull()) {
+            if (elemDecl.k == Decl::K::Primitive) {
+                Fail("null in an array of primitives");
+                return;
+            }
+            if (nullRuns) {
+                ++pendingNulls_;
+            } else {
+                U8(static_cast<std::uint8_t>(Record::ObjectNull));
+            }
+            return;
+        }
+        if (elemDecl.k == Decl::K::Primitive) {
+            Primitive(*v, elemDecl.prim);
+            return;
+        }
+        if (const auto* s = v->As<std::string>()) {
+            // Strings are objects: any array of references may hold one.
+            WriteString(s, *s);
+            return;
+        }
+        if (auto obj = ObjOf(*v)) {
+            if (elemDecl.k == Decl::K::String) {
+                Fail("object in an array of strings");
+                return;
+            }
+            WriteObjectValue(*obj, elemDecl.k == Decl::K::Object);
+            return;
+        }
+        if (elemDecl.k != Decl::K::Object) {
+            Fail(fmt::format("{} in an array of {}", KindName(v->kind()), elem.FullName()));
+            return;
+        }
+        WriteBoxed(*v);
+    }
+
+    static constexpr int kMaxDepth = 256;
+    static constexpr std::size_t kMaxInlineMembers = 16;
+
+    std::vector<std::uint8_t> out_;
+    std::optional<Error> error_;
+    std::int32_t currentId_ = 1;
+    const void* previousObj_ = nullptr;
+    std::int32_t previousId_ = 0;
+    std::int32_t pendingNulls_ = 0;
+    int depth_ = 0;
+    std::deque<std::pair<Obj, std::int32_t>> queue_;
+    std::unordered_map<const void*, std::int32_t> sharedIds_;
+    std::map<std::string, std::int32_t, std::less<>> libraries_;
+    std::map<std::string, int, std::less<>> comparers_;
+    std::map<std::string, TypeRef, std::less<>> emptyArrays_;
+    std::map<std::string, Meta, std::less<>> metas_;
+    std::map<std::pair<const void*, int>, std::string> names_;
+    std::unordered_map<const void*, TypeRef> kvpTypes_;
+    struct PtrSet {
+        std::unordered_map<const void*, bool> m;
+        void emplace(const void* p) { m.emplace(p, true); }
+        bool contains(const void* p) const { return m.contains(p); }
+    } mapKvp_;
+    std::deque<SaveValue> tails_;
+};
+
+} // namespace
+
+Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveValue& root)
+{
+    auto obj = ObjOf(root);
+    if (!obj) {
+        return Error{fmt::format("cannot write a {} as the root of a stream", KindName(root.kind()))};
+    }
+    Encoder e;
+    return e.Run(*obj);
+}
+
+Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveDict& root)
+{
+    Encoder e;
+    return e.Run(Obj{Obj::K::Dict, &root});
+}
+
+} // namespace Korvi::Save::Nrbf

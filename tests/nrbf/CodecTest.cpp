@@ -1,0 +1,174 @@
+#include "SampleGraphs.h"
+
+#include "framework/save/nrbf/NrbfReader.h"
+#include "framework/save/nrbf/NrbfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace Korvi::Save::Nrbf {
+namespace {
+
+class SampleRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SampleRoundTrip, DecodesToTheGraphItWasBuiltFrom)
+{
+    const SaveDict graph = Samples::Build(GetParam());
+    auto bytes = NrbfWriter::Encode(graph);
+    ASSERT_TRUE(bytes) << bytes.error().message;
+    auto back = NrbfReader::DecodeDict(*bytes);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_TRUE(*back == graph);
+    // The decoded graph keeps what the writer needs to write the same bytes.
+    auto again = NrbfWriter::Encode(*back);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_TRUE(*again == *bytes);
+}
+
+TEST_P(SampleRoundTrip, StaleBytesAfterMessageEndAreIgnored)
+{
+    const SaveDict graph = Samples::Build(GetParam());
+    auto bytes = NrbfWriter::Encode(graph);
+    ASSERT_TRUE(bytes);
+    auto longer = NrbfWriter::Encode(Samples::Build("records"));
+    ASSERT_TRUE(longer);
+    std::vector<std::uint8_t> file = *bytes;
+    file.insert(file.end(), longer->begin(), longer->end());
+    auto back = NrbfReader::DecodeDict(file);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_TRUE(*back == graph);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip, ::testing::ValuesIn(Samples::Names()),
+                         [](const auto& info) { return info.param; });
+
+TEST(SaveDictAccess, TypedGettersCheckTheStoredType)
+{
+    SaveDict d;
+    d.Set("coins", 120);
+    d.Set("rank", std::int16_t{3});
+    d.Set("name", "zed");
+    SaveDict child;
+    child.Set("val", 9);
+    d.Set("child", child);
+
+    EXPECT_EQ(d.GetInt32("coins"), 120);
+    EXPECT_EQ(d.GetInt32("rank"), std::nullopt); // Int16 is not Int32
+    EXPECT_EQ(d.GetValue<std::int16_t>("rank"), std::int16_t{3});
+    EXPECT_EQ(d.GetInt32("missing"), std::nullopt);
+    ASSERT_NE(d.GetString("name"), nullptr);
+    EXPECT_EQ(*d.GetString("name"), "zed");
+    ASSERT_NE(d.GetDict("child"), nullptr);
+    EXPECT_EQ(d.GetDict("child")->GetInt32("val"), 9);
+    EXPECT_EQ(d.GetOr<std::int32_t>("name", -1), -1);
+
+    d.Set("coins", 5); // replaces in place, order kept
+    EXPECT_EQ(d.entries().front().first, "coins");
+    EXPECT_EQ(d.GetInt32("coins"), 5);
+    EXPECT_EQ(d.size(), 4u);
+    EXPECT_TRUE(d.Remove("rank"));
+    EXPECT_FALSE(d.Contains("rank"));
+}
+
+TEST(SaveValueCopy, CopiesAreIndependent)
+{
+    SaveDict inner;
+    inner.Set("val", 1);
+    SaveDict outer;
+    outer.Set("child", inner);
+    SaveValue copy = outer;
+    outer.Get<SaveDict>("child")->Set("val", 2);
+    EXPECT_EQ(copy.As<SaveDict>()->GetDict("child")->GetInt32("val"), 1);
+}
+
+TEST(HashSize, FollowsTheBucketGrowthOfPlainInserts)
+{
+    const std::pair<std::size_t, std::int32_t> cases[] = {
+        {0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {17, 17}, {18, 37}, {38, 89}, {90, 197}, {198, 431}, {432, 919}};
+    for (auto [count, size] : cases) {
+        EXPECT_EQ(HashSizeForCount(count), size) << count;
+    }
+}
+
+TEST(Reader, AcceptsAnyComparerClassAndLibraryName)
+{
+    // The platform writes its own string comparer and game library version.
+    SaveMap map(TypeRef::String(), TypeRef::Object());
+    map.comparer = "System.Collections.Generic.InternalStringComparer";
+    SaveRecord rec("ContainerObjectPair", false, "Assembly-CSharp, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null");
+    rec.Add("containerNumber", 4).Add("shapeId", 5);
+    map.Add("pair", rec);
+    map.Add("n", 1);
+    auto bytes = NrbfWriter::Encode(SaveValue(map));
+    ASSERT_TRUE(bytes) << bytes.error().message;
+    auto back = NrbfReader::DecodeDict(*bytes);
+    ASSERT_TRUE(back) << back.error().message;
+    const auto* pair = back->Get<SaveRecord>("pair");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->library, rec.library);
+    EXPECT_EQ(pair->GetValue<std::int32_t>("shapeId"), 5);
+    EXPECT_EQ(back->GetInt32("n"), 1);
+}
+
+TEST(Writer, RefusesGraphsItCannotWrite)
+{
+    SaveArray ints(TypeRef::Of(PrimitiveType::Int32));
+    ints.Add(1);
+    ints.Add("two");
+    SaveDict bad;
+    bad.Set("ints", ints);
+    EXPECT_FALSE(NrbfWriter::Encode(bad));
+
+    SaveRecord rec("R");
+    rec.Add("n", "text", TypeRef::Of(PrimitiveType::Int32));
+    EXPECT_FALSE(NrbfWriter::Encode(SaveValue(rec)));
+
+    EXPECT_FALSE(NrbfWriter::Encode(SaveValue(5)));
+    SaveDict badDate;
+    badDate.Set("d", DateTime{-1, DateTimeKind::Unspecified});
+    EXPECT_FALSE(NrbfWriter::Encode(badDate));
+}
+
+TEST(Writer, FilledThenEmptiedDictionaryKeepsAnEmptyPairArray)
+{
+    SaveDict emptied;
+    emptied.version = 2;
+    emptied.hashSize = 3;
+    auto a = NrbfWriter::Encode(emptied);
+    auto b = NrbfWriter::Encode(SaveDict{});
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->size(), b->size()); // carries the KeyValuePairs member and array
+    auto back = NrbfReader::DecodeDict(*a);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->empty());
+    EXPECT_EQ(back->hashSize, 3);
+}
+
+TEST(Corpus, EveryKeptInputIsHandled)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = NRBF_CORPUS_DIR;
+    ASSERT_TRUE(fs::is_directory(dir));
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto decoded = NrbfReader::Decode(bytes);
+        if (decoded) {
+            auto again = NrbfWriter::Encode(*decoded);
+            ASSERT_TRUE(again) << entry.path() << ": " << again.error().message;
+            EXPECT_TRUE(NrbfReader::Decode(*again)) << entry.path();
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+} // namespace
+} // namespace Korvi::Save::Nrbf
