@@ -1,0 +1,139 @@
+// Main-thread cost of saving a game's record: capture of the nested data and the
+// hand-off to the writer. The write itself runs on the worker.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "framework/save/INestedSaveable.h"
+#include "framework/save/ISaveable.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/nrbf/SaveArray.h"
+#include "framework/save/nrbf/SaveRecord.h"
+
+namespace {
+
+using namespace Korvi::Save;
+namespace fs = std::filesystem;
+
+struct Board : ISaveable {
+  std::string Key() const override { return "game_board_normal0"; }
+  SaveDict GetSaveData() override {
+    SaveArray cells(TypeRef::GameClass("CellSaveData"));
+    cells.items.reserve(100);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        SaveRecord cell("CellSaveData");
+        cell.Add("count", 1).Add("themeIndex", (x + y) % 7).Add("isStar", false).Add("isCounterBlock", false);
+        cell.Add("coords", std::to_string(x) + "," + std::to_string(y));
+        cells.Add(std::move(cell));
+      }
+    SaveRecord board("GameBoardSaveData");
+    board.Add("cellData", std::move(cells));
+    // Append moves; an initializer list would copy the whole board.
+    SaveDict d;
+    d.Append("board", std::move(board));
+    return d;
+  }
+  void Load(const SaveDict*) override {}
+};
+
+struct Tray : ISaveable {
+  std::string Key() const override { return "shape_object_panel"; }
+  SaveDict GetSaveData() override {
+    SaveArray pairs(TypeRef::GameClass("ContainerObjectPair"));
+    for (int i = 0; i < 3; ++i) {
+      SaveRecord p("ContainerObjectPair");
+      p.Add("containerNumber", i).Add("shapeId", 10 + i);
+      pairs.Add(std::move(p));
+    }
+    SaveDict d;
+    d.Append("loaded_round", 17);
+    d.Append("container_pairs", std::move(pairs));
+    return d;
+  }
+  void Load(const SaveDict*) override {}
+};
+
+struct Counter : ISaveable {
+  Counter(std::string k, std::string f, int v) : key(std::move(k)), field(std::move(f)), value(v) {}
+  std::string Key() const override { return key; }
+  SaveDict GetSaveData() override { return SaveDict{{field, value}}; }
+  void Load(const SaveDict*) override {}
+  std::string key, field;
+  int value;
+};
+
+struct GameRecord : ISaveable, INestedSaveable {
+  std::string Key() const override { return "env_normal0"; }
+  SaveDict GetSaveData() override { return SaveDict{}; }
+  void Load(const SaveDict*) override {}
+  std::vector<ISaveable*> GetChildren() override { return {&board, &score, &combo, &tray}; }
+  Board board;
+  Counter score{"score", "score", 12840};
+  Counter combo{"combo_counter_normal0", "combo", 3};
+  Tray tray;
+};
+
+struct Env {
+  Env() : dir(fs::temp_directory_path() / ("zolt-save-bench-" + std::to_string(::getpid()))),
+          backend(engine::EngineConfig{dir.string(), 1}) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    SaveManager::Initialize();
+  }
+  ~Env() {
+    SaveManager::WaitForPendingWrites();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path dir;
+  engine::HeadlessBackend backend;
+};
+
+// Save on the main thread; the writer is drained outside the timed region every
+// few calls so the queue stays bounded.
+void BM_SaveGameRecord(benchmark::State& state) {
+  Env env;
+  GameRecord game;
+  int n = 0;
+  for (auto _ : state) {
+    SaveManager::Save(game);
+    if (++n % 16 == 0) {
+      state.PauseTiming();
+      SaveManager::WaitForPendingWrites();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
+
+// The owners' part of the capture alone: building the dictionaries.
+void BM_BuildGameRecordData(benchmark::State& state) {
+  GameRecord game;
+  for (auto _ : state) {
+    SaveDict d = game.GetSaveData();
+    for (ISaveable* c : game.GetChildren()) d.Append(c->Key(), c->GetSaveData());
+    benchmark::DoNotOptimize(d);
+  }
+}
+BENCHMARK(BM_BuildGameRecordData)->Unit(benchmark::kMicrosecond);
+
+// For reference, not main-thread cost: one save until it is on disk (encode,
+// write, fsync, rename) on the worker.
+void BM_SaveGameRecordToDisk(benchmark::State& state) {
+  Env env;
+  GameRecord game;
+  for (auto _ : state) {
+    SaveManager::Save(game);
+    SaveManager::WaitForPendingWrites();
+  }
+}
+BENCHMARK(BM_SaveGameRecordToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,308 @@
+#include "framework/save/SaveFileIO.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/save/SaveExceptions.h"
+
+namespace Korvi::Save {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using DataPtr = std::shared_ptr<const SaveDict>;
+
+// A key's writes are valid while neither the key nor the whole folder has been
+// deleted since they were queued.
+struct Stamp {
+  uint64_t generation = 0;
+  uint64_t epoch = 0;
+};
+
+struct PendingWrite {
+  DataPtr data;
+  Stamp stamp;
+  std::string path;
+};
+
+// A key is here while one of its writes runs; `queue` holds the later ones in
+// call order and `latest` the newest data captured for it (null after a delete).
+struct BusyKey {
+  std::deque<PendingWrite> queue;
+  DataPtr latest;
+};
+
+struct Job {
+  std::string key;
+  PendingWrite write;
+};
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  const std::uint8_t* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncDirectory(const fs::path& dir) {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+class Writer {
+ public:
+  Writer() {
+    // The log's state must outlive this object, whose worker may still log.
+    engine::Log::RemoveSink(engine::Log::AddSink([](const engine::LogEntry&) {}));
+  }
+  ~Writer() {
+    WaitIdle();
+    {
+      std::lock_guard guard(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::string directory;
+
+  void SetCodec(std::shared_ptr<const ISaveCodec> codec) {
+    std::lock_guard guard(lock_);
+    codec_ = codec ? std::move(codec) : ISaveCodec::Default();
+  }
+
+  void Save(DataPtr data, const std::string& key, std::string path) {
+    std::lock_guard guard(lock_);
+    PendingWrite write{data, StampOf(key), std::move(path)};
+    auto it = busy_.find(key);
+    if (it != busy_.end()) {
+      it->second.latest = std::move(data);
+      it->second.queue.push_back(std::move(write));
+      return;
+    }
+    busy_.emplace(key, BusyKey{{}, std::move(data)});
+    jobs_.push_back(Job{key, std::move(write)});
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    wake_.notify_one();
+  }
+
+  std::shared_ptr<const ISaveCodec> Codec() {
+    std::lock_guard guard(lock_);
+    return codec_;
+  }
+
+  DataPtr Pending(const std::string& key) {
+    std::lock_guard guard(lock_);
+    auto it = busy_.find(key);
+    return it == busy_.end() ? nullptr : it->second.latest;
+  }
+
+  void ForgetKey(const std::string& key) {
+    std::lock_guard guard(lock_);
+    ++generations_[key];
+    if (auto it = busy_.find(key); it != busy_.end()) {
+      it->second.queue.clear();
+      it->second.latest.reset();
+    }
+  }
+
+  void ForgetAll() {
+    std::lock_guard guard(lock_);
+    ++epoch_;
+    for (auto& [key, b] : busy_) {
+      b.queue.clear();
+      b.latest.reset();
+    }
+  }
+
+  void WaitIdle() {
+    std::unique_lock guard(lock_);
+    idle_.wait(guard, [this] { return busy_.empty(); });
+  }
+
+ private:
+  Stamp StampOf(const std::string& key) const {
+    auto it = generations_.find(key);
+    return Stamp{it == generations_.end() ? 0 : it->second, epoch_};
+  }
+  bool IsCurrent(const std::string& key, const Stamp& s) const {
+    Stamp now = StampOf(key);
+    return now.generation == s.generation && now.epoch == s.epoch;
+  }
+
+  void Run() {
+    std::unique_lock guard(lock_);
+    while (true) {
+      wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      auto codec = codec_;
+      guard.unlock();
+      try {
+        Write(job, *codec);
+      } catch (const std::exception& e) {
+        // Nobody awaits a write: report it the way unobserved task errors are.
+        engine::Log::Error("Unobserved task exception: {0}", e.what());
+      } catch (...) {
+        engine::Log::Error("Unobserved task exception: unknown exception");
+      }
+      guard.lock();
+      auto it = busy_.find(job.key);
+      if (!it->second.queue.empty()) {
+        jobs_.push_back(Job{job.key, std::move(it->second.queue.front())});
+        it->second.queue.pop_front();
+      } else {
+        busy_.erase(it);
+        if (busy_.empty()) idle_.notify_all();
+      }
+    }
+  }
+
+  // Runs on the worker, without the lock except around the final rename.
+  void Write(const Job& job, const ISaveCodec& codec) {
+    auto bytes = codec.Encode(*job.write.data);
+    if (!bytes) {
+      engine::Log::Error("Unobserved task exception: {0}", bytes.error().message);
+      return;
+    }
+    const fs::path target(job.write.path);
+    const std::string tmp = job.write.path + ".tmp";
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, *bytes) && ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) ok = false;
+    if (!ok) {
+      ::unlink(tmp.c_str());
+      engine::Log::Warning("Save file not saved because of IOException!");
+      return;
+    }
+    bool renamed = false, current = false;
+    {
+      // A delete of the key bumps its generation under this lock, so a write that
+      // was overtaken by a delete can never bring the file back.
+      std::lock_guard guard(lock_);
+      current = IsCurrent(job.key, job.write.stamp);
+      if (current) renamed = ::rename(tmp.c_str(), job.write.path.c_str()) == 0;
+    }
+    if (!renamed) ::unlink(tmp.c_str());
+    if (current && !renamed) engine::Log::Warning("Save file not saved because of IOException!");
+    if (renamed) SyncDirectory(target.parent_path());
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_, idle_;
+  std::unordered_map<std::string, BusyKey> busy_;
+  std::unordered_map<std::string, uint64_t> generations_;
+  uint64_t epoch_ = 0;
+  std::deque<Job> jobs_;
+  std::shared_ptr<const ISaveCodec> codec_ = ISaveCodec::Default();
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Writer& TheWriter() {
+  static Writer writer;
+  return writer;
+}
+
+}  // namespace
+
+void SaveFileIO::Initialize(std::string directoryPath) { TheWriter().directory = std::move(directoryPath); }
+
+const std::string& SaveFileIO::DirectoryPath() { return TheWriter().directory; }
+
+void SaveFileIO::Save(SaveDict data, const std::string& key) {
+  TheWriter().Save(std::make_shared<const SaveDict>(std::move(data)), key, GetFilePath(key));
+}
+
+std::optional<SaveDict> SaveFileIO::Load(const std::string& key) {
+  if (DataPtr pending = TheWriter().Pending(key)) return *pending;
+  CreateDirectory();
+  const std::string path = GetFilePath(key);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IOException("Could not open save file " + path);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw IOException("Could not read save file " + path);
+  auto decoded = TheWriter().Codec()->Decode(bytes);
+  if (!decoded) return std::nullopt;
+  SaveDict* root = decoded->As<SaveDict>();
+  if (!root) throw InvalidCastException("Save file root is not a Dictionary<string, object>");
+  return std::move(*root);
+}
+
+void SaveFileIO::DeleteFile(const std::string& key) {
+  TheWriter().ForgetKey(key);
+  std::error_code ec;
+  fs::remove(GetFilePath(key), ec);
+}
+
+void SaveFileIO::DeleteAllSaveFiles() {
+  TheWriter().ForgetAll();
+  std::error_code ec;
+  if (fs::exists(DirectoryPath(), ec)) fs::remove_all(DirectoryPath(), ec);
+}
+
+void SaveFileIO::CreateDirectory() {
+  std::error_code ec;
+  fs::create_directories(DirectoryPath(), ec);
+}
+
+std::string SaveFileIO::GetFilePath(const std::string& key) {
+  return (fs::path(DirectoryPath()) / SHA256(key).value_or(std::string())).string();
+}
+
+std::optional<std::string> SaveFileIO::SHA256(std::string_view plain) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(plain.data(), plain.size(), digest, &length, EVP_sha256(), nullptr) != 1) return std::nullopt;
+  unsigned char text[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
+  int n = EVP_EncodeBlock(text, digest, static_cast<int>(length));
+  if (n <= 0) return std::nullopt;
+  std::string name;
+  name.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    if (text[i] != '/') name.push_back(static_cast<char>(text[i]));
+  return name;
+}
+
+bool SaveFileIO::HaveSaveFile(const std::string& key) {
+  std::error_code ec;
+  return fs::exists(GetFilePath(key), ec);
+}
+
+void SaveFileIO::WaitForPendingWrites() { TheWriter().WaitIdle(); }
+
+void SaveFileIO::SetCodec(std::shared_ptr<const ISaveCodec> codec) { TheWriter().SetCodec(std::move(codec)); }
+
+}  // namespace Korvi::Save
