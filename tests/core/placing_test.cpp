@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/placing/PlacingPayload.h"
+#include "core/placing/ProgressCheck.h"
+#include "core/placing/ShapePlaceChecker.h"
+#include "core/shapes/ShapeCatalog.h"
+#include "tests/core/CoreTestSupport.h"
+
+using coretest::Board;
+using coretest::MakeShape;
+using engine::Vec2Int;
+using zolt::ShapePlaceChecker;
+
+namespace {
+
+const zolt::Shape kSquare2 = MakeShape({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+const zolt::Shape kSingle = MakeShape({{0, 0}});
+const zolt::Shape kBar5 = MakeShape({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+
+TEST(ShapePlaceCheckerTest, FitNeedsEveryCellOnTheBoardAndEmpty) {
+  Board b;
+  b.Fill({5, 5});
+  ShapePlaceChecker c(*b.board);
+  struct Case {
+    const zolt::Shape* shape;
+    Vec2Int pivot;
+    bool fits;
+  } cases[] = {
+      {&kSquare2, {0, 0}, true},  {&kSquare2, {8, 8}, true},  {&kSquare2, {9, 8}, false},
+      {&kSquare2, {4, 4}, false}, {&kSquare2, {5, 3}, true},  {&kSquare2, {-1, 0}, false},
+      {&kBar5, {5, 0}, true},     {&kBar5, {6, 0}, false},    {&kBar5, {1, 5}, false},
+      {&kSingle, {5, 5}, false},  {&kSingle, {9, 9}, true},   {&kSingle, {10, 9}, false},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(c.CheckShapeOnPivot(*k.shape, k.pivot), k.fits) << k.pivot.x << "," << k.pivot.y;
+    EXPECT_EQ(c.CheckShapeOnPivotByCells(*k.shape, k.pivot), k.fits);
+  }
+}
+
+TEST(ShapePlaceCheckerTest, ScanCoversExactlyTheMarginRange) {
+  // Only the far corner is free for a 2 x 2; a shape reaching two cells left starts at x 2.
+  Board b;
+  b.FillRows({"##########", "##########", "##########", "##########", "##########", "##########",
+              "##########", "##########", "########..", "########.."});
+  ShapePlaceChecker c(*b.board);
+  EXPECT_TRUE(c.CheckCanPlaceAnywhere(kSquare2));
+  b.Fill({9, 9});
+  EXPECT_FALSE(c.CheckCanPlaceAnywhere(kSquare2));
+
+  Board e;
+  e.FillRows({"..########", "..########", "..########", "..########", "..########", "..########",
+              "..########", "..########", "..########", "..########"});
+  ShapePlaceChecker ce(*e.board);
+  const zolt::Shape reachesLeft = MakeShape({{0, 0}, {-1, 0}, {-2, 0}});  // MarginMin (-2, 0)
+  EXPECT_FALSE(ce.CheckCanPlaceAnywhere(reachesLeft));
+  EXPECT_TRUE(ce.CheckCanPlaceAnywhere(MakeShape({{0, 0}, {1, 0}})));
+}
+
+TEST(ShapePlaceCheckerTest, BitboardAgreesWithTheCellsOnRandomBoards) {
+  zolt::ShapeCatalog::Clear();
+  zolt::ShapeCatalog::LoadFromContent();
+  std::mt19937 rng(7);
+  for (int round = 0; round < 60; ++round) {
+    Board b;
+    const int density = round % 10;  // 0 .. 90 percent
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x)
+        if (static_cast<int>(rng() % 10) < density) b.Fill({x, y});
+    ShapePlaceChecker c(*b.board);
+    for (const zolt::Shape* s : zolt::ShapeCatalog::All()) {
+      ASSERT_EQ(c.CheckCanPlaceAnywhere(*s), c.CheckCanPlaceAnywhereByCells(*s)) << s->Id();
+      for (int x = -3; x < 13; ++x)
+        for (int y = -3; y < 13; ++y)
+          ASSERT_EQ(c.CheckShapeOnPivot(*s, {x, y}), c.CheckShapeOnPivotByCells(*s, {x, y}));
+    }
+    // Whole progress checks, both ways, over a random tray.
+    const auto all = zolt::ShapeCatalog::All();
+    std::vector<zolt::TraySlotCheck> fast, slow;
+    for (int i = 0; i < 3; ++i) fast.push_back({all[rng() % all.size()], rng() % 2 == 0, false});
+    slow = fast;
+    ShapePlaceChecker reference(*b.board);
+    reference.SetCellByCell(true);
+    ASSERT_EQ(zolt::ProgressCheck::Run(c, fast), zolt::ProgressCheck::Run(reference, slow));
+    ASSERT_EQ(c.UniquePlace().Value().has_value(), reference.UniquePlace().Value().has_value());
+    if (c.UniquePlace().Value()) {
+      ASSERT_EQ(c.UniquePlace().Value()->pivot, reference.UniquePlace().Value()->pivot);
+    }
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(fast[static_cast<size_t>(i)].placeable, slow[static_cast<size_t>(i)].placeable);
+  }
+  zolt::ShapeCatalog::Clear();
+}
+
+TEST(ShapePlaceCheckerTest, ShapesWiderThanTheBoardFitNowhere) {
+  Board b(3, 4);
+  ShapePlaceChecker c(*b.board);
+  EXPECT_FALSE(c.CheckCanPlaceAnywhere(kBar5));
+  EXPECT_FALSE(c.CheckShapeOnPivot(kBar5, {0, 0}));
+  EXPECT_TRUE(c.CheckCanPlaceAnywhere(kSquare2));
+}
+
+TEST(ShapePlaceCheckerTest, CheckAndBufferRefillsOnlyWhereTheShapeFits) {
+  Board b;
+  b.Fill({1, 1});
+  ShapePlaceChecker c(*b.board);
+  auto blocks = b.NewBlocks(4);
+  EXPECT_TRUE(c.CheckAndBufferShape(kSquare2, blocks, {2, 2}));
+  EXPECT_EQ(b.board->ShapeBuffer().size(), 4u);
+  EXPECT_FALSE(c.CheckAndBufferShape(kSquare2, blocks, {0, 0}));
+  EXPECT_TRUE(b.board->ShapeBuffer().empty());
+}
+
+// The single-placement hint over a whole tray.
+class ProgressCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zolt::ShapeCatalog::Clear();
+    // An L whose turned form is a horizontal bar end.
+    zolt::ShapeCatalog::LoadShapesTable({{{{0, 0}, {1, 0}, {2, 0}}, 41, 42}, {{{0, 0}, {0, 1}, {0, 2}}, 42, 41}});
+  }
+  void TearDown() override { zolt::ShapeCatalog::Clear(); }
+};
+
+TEST_F(ProgressCheckTest, UniquePlacementOnlyWhenTheWholeTrayHasOne) {
+  // One free cell at (9, 9) plus a free 2 x 2 hole at (0,0)-(1,1) when asked.
+  struct Case {
+    std::vector<std::string> rows;
+    std::vector<const zolt::Shape*> tray;
+    bool over;
+    std::optional<Vec2Int> hint;
+    std::vector<bool> placeable;
+  };
+  const std::vector<std::string> oneHole{"##########", "##########", "##########", "##########", "##########",
+                                         "##########", "##########", "##########", "##########", "#########."};
+  const std::vector<std::string> twoHoles{"..########", "..########", "##########", "##########", "##########",
+                                          "##########", "##########", "##########", "##########", "#########."};
+  const Case cases[] = {
+      {oneHole, {&kSquare2, &kSingle, &kBar5}, false, Vec2Int{9, 9}, {false, true, false}},
+      {twoHoles, {&kSquare2, &kSingle}, false, std::nullopt, {true, true}},  // 1 + 5 placements
+      {twoHoles, {&kSquare2, &kBar5}, false, Vec2Int{0, 0}, {true, false}},
+      {oneHole, {&kSquare2, &kBar5}, true, std::nullopt, {false, false}},
+      {oneHole, {}, true, std::nullopt, {}},
+  };
+  for (const Case& k : cases) {
+    Board b;
+    b.FillRows(k.rows);
+    ShapePlaceChecker c(*b.board);
+    std::vector<zolt::TraySlotCheck> slots;
+    for (auto* s : k.tray) slots.push_back({s, false, false});
+    EXPECT_EQ(zolt::ProgressCheck::Run(c, slots), k.over);
+    const auto& hint = c.UniquePlace().Value();
+    EXPECT_EQ(hint.has_value(), k.hint.has_value());
+    if (hint && k.hint) {
+      EXPECT_EQ(hint->pivot, *k.hint);
+    }
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i].placeable, k.placeable[i]) << i;
+  }
+}
+
+TEST_F(ProgressCheckTest, SameHintTwiceNotifiesOnceAndRotationOnlyFitsKeepTheGame) {
+  Board b;
+  b.FillRows({"##########", "##########", "##########", "##########", "##########", "##########",
+              "##########", "#########.", "#########.", "#########."});
+  ShapePlaceChecker c(*b.board);
+  const zolt::Shape* bar = zolt::ShapeCatalog::LoadById(41);  // horizontal; fits only turned
+  int notes = 0;
+  auto sub = c.UniquePlace().Subscribe([&](const std::optional<zolt::UniquePlacement>&) { ++notes; });
+  std::vector<zolt::TraySlotCheck> slots{{bar, true, false}};
+  EXPECT_FALSE(zolt::ProgressCheck::Run(c, slots));
+  EXPECT_FALSE(slots[0].placeable);
+  EXPECT_FALSE(c.UniquePlace().Value().has_value());  // turned forms never make a hint
+
+  std::vector<zolt::TraySlotCheck> single{{&kSingle, false, false}};
+  b.Fill({9, 7});
+  b.Fill({9, 8});
+  EXPECT_FALSE(zolt::ProgressCheck::Run(c, single));
+  EXPECT_FALSE(zolt::ProgressCheck::Run(c, single));
+  EXPECT_EQ(notes, 2);  // the first value at subscription, then the hint once
+  EXPECT_EQ(c.UniquePlace().Value()->blockCoords, kSingle.BlockCoords());
+
+  slots[0].inRotationMode = false;
+  EXPECT_TRUE(zolt::ProgressCheck::Run(c, slots));
+}
+
+TEST(PlacingPayloadTest, CountsCellsAndTheEffectAnchor) {
+  Board b;
+  b.FillRow(3, {5});
+  b.FillColumn(5, {3});
+  b.FillRow(8, {0});
+  auto blocks = b.NewBlocks(1);
+  b.board->BufferShape(kSingle, blocks, {5, 3});
+  const zolt::ClusterList two = b.board->ApplyBufferedBlocksAndGetClustersFilled();
+  auto p = zolt::PlacingPayload::FromCommit(two, b.board->ResidueBlockCount, {5, 3}, 1, 2);
+  EXPECT_EQ(p.numClusterFilled, 2);
+  EXPECT_EQ(p.numBlockCleared, 19);
+  EXPECT_EQ(p.numResidue, 0);
+  EXPECT_EQ(zolt::PlacingPayload::BlockCenterRatio(two, {5, 3}, 10, 10), engine::Vec2(0.5f, 0.5f));
+
+  const zolt::ClusterList one{b.board->GetEveryClusters()[8]};
+  EXPECT_EQ(zolt::PlacingPayload::BlockCenterRatio(one, {0, 8}, 10, 10), engine::Vec2(0.5f, 1.0f / 9.0f));
+  EXPECT_EQ(zolt::PlacingPayload::BlockCenterRatio({}, {9, 0}, 10, 10), engine::Vec2(1.0f, 1.0f));
+  auto none = zolt::PlacingPayload::FromCommit({}, 1, {9, 0}, 1, 0);
+  EXPECT_TRUE(none.blockCellsCleared.empty());
+  EXPECT_EQ(none.numBlockCleared, 0);
+}
+
+}  // namespace

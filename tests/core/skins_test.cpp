@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "framework/save/SaveManager.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/SkinBonusManager.h"
+#include "tests/engine/TestSupport.h"
+
+namespace {
+
+struct OtherItem : zolt::EquippableItem {
+  int Id() const override { return 5; }
+  std::string Name() const override { return "hat"; }
+};
+
+TEST(SkinContentTest, DefaultSkinLoadsWithItsParts) {
+  auto skin = zolt::SkinContentLoader::Load();
+  EXPECT_GE(skin->Block()->BlockCount(), 7);
+  EXPECT_EQ(skin->Block()->GetBlockEffectColor(99), skin->Block()->GetBlockEffectColor(skin->Block()->BlockCount() - 1));
+  EXPECT_EQ(skin->Block()->GetBlockEffectColor(-3), skin->Block()->GetBlockEffectColor(0));
+  EXPECT_TRUE(skin->Block()->GetBlockSprite(0));
+  EXPECT_EQ(skin->Theme()->cell.kind, "cell");
+  int themes = 0;
+  skin->FetchTheme([&](const zolt::ThemeSkin&) { ++themes; });
+  EXPECT_EQ(themes, 1);  // already loaded: at once
+}
+
+TEST(SkinContentTest, ErrorsNameTheFileAndField) {
+  const char* bad = R"({"id":1,"name":"x","tier":"Gold","blocks":[],"theme":{}})";
+  try {
+    zolt::SkinContentLoader::FromDocument(engine::ContentLoader::ParseJson(bad, "content/skins/x.json"));
+    FAIL();
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.file(), "content/skins/x.json");
+    EXPECT_EQ(e.field(), "tier");
+  }
+}
+
+TEST(IntegratedSkinTest, FetchWaitsForTheFirstLoadOnly) {
+  zolt::IntegratedSkin skin(3, "s", zolt::SkinTier::Special);
+  int blocks = 0;
+  skin.FetchBlock([&](const zolt::BlockSkin& b) { blocks += b.BlockCount(); });
+  EXPECT_EQ(blocks, 0);
+  auto part = std::make_shared<const zolt::BlockSkin>(std::vector<zolt::BlockSkin::Entry>(2));
+  skin.SetBlock(part);
+  skin.SetBlock(part);
+  EXPECT_EQ(blocks, 2);
+}
+
+TEST(SkinBonusTest, TiersOfOwnedSkins) {
+  std::vector<std::shared_ptr<zolt::IntegratedSkin>> skins{
+      std::make_shared<zolt::IntegratedSkin>(1, "a", zolt::SkinTier::Normal),
+      std::make_shared<zolt::IntegratedSkin>(2, "b", zolt::SkinTier::Special),
+      std::make_shared<zolt::IntegratedSkin>(3, "c", zolt::SkinTier::Premium),
+      std::make_shared<zolt::IntegratedSkin>(4, "d", zolt::SkinTier::Premium)};
+  zolt::SkinBonusManager bonus(skins, [](int id) { return id == 4 ? 0 : 1; });
+  EXPECT_EQ(bonus.GetTotalBonus(), 15);
+}
+
+TEST(EquipmentTest, SlotTypeNotificationsAndSave) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend({dir.path(), 1});
+  Korvi::Save::SaveManager::Initialize();
+  auto a = std::make_shared<zolt::IntegratedSkin>(1, "a", zolt::SkinTier::Normal);
+  auto b = std::make_shared<zolt::IntegratedSkin>(2, "b", zolt::SkinTier::Normal);
+  zolt::Equipment eq;
+  eq.AddSlotTypeConstraint<zolt::IntegratedSkin>("skin");
+  EXPECT_THROW(eq.GetItem("skin"), zolt::KeyNotFoundException);
+
+  eq.EquipItem("skin", a);
+  EXPECT_TRUE(Korvi::Save::SaveManager::HaveSaveFile(eq));  // filling the empty slot is a change
+  std::vector<int> seen;
+  auto sub = eq.GetReactiveItem<zolt::IntegratedSkin>("skin").Subscribe(
+      [&](const std::shared_ptr<zolt::IntegratedSkin>& s) { seen.push_back(s ? s->Id() : -1); });
+  {
+    engine::LogCapture log;
+    eq.EquipItem("skin", std::make_shared<OtherItem>());
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "Equipment :: Equipment slot skin requires type IntegratedSkin. Item hat not equipped."));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "Item hat not equipped."));
+  }
+  eq.EquipItem("skin", b);
+  eq.EquipItem("skin", b);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  EXPECT_TRUE(Korvi::Save::SaveManager::HaveSaveFile(eq));
+
+  zolt::Equipment loaded([&](int id) -> zolt::Equipment::ItemPtr { return id == 2 ? b : nullptr; });
+  Korvi::Save::SaveManager::Load(loaded);
+  EXPECT_EQ(loaded.GetItem<zolt::IntegratedSkin>("skin"), b);
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+}
+
+}  // namespace
