@@ -2,14 +2,15 @@
 #include <string>
 
 #include "core/events/TesselEvent.h"
-
-class AudioClipObject;
+#include "framework/audio/AudioClipObject.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace zolt {
+
+using Korvi::AudioClipObject;
 
 enum class MixerGroup { BGM = 0, SFX = 1 };
 
