@@ -25,7 +25,10 @@ void GameEnvironment::RegisterEntry(std::type_index type, void* object, Korvi::S
   } else {
     _objectTable.push_back({type, object, saveable, resettable});
   }
-  if (saveable) _saveables.push_back(saveable);
+  // One object registered under several types (the score controller as itself and
+  // as IScoreGetter) is still one child of the save.
+  if (saveable && std::find(_saveables.begin(), _saveables.end(), saveable) == _saveables.end())
+    _saveables.push_back(saveable);
 }
 
 void* GameEnvironment::Find(std::type_index type, const char* name) const {

@@ -73,6 +73,10 @@ TEST_F(GameEnvironmentTest, RegistryByExactType) {
   EXPECT_EQ(env_->GetChildren(), (std::vector<Korvi::Save::ISaveable*>{&score}));
   env_->Register<IScoreGetter>(level);
   EXPECT_EQ(&env_->Get<IScoreGetter>(), static_cast<IScoreGetter*>(&level));
+  // One object under two types is one child, so its save key never clashes.
+  env_->Register<Counter>(level);
+  env_->Register<IScoreGetter>(level);
+  EXPECT_EQ(env_->GetChildren(), (std::vector<Korvi::Save::ISaveable*>{&score, &level}));
   EXPECT_EQ(env_->Key(), "env_normal0");
 
   auto& child = env_->gameObject().AddChild("board");
