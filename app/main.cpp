@@ -6,6 +6,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "core/scene/BoardPlayground.h"
 
 #ifdef ZOLT_HAVE_SDL
 #include "engine/backends/sdl/SdlBackend.h"
@@ -13,14 +14,13 @@
 
 namespace {
 
-void RegisterScenes(engine::Engine& e) {
-  e.RegisterScene("Boot", [](engine::Scene& s) { s.CreateObject("Boot"); });
-}
+// Until the turn loop exists the app opens the board playground.
+void RegisterScenes(engine::Engine& e) { zolt::BoardPlayground::Register(e); }
 
 int RunHeadless(const app::Options& o) {
   engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
   RegisterScenes(backend.engine());
-  backend.engine().LoadScene("Boot");
+  backend.engine().LoadScene(zolt::BoardPlayground::kSceneName);
   for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
   backend.engine().NotifyQuit();
   return 0;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
   if (!backend.ok()) return 1;
   RegisterScenes(backend.engine());
-  backend.engine().LoadScene("Boot");
+  backend.engine().LoadScene(zolt::BoardPlayground::kSceneName);
   return backend.Run();
 #else
   std::fprintf(stderr, "zolt: built without the desktop backend; use --headless\n");

@@ -1,0 +1,222 @@
+#include "core/scene/BoardPlayground.h"
+
+#include <algorithm>
+
+#include "core/board/BlockCell.h"
+#include "core/board/BlockManager.h"
+#include "core/board/BlockObject.h"
+#include "core/board/BlockRenderer.h"
+#include "core/board/GameBoard.h"
+#include "core/board/GameBoardObject.h"
+#include "core/environment/GameEnvironment.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/placing/GameBoardBufferVisualizer.h"
+#include "core/placing/PlacingPayload.h"
+#include "core/placing/ProgressMonitor.h"
+#include "core/placing/ShapePlaceIndicator.h"
+#include "core/placing/ShapePlaceSoundPlayer.h"
+#include "core/placing/ShapePlacerInput.h"
+#include "core/placing/ShapePlacingHandler.h"
+#include "core/placing/ShapePlacingVibrationController.h"
+#include "core/placing/UniquePlaceIndicator.h"
+#include "core/placing/UniquePlaceIndicatorSingle.h"
+#include "core/scene/BoardPrefabs.h"
+#include "core/scene/CatalogShapeFactory.h"
+#include "core/shapes/Shape.h"
+#include "core/shapes/ShapeCatalog.h"
+#include "core/tray/ShapeManager.h"
+#include "core/tray/ShapeObject.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "core/tray/ShapeObjectPanelSoundPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "framework/audio/AudioClipObjectPlayer.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/IntegratedSkin.h"
+
+namespace zolt {
+
+namespace {
+
+// The playground's equipped skin; kept for the whole run, as the app's equipment is.
+const Equipment* PlaygroundEquipment() {
+  static const std::unique_ptr<Equipment> equipment = [] {
+    auto e = std::make_unique<Equipment>();
+    e->AddSlotTypeConstraint<IntegratedSkin>("skin");
+    try {
+      e->EquipItem("skin", SkinContentLoader::Load());
+    } catch (const std::exception& ex) {
+      engine::Log::Error("BoardPlayground :: the default skin did not load: {0}", ex.what());
+    }
+    return e;
+  }();
+  return equipment.get();
+}
+
+Korvi::AudioClipObject Sfx(std::shared_ptr<const engine::AudioClip> clip) {
+  Korvi::AudioClipObject c;
+  c.clip = std::move(clip);
+  c.audioMixerGroup = "SFX";
+  return c;
+}
+
+engine::SpriteRenderer& Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color,
+                                 const char* layer) {
+  auto& r = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
+  r.SetSize(size);
+  r.SetColor(color);
+  r.SetSortingLayerName(layer);
+  return r;
+}
+
+size_t LargestShape() {
+  size_t n = 1;
+  for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
+  return n;
+}
+
+}  // namespace
+
+void BoardPlayground::Register(engine::Engine& engine) { engine.RegisterScene(kSceneName, &BoardPlayground::Build); }
+
+BoardPlayground* BoardPlayground::Find(engine::Engine& engine) {
+  engine::Scene* scene = engine.GetScene(kSceneName);
+  return scene ? scene->FindComponent<BoardPlayground>() : nullptr;
+}
+
+void BoardPlayground::Build(engine::Scene& scene) {
+  if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
+  const Equipment* equipment = PlaygroundEquipment();
+  GameBoard::ROW = 10;
+  GameBoard::COL = 10;
+  // Every block animates its scale, fade and moves: room for a full board and tray.
+  engine::Tween::SetCapacity(1000, 200);
+
+  engine::GameObject& root = scene.CreateObject("Game");
+  Parts p;
+  p.environment = &root.AddComponent<GameEnvironment>();
+  p.environment->GameSerial = kGameSerial;
+
+  engine::GameObject& cam = root.AddChild("Camera");
+  p.camera = &cam.AddComponent<engine::Camera>();
+  p.camera->orthographicSize = kCameraSize;
+
+  Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
+
+  engine::GameObject& boardGo = root.AddChild("Board");
+  boardGo.transform().SetLocalPosition({0, kBoardY, 0});
+  Backdrop(boardGo, "Frame", {10.5f, 10.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
+  engine::GameObject& cells = boardGo.AddChild("Cells");
+  p.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), BoardPrefabs::Cell(equipment));
+
+  p.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(BoardPrefabs::Block(equipment));
+  p.shapes = &root.AddChild("ShapeManager").AddComponent<ShapeManager>(BoardPrefabs::ShapeObject(equipment));
+
+  engine::GameObject& trayGo = root.AddChild("Tray");
+  trayGo.transform().SetLocalPosition({0, kTrayY, 0});
+  std::vector<engine::Transform*> slots;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& slot = trayGo.AddChild("Slot" + std::to_string(i));
+    slot.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kSlotSpacing, 0, 0});
+    slots.push_back(&slot.transform());
+  }
+  p.tray = &trayGo.AddComponent<ShapeObjectPanel>(slots);
+  trayGo.AddComponent<engine::AudioSource>();
+  trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
+  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
+      *p.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+
+  engine::GameObject& placer = root.AddChild("Placer");
+  p.handler = &placer.AddComponent<ShapePlacingHandler>();
+  placer.AddComponent<ShapePlacingVibrationController>();
+  p.input = &placer.AddComponent<ShapePlacerInput>(p.camera);
+  p.visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(p.input);
+  p.monitor = &placer.AddComponent<ProgressMonitor>();
+  auto& unique = placer.AddComponent<UniquePlaceIndicator>();
+  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
+                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+
+  engine::GameObject& markers = root.AddChild("Indicators");
+  std::vector<UniquePlaceIndicatorSingle*> singles;
+  const size_t n = LargestShape();
+  for (size_t i = 0; i < n; ++i) {
+    engine::GameObject& m = engine::Engine::Current()->Instantiate(BoardPrefabs::Marker(), &markers.transform());
+    singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());
+    m.SetActive(false);
+  }
+  p.indicator = &markers.AddComponent<ShapePlaceIndicator>(singles);
+
+  // The order a game loader follows.
+  p.blocks->Initialize();
+  p.board->Initialize(p.camera, *p.visualizer, *p.blocks);
+  p.handler->Initialize(*p.board);
+  p.input->Initialize(*p.handler, *p.board);
+  p.tray->Initialize(*p.shapes, *p.blocks);
+  p.monitor->Initialize(*p.input, *p.tray);
+  p.indicator->Initialize(*p.board);
+  unique.Initialize(*p.input, *p.indicator);
+
+  root.AddChild("Playground").AddComponent<BoardPlayground>(p);
+}
+
+BoardPlayground::BoardPlayground(Parts parts) : parts_(parts), factory_(std::make_unique<CatalogShapeFactory>()) {
+  parts_.environment->Register<ShapeFactory>(*factory_);
+  factory_->Initialize(*parts_.environment);
+}
+
+BoardPlayground::~BoardPlayground() {
+  if (pushedLocation_ && GamePlacementStack::Depth() > 1) GamePlacementStack::Pop();
+}
+
+void BoardPlayground::Start() {
+  // Without the app shell nothing has placed the app at home yet.
+  if (GamePlacementStack::Depth() == 0) GamePlacementStack::Push(GamePlacementStack::Placement::HOME);
+  GamePlacementStack::Push(GamePlacementStack::Placement::INGAME);
+  pushedLocation_ = true;
+  subscriptions_.Add(parts_.handler->OnPlacingDone().Subscribe([this](const PlacingPayload& p) { OnPlaced(p); }));
+  NextTurn();
+}
+
+void BoardPlayground::OnPlaced(const PlacingPayload& payload) {
+  // Lines clear at once here; their blocks spin away and then go back to the pool.
+  for (BlockCell* cell : payload.blockCellsCleared) {
+    auto* block = dynamic_cast<BlockObject*>(cell->Block());
+    if (!block || !block->TryRemove(cell->Coords)) continue;
+    block->Remove(BlockObject::RemoveType::PlayerAction);
+    if (BlockRenderer* r = block->GetBlockRenderer()) r->PlayRemoveAnimation(0.25f);
+    engine::Engine::Current()->GetScheduler().After(
+        250000, engine::TimeKind::Scaled,
+        [block](bool canceled) {
+          if (!canceled) block->ReturnToManager();
+        },
+        block->LifetimeToken());
+  }
+  NextTurn();
+}
+
+void BoardPlayground::NextTurn() {
+  parts_.tray->LoadNewRandomShapes();
+  auto check = [](BoardPlayground* self) -> engine::Task<> {
+    auto alive = self->LifetimeToken();
+    const bool canGoOn = co_await self->parts_.monitor->CanProgressMore();
+    if (alive.IsCancellationRequested()) co_return;
+    if (!canGoOn) {
+      engine::Log::Info("BoardPlayground :: nothing fits, starting over");
+      self->parts_.board->ForceClearAllCells();
+      self->parts_.tray->CleanAllContainers();
+      self->NextTurn();
+      co_return;
+    }
+    self->parts_.input->SetAcceptingDrops(true);
+  };
+  check(this).Forget();
+}
+
+}  // namespace zolt
