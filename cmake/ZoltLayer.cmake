@@ -33,3 +33,18 @@ function(zolt_test_binary name dir)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZOLT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# A test binary drawn by the desktop backend offscreen (no display needed); only
+# when the SDL backend is built.
+function(zolt_offscreen_test name dir)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  if(NOT TARGET zolt_sdl)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} zolt_sdl GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "ZOLT_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sdl/lsan.supp:print_suppressions=0")
+endfunction()

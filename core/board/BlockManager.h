@@ -4,14 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/board/BlockObject.h"
 #include "engine/reactive/CompositeSubscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
 
 namespace zolt {
-
-class BlockObject;
 
 // The block pool of a board: blocks are made from the template when the pool is
 // empty, handed out, and taken back when their user returns them. It also keeps

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "core/tray/ShapeObject.h"
 #include "engine/reactive/CompositeSubscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +9,6 @@
 
 namespace zolt {
 
-class ShapeObject;
 
 // The pool of shape objects: each goes back on its first return after it is handed out.
 class ShapeManager : public engine::Component {

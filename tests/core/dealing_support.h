@@ -15,7 +15,7 @@
 #include "core/shapes/ShapeFactoryLine.h"
 #include "core/shapes/ShapeRandom.h"
 #include "core/shapes/ShapeSet.h"
-#include "core/shapes/factories/DealRandom.h"
+#include "core/shapes/ShapeRandom.h"
 #include "core/shapes/factories/IBlockCountSource.h"
 #include "engine/reactive/ReactiveProperty.h"
 
@@ -82,7 +82,7 @@ class DealTest : public ::testing::Test {
   }
   void TearDown() override {
     zolt::ShapeRandom::SetSource({});
-    zolt::DealRandom::SetSource({});
+    zolt::ShapeRandom::SetIntSource({});
     zolt::ShapeCatalog::Clear();
   }
 
@@ -93,7 +93,7 @@ class DealTest : public ::testing::Test {
   // Integer draws come from the list in order.
   void ScriptInts(std::vector<int> values) {
     ints = std::deque<int>(values.begin(), values.end());
-    zolt::DealRandom::SetSource([this](int lo, int hi) {
+    zolt::ShapeRandom::SetIntSource([this](int lo, int hi) {
       intRanges.push_back({lo, hi});
       const int v = ints.front();
       ints.pop_front();

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "core/shapes/ShapeCatalog.h"
-#include "core/shapes/factories/DealRandom.h"
+#include "core/shapes/ShapeRandom.h"
 #include "engine/assets/ContentError.h"
 #include "framework/records/CSVUtility.h"
 
@@ -56,7 +56,7 @@ std::vector<const Shape*> ImportedWeightFactory::Deal(int count) {
       break;
     }
   for (int n = 0; n < count; ++n) {
-    const int a = DealRandom::Range(0, table->weightSum);  // a sum of 0 always gives 0
+    const int a = ShapeRandom::Range(0, table->weightSum);  // a sum of 0 always gives 0
     int chosen = _shapes.back();
     int running = 0;
     for (int id : _shapes) {
