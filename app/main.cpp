@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "app/Options.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "core/scene/BoardPlayground.h"
+#include "core/scene/NormalGameApp.h"
+#include "framework/save/SaveManager.h"
 
 #ifdef ZOLT_HAVE_SDL
 #include "engine/backends/sdl/SdlBackend.h"
@@ -14,21 +17,26 @@
 
 namespace {
 
-// Until the turn loop exists the app opens the board playground.
-void RegisterScenes(engine::Engine& e) { zolt::BoardPlayground::Register(e); }
+void RegisterScenes(engine::Engine& e) {
+  zolt::BoardPlayground::Register(e);
+  zolt::NormalGameApp::Register(e);
+}
 
 int RunHeadless(const app::Options& o) {
   engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
   RegisterScenes(backend.engine());
-  backend.engine().LoadScene(zolt::BoardPlayground::kSceneName);
+  // The home side is not there yet: the app goes straight into the Normal game,
+  // continuing the saved one when there is one.
+  zolt::NormalGameApp::Start().Forget();
   for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
   backend.engine().NotifyQuit();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
   return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   app::Options o;
   std::string error;
   if (!app::ParseOptions(argc, argv, o, error)) {
@@ -48,10 +56,22 @@ int main(int argc, char** argv) {
   engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
   if (!backend.ok()) return 1;
   RegisterScenes(backend.engine());
-  backend.engine().LoadScene(zolt::BoardPlayground::kSceneName);
-  return backend.Run();
+  zolt::NormalGameApp::Start().Forget();
+  int rc = backend.Run();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  return rc;
 #else
   std::fprintf(stderr, "zolt: built without the desktop backend; use --headless\n");
   return 1;
 #endif
+}
+
+int main(int argc, char** argv) {
+  // A bad content file stops the boot with its message (file and field), not a crash.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    engine::Log::Error("zolt: {0}", e.what());
+    return 1;
+  }
 }

@@ -77,3 +77,6 @@ class Component {
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with GameObject; including either header is enough.
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,11 @@
+# Runs the driver to the middle of a game, then again expecting it to continue.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${DRIVER} --games 1 --seed 3 --data ${DATA} --stop-after 6 RESULT_VARIABLE r1)
+if(NOT r1 EQUAL 0)
+  message(FATAL_ERROR "first run failed: ${r1}")
+endif()
+execute_process(COMMAND ${DRIVER} --games 1 --seed 4 --data ${DATA} --expect-continue RESULT_VARIABLE r2)
+file(REMOVE_RECURSE ${DATA})
+if(NOT r2 EQUAL 0)
+  message(FATAL_ERROR "the continued run failed: ${r2}")
+endif()

@@ -1,0 +1,182 @@
+// Plays whole Normal games through the real play scene with scripted touches,
+// seeded and deterministic, and reports throughput, frame times and memory.
+//
+//   zolt_driver [--games N] [--seed S] [--data DIR] [--stop-after P] [--expect-continue]
+//
+// The data folder defaults to a fresh one under /dev/shm (else the temp folder),
+// removed at the end.
+// --stop-after P quits the app (as closing the window does) after P placements of
+// the first game, leaving its save; a later run with --expect-continue checks that
+// the game continued from that save.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/driver/AutoPlayer.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/events/EventBroadcaster.h"
+#include "core/events/GameEvents.h"
+#include "core/gameflow/NormalGameOverHandler.h"
+#include "core/modes/StepCounter.h"
+#include "core/scene/NormalGameApp.h"
+#include "core/scene/NormalGameHud.h"
+#include "core/scene/NormalGameServices.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/core/Log.h"
+#include "framework/save/SaveManager.h"
+
+namespace {
+
+struct Args {
+  int games = 3;
+  uint32_t seed = 1;
+  std::string data;
+  int stopAfter = -1;
+  bool expectContinue = false;
+  int maxFramesPerGame = 200000;
+};
+
+bool Parse(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string k = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (k == "--games" && (v = next())) a.games = std::atoi(v);
+    else if (k == "--seed" && (v = next())) a.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+    else if (k == "--data" && (v = next())) a.data = v;
+    else if (k == "--stop-after" && (v = next())) a.stopAfter = std::atoi(v);
+    else if (k == "--expect-continue") a.expectContinue = true;
+    else {
+      std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
+      return false;
+    }
+  }
+  return a.games > 0;
+}
+
+struct StartSeen {
+  bool seen = false;
+  zolt::GameStartEvent::StartType type = zolt::GameStartEvent::StartType::NEW;
+  void On(const zolt::GameStartEvent& e) {
+    if (!seen) type = e.Type;
+    seen = true;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  if (!Parse(argc, argv, a)) return 2;
+  const bool tempData = a.data.empty();
+  if (tempData) {
+    // Memory-backed when the system has it: the settings store's fsync would
+    // otherwise dominate the worst frames (it flushes about once a second).
+    const std::filesystem::path shm("/dev/shm");
+    const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    a.data = (base / ("zolt_driver_" + std::to_string(::getpid()))).string();
+  }
+  std::filesystem::create_directories(a.data);
+
+  int errors = 0;
+  const int sink = engine::Log::AddSink([&](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Error) {
+      ++errors;
+      std::fprintf(stderr, "error: %s\n", e.text.c_str());
+    }
+  });
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+
+  std::vector<double> frameMs;
+  frameMs.reserve(1 << 20);
+  int placements = 0, gamesDone = 0, gamesFailed = 0;
+  long long totalScore = 0;
+  bool continuedOk = !a.expectContinue;
+  double playWallMs = 0;
+  {
+    engine::HeadlessBackend backend({a.data, a.seed});
+    StartSeen start;
+    zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
+    zolt::NormalGameApp::Register(backend.engine());
+    zolt::NormalGameApp::Start().Forget();
+
+    auto step = [&] {
+      const auto t0 = std::chrono::steady_clock::now();
+      backend.Step();
+      const auto t1 = std::chrono::steady_clock::now();
+      frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    };
+    if (!backend.RunUntil([&] { return zolt::NormalGameScene::Find(backend.engine()) && start.seen; }, 600)) {
+      std::fprintf(stderr, "zolt_driver: the game did not open\n");
+      return 1;
+    }
+    if (a.expectContinue) continuedOk = start.type == zolt::GameStartEvent::StartType::CONTINUE;
+
+    const auto wall0 = std::chrono::steady_clock::now();
+    const zolt::NormalGameScene::Parts p = zolt::NormalGameScene::Find(backend.engine())->parts();
+    int framesThisGame = 0;
+    bool quitEarly = false;
+    while (gamesDone < a.games) {
+      const Korvi::State* s = p.pipeline->CurrentState();
+      if (s == &p.pipeline->WaitPlayerActionState()) {
+        if (auto m = driver::ChooseMove(p)) {
+          driver::DragAndDrop(backend, p, *m, step);
+          ++placements;
+          if (a.stopAfter >= 0 && gamesDone == 0 && p.stepCounter->StepCount() >= a.stopAfter) {
+            // Let the turn settle back to the player, then quit as the window's close does.
+            backend.RunUntil([&] { return p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); }, 600);
+            quitEarly = true;
+            break;
+          }
+          continue;
+        }
+      }
+      if (p.hud->GameOverShown()) {
+        totalScore += p.score->CurrentScore().Value();
+        ++gamesDone;
+        framesThisGame = 0;
+        if (gamesDone < a.games) {
+          p.gameOverHandler->RestartGame().Forget();
+          // Until the restarted game waits for the player.
+          backend.RunUntil([&] { return !p.hud->GameOverShown(); }, 2000);
+        }
+        continue;
+      }
+      step();
+      if (++framesThisGame > a.maxFramesPerGame) {
+        std::fprintf(stderr, "zolt_driver: game %d made no progress\n", gamesDone + 1);
+        ++gamesFailed;
+        break;
+      }
+    }
+    playWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+    if (quitEarly) std::printf("stopped mid-game after %d placements (score %d)\n", placements,
+                               p.score->CurrentScore().Value());
+    backend.engine().NotifyQuit();
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
+    zolt::NormalGameServices::Shutdown();
+  }
+  engine::Log::RemoveSink(sink);
+
+  std::vector<double> sorted = frameMs;
+  std::sort(sorted.begin(), sorted.end());
+  auto pct = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("games %d, placements %d, mean score %.1f, frames %zu\n", gamesDone, placements,
+              gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
+  std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
+              playWallMs);
+  std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f\n", pct(0.5), pct(0.99), sorted.empty() ? 0 : sorted.back());
+  std::printf("peak rss %ld KiB, errors %d\n", ru.ru_maxrss, errors);
+  if (tempData && a.stopAfter < 0) std::filesystem::remove_all(a.data);
+  if (!continuedOk) std::fprintf(stderr, "zolt_driver: the game did not continue from its save\n");
+  return errors == 0 && gamesFailed == 0 && continuedOk ? 0 : 1;
+}

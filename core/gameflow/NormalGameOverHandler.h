@@ -1,0 +1,70 @@
+#pragma once
+#include "core/gameflow/GameOverHandler.h"
+#include "engine/async/Task.h"
+#include "engine/reactive/Event.h"
+
+namespace Korvi::Currency {
+class ICurrencyManager;
+class ICurrencyType;
+}  // namespace Korvi::Currency
+
+namespace zolt {
+
+class ComboCounter;
+class GameEnvironment;
+class HighScoreManager;
+class InGameLevelController;
+class InGameQuitController;
+class RankManager;
+class ScoreController;
+class ShapeObjectPanel;
+class StepCounter;
+
+// Settles a Normal game: coins, rank, counts, the game's record for the result
+// screen and the whole app (GameOverEvent), the high scores, and the save deleted.
+// Missions, the revive, items and coin blocks are not part of this game yet: their
+// fields stay empty, false or zero.
+class NormalGameOverHandler : public GameOverHandler {
+ public:
+  static constexpr int kPlayActionId = 10001;
+  static constexpr int kDoubleCoinActionId = 40001;
+
+  // Set with the scene; any may be null (that part is then skipped).
+  struct SceneParts {
+    InGameQuitController* inGameQuitController = nullptr;
+    Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
+    const Korvi::Currency::ICurrencyType* coin = nullptr;
+    RankManager* rankManager = nullptr;
+    StepCounter* stepCounter = nullptr;
+    ComboCounter* comboCounter = nullptr;
+  };
+  explicit NormalGameOverHandler(SceneParts parts) : scene_(parts) {}
+
+  // Keeps the references and registers the handler under GameOverHandler.
+  void Initialize(ScoreController& scoreController, InGameLevelController& levelController,
+                  HighScoreManager* highScoreManager, ShapeObjectPanel& shapeObjectPanel);
+
+  void Handle() override;
+  void HandleRestartOver() override;
+  // Started without being awaited by the result screen's restart.
+  engine::Task<> RestartGame();
+  void ReturnToHome();
+  int ClaimDoubleCoin();
+
+  int CurrentCoin() const { return _currentCoin; }
+  engine::Event<> OnRestartGame;
+  static engine::Event<int>& OnGetLevel();
+
+ private:
+  GameCompletePayload BasePayload() const;
+
+  SceneParts scene_;
+  ScoreController* _scoreController = nullptr;
+  InGameLevelController* _levelController = nullptr;
+  HighScoreManager* _highScoreManager = nullptr;
+  ShapeObjectPanel* _shapeObjectPanel = nullptr;
+  GameEnvironment* _environment = nullptr;
+  int _currentCoin = 0;
+};
+
+}  // namespace zolt

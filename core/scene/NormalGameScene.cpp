@@ -1,0 +1,252 @@
+#include "core/scene/NormalGameScene.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/board/BlockManager.h"
+#include "core/board/BlockObject.h"
+#include "core/board/GameBoard.h"
+#include "core/board/GameBoardObject.h"
+#include "core/environment/GameEnvironment.h"
+#include "core/gameflow/GameLoader.h"
+#include "core/gameflow/GameOverInterruptController.h"
+#include "core/gameflow/GameOverSequencePlayer.h"
+#include "core/gameflow/GameSaver.h"
+#include "core/gameflow/GameStarter.h"
+#include "core/gameflow/InGameQuitController.h"
+#include "core/gameflow/NormalGameOverHandler.h"
+#include "core/gameflow/NormalGamePlayLoader.h"
+#include "core/modes/BlockRemover.h"
+#include "core/modes/NormalGamePlayPipeline.h"
+#include "core/modes/PlayTimer.h"
+#include "core/modes/StepCounter.h"
+#include "core/modes/StepProcessorGroup.h"
+#include "core/placing/GameBoardBufferVisualizer.h"
+#include "core/placing/ProgressMonitor.h"
+#include "core/placing/ShapePlaceIndicator.h"
+#include "core/placing/ShapePlaceSoundPlayer.h"
+#include "core/placing/ShapePlacerInput.h"
+#include "core/placing/ShapePlacingHandler.h"
+#include "core/placing/ShapePlacingVibrationController.h"
+#include "core/placing/UniquePlaceIndicator.h"
+#include "core/placing/UniquePlaceIndicatorSingle.h"
+#include "core/records/RankManager.h"
+#include "core/scene/BoardPrefabs.h"
+#include "core/scene/NormalGameHud.h"
+#include "core/scene/NormalGameServices.h"
+#include "core/scoring/ComboCounter.h"
+#include "core/scoring/ScoreController.h"
+#include "core/shapes/Shape.h"
+#include "core/shapes/ShapeCatalog.h"
+#include "core/tray/ShapeManager.h"
+#include "core/tray/ShapeObject.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "core/tray/ShapeObjectPanelSoundPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioClipObjectPlayer.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/IntegratedSkin.h"
+
+namespace zolt {
+
+namespace {
+
+// The default skin, kept for the whole run as the app's equipment is.
+const Equipment* GameEquipment() {
+  static const std::unique_ptr<Equipment> equipment = [] {
+    auto e = std::make_unique<Equipment>();
+    e->AddSlotTypeConstraint<IntegratedSkin>("skin");
+    try {
+      e->EquipItem("skin", SkinContentLoader::Load());
+    } catch (const std::exception& ex) {
+      engine::Log::Error("NormalGameScene :: the default skin did not load: {0}", ex.what());
+    }
+    return e;
+  }();
+  return equipment.get();
+}
+
+Korvi::AudioClipObject Sfx(std::shared_ptr<const engine::AudioClip> clip) {
+  Korvi::AudioClipObject c;
+  c.clip = std::move(clip);
+  c.audioMixerGroup = "SFX";
+  return c;
+}
+
+void Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color, const char* layer) {
+  auto& r = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
+  r.SetSize(size);
+  r.SetColor(color);
+  r.SetSortingLayerName(layer);
+}
+
+size_t LargestShape() {
+  size_t n = 1;
+  for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
+  return n;
+}
+
+engine::Text& Label(engine::GameObject& canvas, const char* name, engine::Vec2 anchor, engine::Vec2 offset,
+                    float fontSize) {
+  auto& go = canvas.AddChild(name);
+  auto& rt = go.AddComponent<engine::RectTransform>();
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta({1000, 200});
+  rt.SetAnchoredPosition(offset);
+  auto& text = go.AddComponent<engine::Text>();
+  text.SetFontSize(fontSize);
+  text.SetColor(engine::Color::White());
+  return text;
+}
+
+}  // namespace
+
+void NormalGameScene::Register(engine::Engine& engine) { engine.RegisterScene(kSceneName, &NormalGameScene::Build); }
+
+NormalGameScene* NormalGameScene::Find(engine::Engine& engine) {
+  engine::Scene* scene = engine.GetScene(kSceneName);
+  return scene ? scene->FindComponent<NormalGameScene>() : nullptr;
+}
+
+void NormalGameScene::Build(engine::Scene& scene) {
+  if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
+  const Equipment* equipment = GameEquipment();
+  NormalGameServices* services = NormalGameServices::Current();
+  // Every block animates its scale, fade and moves: room for a full board and tray.
+  engine::Tween::SetCapacity(1000, 200);
+
+  engine::GameObject& root = scene.CreateObject("Game");
+  Parts p;
+  p.environment = &root.AddComponent<GameEnvironment>();
+  // Set again by the loader; the counters that bind keys at start read it.
+  if (const GameTemplate* t = GameStarter::Template()) p.environment->GameSerial = GameStarter::GetSerial(*t);
+  p.loader = &root.AddChild("GameLoader").AddComponent<GameLoader>(*p.environment);
+
+  engine::GameObject& cam = root.AddChild("Camera");
+  p.camera = &cam.AddComponent<engine::Camera>();
+  p.camera->orthographicSize = kCameraSize;
+
+  Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
+
+  engine::GameObject& boardGo = root.AddChild("Board");
+  boardGo.transform().SetLocalPosition({0, kBoardY, 0});
+  Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f),
+           "Board");
+  engine::GameObject& cells = boardGo.AddChild("Cells");
+  p.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), BoardPrefabs::Cell(equipment));
+
+  p.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(BoardPrefabs::Block(equipment));
+  auto* shapes = &root.AddChild("ShapeManager").AddComponent<ShapeManager>(BoardPrefabs::ShapeObject(equipment));
+
+  engine::GameObject& trayGo = root.AddChild("Tray");
+  trayGo.transform().SetLocalPosition({0, kTrayY, 0});
+  std::vector<engine::Transform*> slots;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& slot = trayGo.AddChild("Slot" + std::to_string(i));
+    slot.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kSlotSpacing, 0, 0});
+    slots.push_back(&slot.transform());
+  }
+  p.tray = &trayGo.AddComponent<ShapeObjectPanel>(slots);
+  trayGo.AddComponent<engine::AudioSource>();
+  trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
+  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
+      *p.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+
+  engine::GameObject& placer = root.AddChild("Placer");
+  p.handler = &placer.AddComponent<ShapePlacingHandler>();
+  placer.AddComponent<ShapePlacingVibrationController>();
+  p.input = &placer.AddComponent<ShapePlacerInput>(p.camera);
+  auto* visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(p.input);
+  p.monitor = &placer.AddComponent<ProgressMonitor>();
+  auto* unique = &placer.AddComponent<UniquePlaceIndicator>();
+  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
+                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+
+  engine::GameObject& markers = root.AddChild("Indicators");
+  std::vector<UniquePlaceIndicatorSingle*> singles;
+  const size_t n = LargestShape();
+  for (size_t i = 0; i < n; ++i) {
+    engine::GameObject& m = engine::Engine::Current()->Instantiate(BoardPrefabs::Marker(), &markers.transform());
+    singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());
+    m.SetActive(false);
+  }
+  auto* indicator = &markers.AddComponent<ShapePlaceIndicator>(singles);
+
+  // Outside the registry's tree: the loader registers the score under
+  // IScoreGetter only, since the registry would list one object registered under
+  // two types as two children with the same save key.
+  p.score = &scene.CreateObject("Score").AddComponent<ScoreController>();
+  p.combo = &root.AddChild("ComboCounter").AddComponent<ComboCounter>();
+
+  engine::GameObject& flow = root.AddChild("GameFlow");
+  p.stepCounter = &flow.AddComponent<StepCounter>(p.handler->OnPlacingDone());
+  p.playTimer = &flow.AddComponent<PlayTimer>();
+  p.saver = &flow.AddComponent<GameSaver>();
+  NormalGameOverHandler::SceneParts over;
+  over.inGameQuitController = &InGameQuitController::Instance();
+  if (services) {
+    over.currencyManager = &services->currencies->Manager();
+    over.coin = services->currencies->Find("coin");
+    over.rankManager = services->rank.get();
+  }
+  over.stepCounter = p.stepCounter;
+  over.comboCounter = p.combo;
+  p.gameOverHandler = &flow.AddComponent<NormalGameOverHandler>(over);
+  p.sequencePlayer = &flow.AddComponent<GameOverSequencePlayer>();
+  auto* interrupts = &flow.AddComponent<GameOverInterruptController>();
+
+  // The board's step processors, in the order they run.
+  engine::GameObject& steps = root.AddChild("StepProcessors");
+  auto* group = &steps.AddComponent<StepProcessorGroup>();
+  p.remover = &steps.AddChild("BlockRemover").AddComponent<BlockRemover>();
+
+  engine::GameObject& pipelineGo = root.AddChild("Pipeline");
+  p.pipeline = &pipelineGo.AddComponent<NormalGamePlayPipeline>();
+
+  engine::GameObject& canvasGo = root.AddChild("Hud");
+  canvasGo.AddComponent<engine::Canvas>();
+  engine::Text& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72);
+  engine::Text& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96);
+  p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
+
+  NormalGamePlayLoader::Parts lp;
+  lp.camera = p.camera;
+  lp.board = p.board;
+  lp.visualizer = visualizer;
+  lp.blocks = p.blocks;
+  lp.shapes = shapes;
+  lp.tray = p.tray;
+  lp.handler = p.handler;
+  lp.input = p.input;
+  lp.monitor = p.monitor;
+  lp.indicator = indicator;
+  lp.uniqueIndicator = unique;
+  lp.score = p.score;
+  lp.highScoreManager = services ? services->highScores.get() : nullptr;
+  lp.playTimer = p.playTimer;
+  lp.stepCounter = p.stepCounter;
+  lp.gameOverHandler = p.gameOverHandler;
+  lp.sequencePlayer = p.sequencePlayer;
+  lp.interruptController = interrupts;
+  lp.stepProcessorGroup = group;
+  lp.pipeline = p.pipeline;
+  lp.gameOverUI = p.hud;
+  lp.scoreDisplay = p.hud;
+  p.playLoader = &root.AddChild("GamePlayLoader").AddComponent<NormalGamePlayLoader>(lp);
+
+  root.AddComponent<NormalGameScene>(p);
+}
+
+}  // namespace zolt

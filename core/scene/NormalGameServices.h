@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "core/environment/LoadingSystem.h"
+
+namespace engine {
+class Engine;
+}
+namespace Korvi::Currency {
+class CurrencyAssets;
+}
+
+namespace zolt {
+
+class DealingLibrary;
+class GameTemplateLibrary;
+class HighScoreManager;
+class PlayerMasteryManager;
+class RankManager;
+
+// The app-wide records and content a Normal game reads, booted once per engine
+// (the app's boot steps in miniature, until the shell boots the app).
+struct NormalGameServices {
+  NormalGameServices();
+  ~NormalGameServices();
+
+  // Boots for the running engine when not yet booted for it; content errors throw.
+  static NormalGameServices& Boot();
+  // Null before Boot for the running engine.
+  static NormalGameServices* Current();
+  static void Shutdown();
+
+  LoadingSystem loading;
+  std::unique_ptr<Korvi::Currency::CurrencyAssets> currencies;
+  std::unique_ptr<HighScoreManager> highScores;
+  std::unique_ptr<PlayerMasteryManager> mastery;
+  std::unique_ptr<RankManager> rank;
+  std::unique_ptr<DealingLibrary> dealing;
+  std::unique_ptr<GameTemplateLibrary> templates;
+
+ private:
+  engine::Engine* bootedFor_ = nullptr;
+};
+
+}  // namespace zolt
