@@ -17,6 +17,7 @@
 #include "core/scoring/InGameLevelController.h"
 #include "core/gameflow/NormalGamePlayLoader.h"
 #include "core/scoring/ScoreController.h"
+#include "core/shapes/factories/ShapeFactory_ZoltComplete.h"
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "engine/settings/SettingsStore.h"
@@ -66,6 +67,24 @@ TEST_F(GameFixture, AQuitSaveContinuesOnTheNextStart) {
   EXPECT_EQ(p.stepCounter->StepCount(), steps);
   ASSERT_TRUE(RunUntilWaiting());
   EXPECT_EQ(TrayIds(*p.tray), tray);  // nothing dealt over the restored tray
+}
+
+TEST_F(GameFixture, TheNormalGameDealsThroughTheCompositeRuleAndKeepsItsRecord) {
+  BootAndOpen();
+  auto* rule = dynamic_cast<zolt::ShapeFactory_ZoltComplete*>(&p.environment->Get<zolt::ShapeFactory>());
+  ASSERT_NE(rule, nullptr);
+  Play(12);  // several deals; the rule remembers the score of the last one
+  const int last = rule->LastLoadedScore();
+  ASSERT_GT(last, 0);
+  bool listed = false;
+  for (auto* child : p.environment->GetChildren()) listed = listed || child->Key() == "complete_zolt_factory";
+  EXPECT_TRUE(listed);
+  Close();
+
+  BootAndOpen();
+  rule = dynamic_cast<zolt::ShapeFactory_ZoltComplete*>(&p.environment->Get<zolt::ShapeFactory>());
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->LastLoadedScore(), last);
 }
 
 TEST_F(GameFixture, ANewGameOverAnAbandonedSaveStartsFromZero) {
