@@ -1015,7 +1015,7 @@ private:
             meta.types[0].prim == PrimitiveType::Int32) {
             return SaveEnum{name, std::string(library), *o.values[0].prim.As<std::int32_t>()};
         }
-        SaveRecord r(name, o.id < 0, std::string(library));
+        SaveRecord r(name, o.id < 0, Nrbf::LibraryName(library));
         r.members.reserve(meta.names.size());
         for (std::size_t i = 0; i < meta.names.size(); ++i) {
             SaveValue v = Materialize(o.values[i], canMove, depth);

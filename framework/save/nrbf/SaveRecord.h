@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/nrbf/LibraryName.h"
 #include "framework/save/nrbf/SaveValue.h"
 #include "framework/save/nrbf/TypeNames.h"
 #include "framework/save/nrbf/TypeRef.h"
@@ -25,13 +26,13 @@ public:
     };
 
     SaveRecord() = default;
-    SaveRecord(std::string className, bool isStruct = false, std::string library = std::string(kGameAssemblyName))
+    SaveRecord(std::string className, bool isStruct = false, LibraryName library = {})
         : className(std::move(className)), library(std::move(library)), isStruct(isStruct)
     {
     }
 
     std::string className;
-    std::string library = std::string(kGameAssemblyName);
+    LibraryName library;
     bool isStruct = false;
     // Writes its own members (ISerializable); only changes a quirk of how the
     // formatter types an object slot that holds it.
@@ -58,7 +59,7 @@ public:
         return p ? std::optional<T>(*p) : std::nullopt;
     }
 
-    TypeRef Type() const { return TypeRef::Class(className, library, isStruct); }
+    TypeRef Type() const { return TypeRef::Class(className, library.str(), isStruct); }
 
     bool operator==(const SaveRecord& o) const
     {
