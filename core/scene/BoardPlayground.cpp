@@ -43,47 +43,6 @@
 
 namespace zolt {
 
-namespace {
-
-// The playground's equipped skin; kept for the whole run, as the app's equipment is.
-const Equipment* PlaygroundEquipment() {
-  static const std::unique_ptr<Equipment> equipment = [] {
-    auto e = std::make_unique<Equipment>();
-    e->AddSlotTypeConstraint<IntegratedSkin>("skin");
-    try {
-      e->EquipItem("skin", SkinContentLoader::Load());
-    } catch (const std::exception& ex) {
-      engine::Log::Error("BoardPlayground :: the default skin did not load: {0}", ex.what());
-    }
-    return e;
-  }();
-  return equipment.get();
-}
-
-Korvi::AudioClipObject Sfx(std::shared_ptr<const engine::AudioClip> clip) {
-  Korvi::AudioClipObject c;
-  c.clip = std::move(clip);
-  c.audioMixerGroup = "SFX";
-  return c;
-}
-
-engine::SpriteRenderer& Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color,
-                                 const char* layer) {
-  auto& r = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
-  r.SetSize(size);
-  r.SetColor(color);
-  r.SetSortingLayerName(layer);
-  return r;
-}
-
-size_t LargestShape() {
-  size_t n = 1;
-  for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
-  return n;
-}
-
-}  // namespace
-
 void BoardPlayground::Register(engine::Engine& engine) { engine.RegisterScene(kSceneName, &BoardPlayground::Build); }
 
 BoardPlayground* BoardPlayground::Find(engine::Engine& engine) {
@@ -93,7 +52,7 @@ BoardPlayground* BoardPlayground::Find(engine::Engine& engine) {
 
 void BoardPlayground::Build(engine::Scene& scene) {
   if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
-  const Equipment* equipment = PlaygroundEquipment();
+  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
   GameBoard::ROW = 10;
   GameBoard::COL = 10;
   // Every block animates its scale, fade and moves: room for a full board and tray.
@@ -108,11 +67,11 @@ void BoardPlayground::Build(engine::Scene& scene) {
   p.camera = &cam.AddComponent<engine::Camera>();
   p.camera->orthographicSize = kCameraSize;
 
-  Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
+  BoardPrefabs::Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
 
   engine::GameObject& boardGo = root.AddChild("Board");
   boardGo.transform().SetLocalPosition({0, kBoardY, 0});
-  Backdrop(boardGo, "Frame", {10.5f, 10.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
+  BoardPrefabs::Backdrop(boardGo, "Frame", {10.5f, 10.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
   engine::GameObject& cells = boardGo.AddChild("Cells");
   p.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), BoardPrefabs::Cell(equipment));
 
@@ -131,7 +90,7 @@ void BoardPlayground::Build(engine::Scene& scene) {
   trayGo.AddComponent<engine::AudioSource>();
   trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
   trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
-      *p.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+      *p.tray, BoardPrefabs::Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
 
   engine::GameObject& placer = root.AddChild("Placer");
   p.handler = &placer.AddComponent<ShapePlacingHandler>();
@@ -140,12 +99,12 @@ void BoardPlayground::Build(engine::Scene& scene) {
   p.visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(p.input);
   p.monitor = &placer.AddComponent<ProgressMonitor>();
   auto& unique = placer.AddComponent<UniquePlaceIndicator>();
-  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
-                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, BoardPrefabs::Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
+                                             BoardPrefabs::Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
 
   engine::GameObject& markers = root.AddChild("Indicators");
   std::vector<UniquePlaceIndicatorSingle*> singles;
-  const size_t n = LargestShape();
+  const size_t n = BoardPrefabs::LargestShapeBlocks();
   for (size_t i = 0; i < n; ++i) {
     engine::GameObject& m = engine::Engine::Current()->Instantiate(BoardPrefabs::Marker(), &markers.transform());
     singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());

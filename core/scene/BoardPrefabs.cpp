@@ -1,5 +1,17 @@
 #include "core/scene/BoardPrefabs.h"
 
+#include <algorithm>
+
+#include "skins/model/IntegratedSkin.h"
+
+#include "skins/model/Equipment.h"
+
+#include "skins/loading/SkinContentLoader.h"
+
+#include "engine/core/Log.h"
+
+#include "core/shapes/ShapeCatalog.h"
+
 #include "core/board/BlockCell.h"
 #include "core/board/BlockCellCounter.h"
 #include "core/board/BlockCellRenderer.h"
@@ -54,6 +66,41 @@ engine::Prefab BoardPrefabs::Marker() {
     go.AddComponent<UniquePlaceIndicatorSingle>();
     go.AddComponent<IndicatorScaleTweener>();
   });
+}
+
+const Equipment* BoardPrefabs::DefaultEquipment() {
+  static const std::unique_ptr<Equipment> equipment = [] {
+    auto e = std::make_unique<Equipment>();
+    e->AddSlotTypeConstraint<IntegratedSkin>("skin");
+    try {
+      e->EquipItem("skin", SkinContentLoader::Load());
+    } catch (const std::exception& ex) {
+      engine::Log::Error("BoardPrefabs :: the default skin did not load: {0}", ex.what());
+    }
+    return e;
+  }();
+  return equipment.get();
+}
+
+Korvi::AudioClipObject BoardPrefabs::Sfx(std::shared_ptr<const engine::AudioClip> clip) {
+  Korvi::AudioClipObject c;
+  c.clip = std::move(clip);
+  c.audioMixerGroup = "SFX";
+  return c;
+}
+
+void BoardPrefabs::Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color,
+                            const char* layer) {
+  auto& r = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
+  r.SetSize(size);
+  r.SetColor(color);
+  r.SetSortingLayerName(layer);
+}
+
+size_t BoardPrefabs::LargestShapeBlocks() {
+  size_t n = 1;
+  for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
+  return n;
 }
 
 }  // namespace zolt

@@ -63,41 +63,6 @@ namespace zolt {
 
 namespace {
 
-// The default skin, kept for the whole run as the app's equipment is.
-const Equipment* GameEquipment() {
-  static const std::unique_ptr<Equipment> equipment = [] {
-    auto e = std::make_unique<Equipment>();
-    e->AddSlotTypeConstraint<IntegratedSkin>("skin");
-    try {
-      e->EquipItem("skin", SkinContentLoader::Load());
-    } catch (const std::exception& ex) {
-      engine::Log::Error("NormalGameScene :: the default skin did not load: {0}", ex.what());
-    }
-    return e;
-  }();
-  return equipment.get();
-}
-
-Korvi::AudioClipObject Sfx(std::shared_ptr<const engine::AudioClip> clip) {
-  Korvi::AudioClipObject c;
-  c.clip = std::move(clip);
-  c.audioMixerGroup = "SFX";
-  return c;
-}
-
-void Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color, const char* layer) {
-  auto& r = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
-  r.SetSize(size);
-  r.SetColor(color);
-  r.SetSortingLayerName(layer);
-}
-
-size_t LargestShape() {
-  size_t n = 1;
-  for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
-  return n;
-}
-
 engine::Text& Label(engine::GameObject& canvas, const char* name, engine::Vec2 anchor, engine::Vec2 offset,
                     float fontSize) {
   auto& go = canvas.AddChild(name);
@@ -122,7 +87,7 @@ NormalGameScene* NormalGameScene::Find(engine::Engine& engine) {
 
 void NormalGameScene::Build(engine::Scene& scene) {
   if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
-  const Equipment* equipment = GameEquipment();
+  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
   NormalGameServices* services = NormalGameServices::Current();
   // Every block animates its scale, fade and moves: room for a full board and tray.
   engine::Tween::SetCapacity(1000, 200);
@@ -138,11 +103,11 @@ void NormalGameScene::Build(engine::Scene& scene) {
   p.camera = &cam.AddComponent<engine::Camera>();
   p.camera->orthographicSize = kCameraSize;
 
-  Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
+  BoardPrefabs::Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
 
   engine::GameObject& boardGo = root.AddChild("Board");
   boardGo.transform().SetLocalPosition({0, kBoardY, 0});
-  Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f),
+  BoardPrefabs::Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f),
            "Board");
   engine::GameObject& cells = boardGo.AddChild("Cells");
   p.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), BoardPrefabs::Cell(equipment));
@@ -162,7 +127,7 @@ void NormalGameScene::Build(engine::Scene& scene) {
   trayGo.AddComponent<engine::AudioSource>();
   trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
   trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
-      *p.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+      *p.tray, BoardPrefabs::Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
 
   engine::GameObject& placer = root.AddChild("Placer");
   p.handler = &placer.AddComponent<ShapePlacingHandler>();
@@ -171,12 +136,12 @@ void NormalGameScene::Build(engine::Scene& scene) {
   auto* visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(p.input);
   p.monitor = &placer.AddComponent<ProgressMonitor>();
   auto* unique = &placer.AddComponent<UniquePlaceIndicator>();
-  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
-                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, BoardPrefabs::Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
+                                             BoardPrefabs::Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
 
   engine::GameObject& markers = root.AddChild("Indicators");
   std::vector<UniquePlaceIndicatorSingle*> singles;
-  const size_t n = LargestShape();
+  const size_t n = BoardPrefabs::LargestShapeBlocks();
   for (size_t i = 0; i < n; ++i) {
     engine::GameObject& m = engine::Engine::Current()->Instantiate(BoardPrefabs::Marker(), &markers.transform());
     singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());
