@@ -224,3 +224,31 @@ TEST(HostileInput, SparseNullArraysWithinBudgetAreRead)
 
 } // namespace
 } // namespace Korvi::Save::Nrbf
+
+namespace Korvi::Save::Nrbf {
+
+// Small dictionaries check their keys by scanning, large ones by hashing: a key
+// written twice is refused on both sides of the switch.
+TEST(HostileInput, DuplicateDictionaryKeysAreRefused)
+{
+    for (int size : {2, 10, 16, 17, 40}) {
+        SaveDict clean;
+        for (int i = 0; i < size; ++i) {
+            clean.Append("k" + std::to_string(i), SaveValue(std::int32_t{i}));
+        }
+        auto ok = NrbfWriter::Encode(clean);
+        ASSERT_TRUE(ok) << size;
+        auto back = NrbfReader::Decode(*ok);
+        ASSERT_TRUE(back) << size;
+
+        SaveDict twice = clean;
+        twice.Append("k0", SaveValue(std::int32_t{99}));
+        auto bad = NrbfWriter::Encode(twice);
+        ASSERT_TRUE(bad) << size;
+        auto r = NrbfReader::Decode(*bad);
+        ASSERT_FALSE(r) << size;
+        EXPECT_NE(r.error().message.find("appears twice"), std::string::npos) << size;
+    }
+}
+
+} // namespace Korvi::Save::Nrbf

@@ -28,11 +28,24 @@ struct MemberType {
     std::int32_t libId = 0;
 };
 
+// How objects of one class become save values. Worked out once per class on
+// first use, since a board holds many records of the same class.
+struct ClassPlan {
+    enum class Shape : std::uint8_t { Record, Enum, Dictionary, List, Set };
+    Shape shape = Shape::Record;
+    TypeRef keyType;   // Dictionary: key; List: element
+    TypeRef valueType; // Dictionary: value
+    LibraryName library;
+    // Per member: the declared type a record member gets (String only when the value conforms).
+    std::vector<std::optional<TypeRef>> declared;
+};
+
 struct ClassMeta {
     std::string name;
     std::int32_t libId = 0;
     std::vector<std::string> names;
     std::vector<MemberType> types;
+    std::unique_ptr<ClassPlan> plan;
 };
 
 struct RawVal {
@@ -46,7 +59,7 @@ struct RawObj {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     std::int32_t id = 0;
-    std::shared_ptr<const ClassMeta> meta;
+    ClassMeta* meta = nullptr; // owned by the decoder
     std::string str;
     struct ArrayInfo {
         TypeRef elemType;
@@ -55,7 +68,8 @@ struct RawObj {
     };
     std::unique_ptr<ArrayInfo> array;
     std::int64_t count = 0; // array: number of elements
-    std::vector<RawVal> values;
+    std::vector<RawVal> values; // arrays; a class keeps its members in the decoder's shared pool
+    std::uint32_t first = 0;    // class: position of its members in that pool
     std::uint32_t refs = 0;
     bool visiting = false;
 };
@@ -120,6 +134,8 @@ public:
     {
         // Records take about two dozen bytes on average in real saves.
         objects_.reserve(bytes.size() / 24 + 8);
+        // Members take a few bytes each; the pool grows past this if needed.
+        pool_.reserve(bytes.size() / 6 + 16);
     }
 
     Result<SaveValue> Run()
@@ -571,13 +587,20 @@ private:
             if (!I32(&metaId)) {
                 return false;
             }
-            auto it = metas_.find(metaId);
-            if (it == metas_.end()) {
-                return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
+            // Runs of records of one class are the common case.
+            if (lastMeta_ && lastMetaId_ == metaId) {
+                obj.meta = lastMeta_;
+            } else {
+                auto it = metas_.find(metaId);
+                if (it == metas_.end()) {
+                    return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
+                }
+                obj.meta = it->second;
+                lastMeta_ = it->second;
+                lastMetaId_ = metaId;
             }
-            obj.meta = it->second;
         } else {
-            auto meta = std::make_shared<ClassMeta>();
+            auto meta = std::make_unique<ClassMeta>();
             std::int32_t count = 0;
             if (!Str(&meta->name) || !Count(&count, "member count")) {
                 return false;
@@ -602,18 +625,36 @@ private:
                     return Fail(fmt::format("unknown library {}", meta->libId));
                 }
             }
-            obj.meta = meta;
-            metas_[obj.id] = std::move(meta);
+            obj.meta = meta.get();
+            metas_[obj.id] = meta.get();
+            lastMeta_ = nullptr;
+            metaStore_.push_back(std::move(meta));
         }
         const ClassMeta& meta = *obj.meta;
-        if (!Spend(1 + meta.types.size())) {
+        const std::size_t n = meta.types.size();
+        if (!Spend(1 + n)) {
             return false;
         }
-        obj.values.resize(meta.types.size());
-        for (std::size_t i = 0; i < meta.types.size(); ++i) {
-            if (!ReadMemberValue(meta.types[i], depth, &obj.values[i])) {
+        // Members go to the shared pool; nested objects read meanwhile append
+        // after them, so only a primitive is read in place.
+        const std::size_t first = pool_.size();
+        obj.first = first;
+        pool_.resize(first + n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const MemberType& t = meta.types[i];
+            if (t.bt == BinaryType::Primitive) {
+                RawVal& v = pool_[first + i];
+                v.tag = RawVal::Tag::Prim;
+                if (!ReadPrimitive(t.prim, &v.prim)) {
+                    return false;
+                }
+                continue;
+            }
+            RawVal v;
+            if (!ReadMemberValue(t, depth, &v)) {
                 return false;
             }
+            pool_[first + i] = std::move(v);
         }
         out->tag = RawVal::Tag::Ref;
         out->ref = obj.id;
@@ -793,15 +834,45 @@ private:
 
     void CountRefs()
     {
-        for (auto& o : objects_) {
-            for (auto& v : o.values) {
+        auto count = [this](const std::vector<RawVal>& values) {
+            for (const auto& v : values) {
                 if (v.tag == RawVal::Tag::Ref) {
                     if (auto at = index_.Find(v.ref)) {
                         ++objects_[*at].refs;
                     }
                 }
             }
+        };
+        count(pool_);
+        for (auto& o : objects_) {
+            count(o.values);
         }
+    }
+
+    // As Materialize, into an empty slot (saves a temporary per record member).
+    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out)
+    {
+        if (error_ || !Spend(1)) {
+            return;
+        }
+        switch (v.tag) {
+        case RawVal::Tag::Null:
+        case RawVal::Tag::NullRun: return;
+        case RawVal::Tag::Prim:
+            if (canMove) {
+                *out = std::move(v.prim);
+            } else {
+                *out = v.prim;
+            }
+            return;
+        case RawVal::Tag::Ref: break;
+        }
+        auto at = index_.Find(v.ref);
+        if (!at) {
+            Fail(fmt::format("reference to missing object {}", v.ref));
+            return;
+        }
+        *out = MaterializeObject(*at, depth + 1);
     }
 
     // prepaid: the caller already counted this value against the budget.
@@ -942,7 +1013,7 @@ private:
         const auto& names = o.meta->names;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) {
-                return &o.values[i];
+                return &pool_[o.first + i];
             }
         }
         return nullptr;
@@ -994,55 +1065,90 @@ private:
         return a;
     }
 
-    SaveValue BuildClass(RawObj& o, bool canMove, int depth)
+    ClassPlan& Plan(ClassMeta& meta)
     {
-        const std::string& name = o.meta->name;
+        if (meta.plan) {
+            return *meta.plan;
+        }
+        auto plan = std::make_unique<ClassPlan>();
+        const std::string& name = meta.name;
         std::string_view args[2];
         if (name.starts_with(kDictionaryPrefix) && SplitGenericArguments(name, kDictionaryPrefix, args, 2)) {
-            return BuildDictionary(o, canMove, depth, TypeRef::FromAssemblyQualifiedName(args[0]),
-                                   TypeRef::FromAssemblyQualifiedName(args[1]));
+            plan->shape = ClassPlan::Shape::Dictionary;
+            plan->keyType = TypeRef::FromAssemblyQualifiedName(args[0]);
+            plan->valueType = TypeRef::FromAssemblyQualifiedName(args[1]);
+        } else if (name.starts_with(kListPrefix) && SplitGenericArguments(name, kListPrefix, args, 1)) {
+            plan->shape = ClassPlan::Shape::List;
+            plan->keyType = TypeRef::FromAssemblyQualifiedName(args[0]);
+        } else if (name.starts_with(kHashSetPrefix) && SplitGenericArguments(name, kHashSetPrefix, args, 1) &&
+                   TypeRef::FromAssemblyQualifiedName(args[0]).kind == TypeRef::Kind::String) {
+            plan->shape = ClassPlan::Shape::Set;
+        } else {
+            const std::string_view library = LibraryName(meta.libId);
+            plan->library = Nrbf::LibraryName(library);
+            if (meta.names.size() == 1 && meta.names[0] == "value__" && meta.types[0].bt == BinaryType::Primitive &&
+                meta.types[0].prim == PrimitiveType::Int32) {
+                plan->shape = ClassPlan::Shape::Enum;
+            } else {
+                plan->shape = ClassPlan::Shape::Record;
+                plan->declared.reserve(meta.types.size());
+                for (const MemberType& t : meta.types) {
+                    plan->declared.push_back(DeclaredType(t));
+                }
+            }
         }
-        if (name.starts_with(kListPrefix) && SplitGenericArguments(name, kListPrefix, args, 1)) {
-            return BuildList(o, canMove, depth, TypeRef::FromAssemblyQualifiedName(args[0]));
+        meta.plan = std::move(plan);
+        return *meta.plan;
+    }
+
+    std::optional<TypeRef> DeclaredType(const MemberType& t)
+    {
+        switch (t.bt) {
+        case BinaryType::Primitive: return std::nullopt;
+        case BinaryType::String: return TypeRef::String();
+        case BinaryType::Object: return TypeRef::Object();
+        case BinaryType::SystemClass: return TypeRef::Class(t.className, std::string(kCorlibName), false);
+        case BinaryType::Class: return TypeRef::Class(t.className, std::string(LibraryName(t.libId)), false);
+        case BinaryType::ObjectArray: return ArrayOf("System.Object");
+        case BinaryType::StringArray: return ArrayOf("System.String");
+        case BinaryType::PrimitiveArray: return ArrayOf(PrimitiveTypeName(t.prim));
         }
-        if (name.starts_with(kHashSetPrefix) && SplitGenericArguments(name, kHashSetPrefix, args, 1) &&
-            TypeRef::FromAssemblyQualifiedName(args[0]).kind == TypeRef::Kind::String) {
-            return BuildSet(o, canMove, depth);
+        return std::nullopt;
+    }
+
+    SaveValue BuildClass(RawObj& o, bool canMove, int depth)
+    {
+        ClassMeta& meta = *o.meta;
+        const ClassPlan& plan = Plan(meta);
+        switch (plan.shape) {
+        case ClassPlan::Shape::Dictionary: return BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
+        case ClassPlan::Shape::List: return BuildList(o, canMove, depth, plan.keyType);
+        case ClassPlan::Shape::Set: return BuildSet(o, canMove, depth);
+        case ClassPlan::Shape::Enum:
+            return SaveEnum{meta.name, plan.library.str(), *pool_[o.first].prim.As<std::int32_t>()};
+        case ClassPlan::Shape::Record: break;
         }
-        const auto& meta = *o.meta;
-        const std::string_view library = LibraryName(meta.libId);
-        if (meta.names.size() == 1 && meta.names[0] == "value__" && meta.types[0].bt == BinaryType::Primitive &&
-            meta.types[0].prim == PrimitiveType::Int32) {
-            return SaveEnum{name, std::string(library), *o.values[0].prim.As<std::int32_t>()};
-        }
-        SaveRecord r(name, o.id < 0, Nrbf::LibraryName(library));
-        r.members.reserve(meta.names.size());
-        for (std::size_t i = 0; i < meta.names.size(); ++i) {
-            SaveValue v = Materialize(o.values[i], canMove, depth);
+        // Built in its final place: a record moved through temporaries costs more than its members.
+        SaveValue out;
+        SaveRecord& r = *out.storage().emplace<Box<SaveRecord>>();
+        r.className = meta.name;
+        r.library = plan.library;
+        r.isStruct = o.id < 0;
+        const std::size_t n = meta.names.size();
+        r.members.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            SaveRecord::Member& m = r.members.emplace_back();
+            MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
             if (error_) {
                 return {};
             }
-            std::optional<TypeRef> declared;
-            const MemberType& t = meta.types[i];
-            switch (t.bt) {
-            case BinaryType::Primitive: break;
-            case BinaryType::String:
-                if (Conforms(v, TypeRef::String())) {
-                    declared = TypeRef::String();
-                }
-                break;
-            case BinaryType::Object: declared = TypeRef::Object(); break;
-            case BinaryType::SystemClass: declared = TypeRef::Class(t.className, std::string(kCorlibName), false); break;
-            case BinaryType::Class:
-                declared = TypeRef::Class(t.className, std::string(LibraryName(t.libId)), false);
-                break;
-            case BinaryType::ObjectArray: declared = ArrayOf("System.Object"); break;
-            case BinaryType::StringArray: declared = ArrayOf("System.String"); break;
-            case BinaryType::PrimitiveArray: declared = ArrayOf(PrimitiveTypeName(t.prim)); break;
+            m.name = meta.names[i];
+            const std::optional<TypeRef>& declared = plan.declared[i];
+            if (declared && (meta.types[i].bt != BinaryType::String || Conforms(m.value, *declared))) {
+                m.declared = declared;
             }
-            r.members.push_back(SaveRecord::Member{meta.names[i], std::move(v), std::move(declared)});
         }
-        return r;
+        return out;
     }
 
     SaveValue BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType)
@@ -1112,8 +1218,6 @@ private:
             d.version = version;
             d.hashSize = hashSize;
             d.Reserve(pairs.size());
-            std::unordered_set<std::string_view> seen;
-            seen.reserve(pairs.size());
             for (auto& [k, v] : pairs) {
                 auto* s = k.As<std::string>();
                 if (!s) {
@@ -1122,9 +1226,25 @@ private:
                 }
                 d.Append(std::move(*s), std::move(v));
             }
-            for (const auto& e : d) {
-                if (!seen.insert(e.first).second) {
-                    Fail(fmt::format("dictionary key \"{}\" appears twice", e.first));
+            // Save dictionaries are mostly a handful of keys: a scan beats building a set.
+            constexpr std::size_t kScanLimit = 16;
+            const auto& entries = d.entries();
+            std::unordered_set<std::string_view> seen;
+            if (entries.size() > kScanLimit) {
+                seen.reserve(entries.size());
+            }
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::string& key = entries[i].first;
+                bool twice = false;
+                if (entries.size() <= kScanLimit) {
+                    for (std::size_t j = 0; j < i && !twice; ++j) {
+                        twice = entries[j].first == key;
+                    }
+                } else {
+                    twice = !seen.insert(key).second;
+                }
+                if (twice) {
+                    Fail(fmt::format("dictionary key \"{}\" appears twice", key));
                     return {};
                 }
             }
@@ -1250,7 +1370,11 @@ private:
     std::int32_t rootId_ = 0;
     std::vector<RawObj> objects_;
     IdIndex index_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassMeta>> metas_;
+    std::vector<std::unique_ptr<ClassMeta>> metaStore_;
+    std::unordered_map<std::int32_t, ClassMeta*> metas_;
+    ClassMeta* lastMeta_ = nullptr;
+    std::int32_t lastMetaId_ = 0;
+    std::vector<RawVal> pool_; // members of every class object, in reading order
     std::unordered_map<std::int32_t, std::string> libraries_;
 };
 
