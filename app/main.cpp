@@ -7,7 +7,6 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "core/scene/BoardPlayground.h"
 #include "core/scene/NormalGameApp.h"
 #include "framework/save/SaveManager.h"
 
@@ -17,10 +16,7 @@
 
 namespace {
 
-void RegisterScenes(engine::Engine& e) {
-  zolt::BoardPlayground::Register(e);
-  zolt::NormalGameApp::Register(e);
-}
+void RegisterScenes(engine::Engine& e) { zolt::NormalGameApp::Register(e); }
 
 int RunHeadless(const app::Options& o) {
   engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});

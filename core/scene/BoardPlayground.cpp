@@ -63,54 +63,18 @@ void BoardPlayground::Build(engine::Scene& scene) {
   p.environment = &root.AddComponent<GameEnvironment>();
   p.environment->GameSerial = kGameSerial;
 
-  engine::GameObject& cam = root.AddChild("Camera");
-  p.camera = &cam.AddComponent<engine::Camera>();
-  p.camera->orthographicSize = kCameraSize;
-
-  BoardPrefabs::Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
-
-  engine::GameObject& boardGo = root.AddChild("Board");
-  boardGo.transform().SetLocalPosition({0, kBoardY, 0});
-  BoardPrefabs::Backdrop(boardGo, "Frame", {10.5f, 10.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
-  engine::GameObject& cells = boardGo.AddChild("Cells");
-  p.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), BoardPrefabs::Cell(equipment));
-
-  p.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(BoardPrefabs::Block(equipment));
-  p.shapes = &root.AddChild("ShapeManager").AddComponent<ShapeManager>(BoardPrefabs::ShapeObject(equipment));
-
-  engine::GameObject& trayGo = root.AddChild("Tray");
-  trayGo.transform().SetLocalPosition({0, kTrayY, 0});
-  std::vector<engine::Transform*> slots;
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& slot = trayGo.AddChild("Slot" + std::to_string(i));
-    slot.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kSlotSpacing, 0, 0});
-    slots.push_back(&slot.transform());
-  }
-  p.tray = &trayGo.AddComponent<ShapeObjectPanel>(slots);
-  trayGo.AddComponent<engine::AudioSource>();
-  trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
-  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
-      *p.tray, BoardPrefabs::Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
-
-  engine::GameObject& placer = root.AddChild("Placer");
-  p.handler = &placer.AddComponent<ShapePlacingHandler>();
-  placer.AddComponent<ShapePlacingVibrationController>();
-  p.input = &placer.AddComponent<ShapePlacerInput>(p.camera);
-  p.visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(p.input);
-  p.monitor = &placer.AddComponent<ProgressMonitor>();
-  auto& unique = placer.AddComponent<UniquePlaceIndicator>();
-  placer.AddComponent<ShapePlaceSoundPlayer>(*p.input, BoardPrefabs::Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
-                                             BoardPrefabs::Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
-
-  engine::GameObject& markers = root.AddChild("Indicators");
-  std::vector<UniquePlaceIndicatorSingle*> singles;
-  const size_t n = BoardPrefabs::LargestShapeBlocks();
-  for (size_t i = 0; i < n; ++i) {
-    engine::GameObject& m = engine::Engine::Current()->Instantiate(BoardPrefabs::Marker(), &markers.transform());
-    singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());
-    m.SetActive(false);
-  }
-  p.indicator = &markers.AddComponent<ShapePlaceIndicator>(singles);
+  const BoardRig rig = BoardPrefabs::BuildRig(root, equipment);
+  p.camera = rig.camera;
+  p.board = rig.board;
+  p.blocks = rig.blocks;
+  p.shapes = rig.shapes;
+  p.tray = rig.tray;
+  p.handler = rig.handler;
+  p.input = rig.input;
+  p.visualizer = rig.visualizer;
+  p.monitor = rig.monitor;
+  p.indicator = rig.indicator;
+  UniquePlaceIndicator& unique = *rig.uniqueIndicator;
 
   // The order a game loader follows.
   p.blocks->Initialize();

@@ -33,11 +33,6 @@ class BoardPlayground : public engine::Component {
  public:
   static constexpr const char* kSceneName = "BoardPlayground";
   static constexpr const char* kGameSerial = "normal0";
-  // World layout: the camera shows 20 units from bottom to top of the portrait canvas.
-  static constexpr float kCameraSize = 10;
-  static constexpr float kBoardY = 2.5f;
-  static constexpr float kTrayY = -6.5f;
-  static constexpr float kSlotSpacing = 3.7f;
 
   // Registers the scene builder under kSceneName.
   static void Register(engine::Engine& engine);

@@ -1,29 +1,44 @@
 #include "core/scene/BoardPrefabs.h"
 
 #include <algorithm>
-
-#include "skins/model/IntegratedSkin.h"
-
-#include "skins/model/Equipment.h"
-
-#include "skins/loading/SkinContentLoader.h"
-
-#include "engine/core/Log.h"
-
-#include "core/shapes/ShapeCatalog.h"
+#include <string>
+#include <vector>
 
 #include "core/board/BlockCell.h"
 #include "core/board/BlockCellCounter.h"
 #include "core/board/BlockCellRenderer.h"
+#include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
 #include "core/board/BlockRenderer.h"
+#include "core/board/GameBoard.h"
+#include "core/board/GameBoardObject.h"
+#include "core/placing/GameBoardBufferVisualizer.h"
 #include "core/placing/IndicatorScaleTweener.h"
+#include "core/placing/ProgressMonitor.h"
+#include "core/placing/ShapePlaceIndicator.h"
+#include "core/placing/ShapePlaceSoundPlayer.h"
+#include "core/placing/ShapePlacerInput.h"
+#include "core/placing/ShapePlacingHandler.h"
+#include "core/placing/ShapePlacingVibrationController.h"
+#include "core/placing/UniquePlaceIndicator.h"
 #include "core/placing/UniquePlaceIndicatorSingle.h"
+#include "core/shapes/ShapeCatalog.h"
 #include "core/tray/ShapeCollider.h"
+#include "core/tray/ShapeManager.h"
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectBlocks.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "core/tray/ShapeObjectPanelSoundPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/audio/AudioClipObjectPlayer.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/IntegratedSkin.h"
 
 namespace zolt {
 
@@ -101,6 +116,60 @@ size_t BoardPrefabs::LargestShapeBlocks() {
   size_t n = 1;
   for (const Shape* s : ShapeCatalog::All()) n = std::max(n, s->BlockCoords().size());
   return n;
+}
+
+BoardRig BoardPrefabs::BuildRig(engine::GameObject& root, const Equipment* equipment) {
+  BoardRig rig;
+  engine::GameObject& cam = root.AddChild("Camera");
+  rig.camera = &cam.AddComponent<engine::Camera>();
+  rig.camera->orthographicSize = kCameraSize;
+
+  Backdrop(root, "Background", {40, 40}, engine::Color(0.07f, 0.08f, 0.14f), "Background");
+
+  engine::GameObject& boardGo = root.AddChild("Board");
+  boardGo.transform().SetLocalPosition({0, kBoardY, 0});
+  Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
+  engine::GameObject& cells = boardGo.AddChild("Cells");
+  rig.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), Cell(equipment));
+
+  rig.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(Block(equipment));
+  rig.shapes = &root.AddChild("ShapeManager").AddComponent<ShapeManager>(ShapeObject(equipment));
+
+  engine::GameObject& trayGo = root.AddChild("Tray");
+  trayGo.transform().SetLocalPosition({0, kTrayY, 0});
+  std::vector<engine::Transform*> slots;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& slot = trayGo.AddChild("Slot" + std::to_string(i));
+    slot.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kSlotSpacing, 0, 0});
+    slots.push_back(&slot.transform());
+  }
+  rig.tray = &trayGo.AddComponent<ShapeObjectPanel>(slots);
+  trayGo.AddComponent<engine::AudioSource>();
+  trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
+  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
+      *rig.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+
+  engine::GameObject& placer = root.AddChild("Placer");
+  rig.handler = &placer.AddComponent<ShapePlacingHandler>();
+  placer.AddComponent<ShapePlacingVibrationController>();
+  rig.input = &placer.AddComponent<ShapePlacerInput>(rig.camera);
+  rig.visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(rig.input);
+  rig.monitor = &placer.AddComponent<ProgressMonitor>();
+  rig.uniqueIndicator = &placer.AddComponent<UniquePlaceIndicator>();
+  placer.AddComponent<ShapePlaceSoundPlayer>(*rig.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
+                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+
+  engine::GameObject& markers = root.AddChild("Indicators");
+  std::vector<UniquePlaceIndicatorSingle*> singles;
+  const size_t n = LargestShapeBlocks();
+  for (size_t i = 0; i < n; ++i) {
+    engine::GameObject& m = engine::Engine::Current()->Instantiate(Marker(), &markers.transform());
+    singles.push_back(m.GetComponent<UniquePlaceIndicatorSingle>());
+    m.SetActive(false);
+  }
+  rig.indicator = &markers.AddComponent<ShapePlaceIndicator>(singles);
+
+  return rig;
 }
 
 }  // namespace zolt

@@ -36,10 +36,6 @@ class StepCounter;
 class NormalGameScene : public engine::Component {
  public:
   static constexpr const char* kSceneName = "NormalGame";
-  static constexpr float kCameraSize = 10;
-  static constexpr float kBoardY = 2.5f;
-  static constexpr float kTrayY = -6.5f;
-  static constexpr float kSlotSpacing = 3.7f;
 
   static void Register(engine::Engine& engine);
   static void Build(engine::Scene& scene);
