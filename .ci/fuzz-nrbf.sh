@@ -3,7 +3,8 @@
 # Crash inputs land in tests/nrbf/corpus/ so the regular tests replay them.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${NRBF_FUZZ_BUILD:-${TMPDIR:-/tmp}/zolt-fuzz-nrbf}
+# Inside the checkout, so that two checkouts never share a CMake cache.
+build=${NRBF_FUZZ_BUILD:-$root/build/fuzz}
 # A different CMake source (e.g. a scratch tree holding only the codec) may be given.
 source=${NRBF_FUZZ_SOURCE:-$root}
 seconds=${NRBF_FUZZ_SECONDS:-60}
