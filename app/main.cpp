@@ -16,14 +16,20 @@
 
 namespace {
 
-void RegisterScenes(engine::Engine& e) { zolt::NormalGameApp::Register(e); }
-
-int RunHeadless(const app::Options& o) {
-  engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
-  RegisterScenes(backend.engine());
+// Everything the app sets up on a new engine before the first frame, in both
+// backends: scenes, app-wide services, then the game.
+void StartApp(engine::Engine& e, const app::Options& o) {
+  (void)o;
+  zolt::NormalGameApp::Register(e);
+  // App-wide services (one line each; their set-up lives in app/*Setup.cpp).
   // The home side is not there yet: the app goes straight into the Normal game,
   // continuing the saved one when there is one.
   zolt::NormalGameApp::Start().Forget();
+}
+
+int RunHeadless(const app::Options& o) {
+  engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
+  StartApp(backend.engine(), o);
   for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
   backend.engine().NotifyQuit();
   Korvi::Save::SaveManager::WaitForPendingWrites();
@@ -51,8 +57,7 @@ int Run(int argc, char** argv) {
   so.frames = o.frames;
   engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
   if (!backend.ok()) return 1;
-  RegisterScenes(backend.engine());
-  zolt::NormalGameApp::Start().Forget();
+  StartApp(backend.engine(), o);
   int rc = backend.Run();
   Korvi::Save::SaveManager::WaitForPendingWrites();
   return rc;
