@@ -18,7 +18,8 @@ struct Touch {
 enum class Key {
   None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-  Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3
+  Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  F11, F12
 };
 
 // What the backend saw in one frame: the pointer (mouse or first finger) and keys.

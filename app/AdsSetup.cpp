@@ -1,0 +1,87 @@
+#include "app/AdsSetup.h"
+
+#include <exception>
+#include <memory>
+
+#include "core/records/InGameConfigImpl.h"
+#include "core/scene/NormalGameServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/ads/FakeAdsSystem.h"
+#include "shell/ads/game/AdsTrigger.h"
+#include "shell/ads/game/GameConfigBasedNoAdsController.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNoAdsItem = "noads";
+
+// Owns the run's ads facade and what the no-ads state is read from, and shows
+// an ad on a debug key.
+class AdsApp : public engine::Component {
+ public:
+  zolt::AdsManager manager;
+  std::unique_ptr<Korvi::ItemSystem::SimpleItemAssets> items;
+  std::unique_ptr<Korvi::ItemSystem::Inventory> inventory;
+  std::unique_ptr<zolt::InGameConfigImpl> config;
+
+  // The game config the no-ads state follows, or null when it cannot be built.
+  zolt::InGameConfig* BootConfig() {
+    try {
+      zolt::NormalGameServices::Boot();
+      items = Korvi::ItemSystem::SimpleItemAssets::Load();
+      const Korvi::ItemSystem::SimpleItem* noads = items->Find(kNoAdsItem);
+      if (!noads) {
+        engine::Log::Warning("Ads :: the item catalogue has no \"{0}\" item; ads are never removed", kNoAdsItem);
+        return nullptr;
+      }
+      inventory = std::make_unique<Korvi::ItemSystem::Inventory>();
+      inventory->Initialize();
+      config = std::make_unique<zolt::InGameConfigImpl>(*inventory, *noads);
+      config->Initialize();
+      return config.get();
+    } catch (const std::exception& e) {
+      engine::Log::Error("Ads :: the no-ads state cannot be read: {0}", e.what());
+      return nullptr;
+    }
+  }
+
+ protected:
+  void Update() override {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    const engine::Input& input = e->input();
+    if (input.GetKeyDown(engine::Key::F5)) Report("interstitial", manager.ShowInterstitial(&interstitial_)).Forget();
+    if (input.GetKeyDown(engine::Key::F6)) Report("rewarded", manager.ShowRewarded(&rewarded_)).Forget();
+  }
+
+ private:
+  static engine::Task<> Report(const char* kind, engine::Task<zolt::AdsResult> show) {
+    const zolt::AdsResult result = co_await show;
+    engine::Log::Info("Ads :: debug {0} ad answered {1}", kind, zolt::ToString(result));
+  }
+
+  zolt::AdsPlacement interstitial_{900, "debug_interstitial"};
+  zolt::AdsPlacement rewarded_{901, "debug_rewarded"};
+};
+
+}  // namespace
+
+void SetUpAds(engine::Engine& engine) {
+  engine::GameObject& go = engine.PersistentScene().CreateObject("Ads");
+  auto& app = go.AddComponent<AdsApp>();
+  auto& noAds = go.AddComponent<zolt::GameConfigBasedNoAdsController>();
+  noAds.SetInGameConfig(app.BootConfig());
+  auto& system = go.AddComponent<zolt::FakeAdsSystem>();
+  system.SetParts(&app.manager, &noAds);
+  go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app.manager);
+}
+
+}  // namespace app
