@@ -12,7 +12,7 @@ struct SimulatedAdText {
 namespace SimulatedAdTexts {
 inline constexpr SimulatedAdText kInterstitialTitle{"ads_sim_interstitial_title", "Advertisement"};
 inline constexpr SimulatedAdText kRewardedTitle{"ads_sim_rewarded_title", "Rewarded ad"};
-inline constexpr SimulatedAdText kBody{"ads_sim_body", "This is a simulated ad. No real ad network is used."};
+inline constexpr SimulatedAdText kBody{"ads_sim_body", "This is a simulated ad.\nNo real ad network is used."};
 // {0}: whole seconds left before the reward is earned.
 inline constexpr SimulatedAdText kRewardCountdown{"ads_sim_reward_countdown", "Reward in {0} s"};
 inline constexpr SimulatedAdText kRewardEarned{"ads_sim_reward_earned", "Reward earned"};

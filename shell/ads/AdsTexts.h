@@ -10,7 +10,7 @@ struct AdsText {
 
 namespace AdsTexts {
 inline constexpr AdsText kBreakMessage{"ads_break_message", "Ad break"};
-inline constexpr AdsText kNotAvailable{"ads_not_available", "No ad is available right now. Please try again later."};
+inline constexpr AdsText kNotAvailable{"ads_not_available", "No ad is available right now.\nPlease try again later."};
 inline constexpr AdsText kInfoClose{"ads_info_close", "OK"};
 }  // namespace AdsTexts
 
