@@ -63,7 +63,15 @@ TEST_F(Network, ThePlayerClosesTheSimulatedAd) {
       EXPECT_EQ(overlay->SecondsLeft(), c.outcome == AdShowOutcome::Completed ? 0 : 3);
     }
     EXPECT_FALSE(show.IsDone());
-    overlay->closeButton()->Click();
+    auto tap = [&](engine::Vec2 at) {
+      backend.PointerDown(at);
+      backend.Step();
+      backend.PointerUp();
+      backend.Step();
+    };
+    tap({540, 1500});  // the page, not the close button
+    EXPECT_FALSE(show.IsDone());
+    tap({540, 440});
     ASSERT_TRUE(show.IsDone());
     EXPECT_EQ(show.Result(), c.outcome);
     backend.Step();
