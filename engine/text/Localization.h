@@ -60,8 +60,8 @@ class Localization {
   }
 
   bool Has(const std::string& key) const;
-  // The text of the key in the selected locale, or the key itself (with a warning)
-  // when no table has it.
+  // The text of the key in the selected locale as written (fields and doubled braces
+  // untouched), or the key itself (with a warning) when no table has it.
   std::string Get(const std::string& key) const;
   // The text with its "{N}" fields filled in. A key that is missing, or whose fields
   // do not fit the arguments, answers the key or the raw text with a warning.
