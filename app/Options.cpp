@@ -15,7 +15,7 @@ bool ParseNumber(const char* s, T& out) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: zolt [--headless] [--offscreen] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n";
+  return "usage: zolt [--headless] [--offscreen] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--lang CODE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -46,6 +46,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--data") {
       if (!value(v)) return false;
       o.dataDir = v;
+    } else if (a == "--lang") {
+      if (!value(v)) return false;
+      if (!*v) {
+        error = "--lang needs a language code (en, ko, ...)";
+        return false;
+      }
+      o.lang = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       o.screenshot = v;

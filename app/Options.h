@@ -12,6 +12,7 @@ struct Options {
   uint32_t seed = 12345;
   std::string dataDir;
   std::string screenshot;
+  std::string lang;  // overrides the system language ("ko", "ko_KR.UTF-8"); empty: the system's
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdsSetup.h"
+#include "app/LocaleSetup.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
@@ -20,9 +21,9 @@ namespace {
 // Everything the app sets up on a new engine before the first frame, in both
 // backends: scenes, app-wide services, then the game.
 void StartApp(engine::Engine& e, const app::Options& o) {
-  (void)o;
   zolt::NormalGameApp::Register(e);
   // App-wide services (one line each; their set-up lives in app/*Setup.cpp).
+  app::SetUpLocale(e, o);
   app::SetUpAds(e);
   // The home side is not there yet: the app goes straight into the Normal game,
   // continuing the saved one when there is one.

@@ -1,12 +1,10 @@
 #include "core/scene/NormalGameHud.h"
 
-#include <fmt/format.h>
-
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
-#include "engine/ui/Text.h"
+#include "engine/text/LocalizedText.h"
 
 namespace zolt {
 
@@ -37,17 +35,17 @@ void NormalGameHud::LateUpdate() {
   if (s == shownScore_ && l == shownLevel_) return;
   shownScore_ = s;
   shownLevel_ = l;
-  scoreText_.SetText(fmt::format("{0}    Lv {1}", s, l));
+  scoreText_.Set(kScoreKey, s, l);
 }
 
 void NormalGameHud::PlayGameOverUI() {
   gameOverShown_ = true;
-  noticeText_.SetText(fmt::format("GAME OVER\n{0}", score_ ? score_->CurrentScore().Value() : 0));
+  noticeText_.Set(kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
 }
 
 void NormalGameHud::HideGameOverUI() {
   gameOverShown_ = false;
-  noticeText_.SetText("");
+  noticeText_.Clear();
 }
 
 }  // namespace zolt

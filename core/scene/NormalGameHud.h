@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Text;
+class LocalizedText;
 }
 
 namespace zolt {
@@ -17,7 +17,11 @@ class ScoreController;
 // in for the result screen.
 class NormalGameHud : public engine::Component, public NormalGamePlayLoader::IScoreDisplay, public IGameOverUI {
  public:
-  NormalGameHud(engine::Text& scoreText, engine::Text& noticeText) : scoreText_(scoreText), noticeText_(noticeText) {}
+  static constexpr const char* kScoreKey = "hud_score_level";  // {0} score, {1} level
+  static constexpr const char* kGameOverKey = "hud_game_over";  // {0} score
+
+  NormalGameHud(engine::LocalizedText& scoreText, engine::LocalizedText& noticeText)
+      : scoreText_(scoreText), noticeText_(noticeText) {}
   ~NormalGameHud() override;
 
   void Initialize(ScoreController& score, InGameLevelController& level) override;
@@ -34,8 +38,8 @@ class NormalGameHud : public engine::Component, public NormalGamePlayLoader::ISc
  private:
   void OnGameStart(const GameStartEvent&) { HideGameOverUI(); }
 
-  engine::Text& scoreText_;
-  engine::Text& noticeText_;
+  engine::LocalizedText& scoreText_;
+  engine::LocalizedText& noticeText_;
   ScoreController* score_ = nullptr;
   InGameLevelController* level_ = nullptr;
   int shownScore_ = -1;

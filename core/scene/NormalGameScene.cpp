@@ -49,6 +49,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -140,8 +141,8 @@ void NormalGameScene::Build(engine::Scene& scene) {
 
   engine::GameObject& canvasGo = root.AddChild("Hud");
   canvasGo.AddComponent<engine::Canvas>();
-  engine::Text& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72);
-  engine::Text& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96);
+  auto& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72).gameObject().AddComponent<engine::LocalizedText>();
+  auto& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96).gameObject().AddComponent<engine::LocalizedText>();
   p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
 
   NormalGamePlayLoader::Parts lp;
