@@ -109,3 +109,21 @@ TEST_F(TrophyTest, RandomizedShowsOneOfItsSpritesThenPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrophyTest, TrophiesWithoutSpritesStillTakePlayRequests) {
+  auto& go = backend.engine().CreateObject("Empty");
+  auto& r0 = go.AddComponent<engine::SpriteRenderer>();
+  auto& r1 = go.AddComponent<engine::SpriteRenderer>();
+  auto& timeline = go.AddComponent<engine::Timeline>();
+  auto& swap = go.AddComponent<zolt::SpriteSwapTrophy>(std::array<engine::SpriteRenderer*, 2>{&r0, &r1}, Sprites{});
+  auto& random = go.AddComponent<zolt::RandomizedTrophy>(Sprites{}, r0, &timeline);
+  swap.Initialize(invoker);
+  random.Initialize(invoker);
+  invoker.InvokeTrophyAnimation();
+  EXPECT_EQ(swap.RendererIndex(), 0);  // nothing to swap to
+  EXPECT_EQ(timeline.state(), engine::Timeline::State::Playing);
+}
+
+}  // namespace
