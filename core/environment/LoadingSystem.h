@@ -9,6 +9,8 @@ namespace zolt {
 // the message the last flow set.
 class LoadingSystem {
  public:
+  static constexpr int kDefaultLoadingType = 0;
+
   void Lock() { _loadingCount.SetValue(_loadingCount.Value() + 1); }
   // An unmatched release goes below zero; the screen treats that as released.
   void Release() { _loadingCount.SetValue(_loadingCount.Value() - 1); }
@@ -26,7 +28,7 @@ class LoadingSystem {
   engine::ReactiveProperty<std::string> _loadingMessage{std::string()};
   engine::ReactiveProperty<float> _loadingProgress{0.0f};
   engine::ReactiveProperty<bool> _showingProgressBar{false};
-  engine::ReactiveProperty<int> _loadingType{0};
+  engine::ReactiveProperty<int> _loadingType{kDefaultLoadingType};
 };
 
 }  // namespace zolt

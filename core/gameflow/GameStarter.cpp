@@ -141,7 +141,10 @@ engine::Task<> GameStarter::CloseCurrentGame() {
     co_await engine.UnloadSceneAsync(s.currentGameSceneName);
   s.currentGameSceneName.clear();
   co_await engine::Delay(kAfterUnloadMs);
-  if (loading) loading->Release();
+  if (loading) {
+    loading->Release();
+    loading->SetLoadingType(LoadingSystem::kDefaultLoadingType);
+  }
   GameCloseEvent closed;
   closed.gameMode = GameMode();
   EventBroadcaster::Broadcast(closed);

@@ -45,7 +45,10 @@ void NormalGamePlayLoader::SetupBeforeLoad() {
   p_.monitor->Initialize(*p_.input, *p_.tray);
   auto placingDone = p_.handler->OnPlacingDone();
   p_.score->Initialize(placingDone, p_.highScoreManager, *levelController_);
-  // The dealing rules and the target check read the score through its interface.
+  // Readers find the score controller as itself and, the dealing rules and the
+  // target check, through its interface. Its object need not sit under the
+  // registry's, so the loader registers it rather than relying on its own lookup.
+  env->Register<ScoreController>(*p_.score);
   env->Register<IScoreGetter>(*p_.score);
 
   if (p_.uniqueIndicator) p_.uniqueIndicator->Initialize(*p_.input, *p_.indicator);

@@ -1,5 +1,8 @@
 #include "skins/loading/SkinContentLoader.h"
 
+#include <set>
+
+#include "engine/assets/Addressables.h"
 #include "engine/assets/ContentLoader.h"
 
 namespace zolt {
@@ -20,6 +23,22 @@ SkinTier ReadTier(const engine::ContentNode& n) {
   if (t == "Premium") return SkinTier::Premium;
   n.Fail("expected Normal, Special or Premium");
 }
+
+PurchaseCondition ReadPurchaseCondition(const engine::ContentNode& n) {
+  const std::string c = n.AsString();
+  if (c == "Currency") return PurchaseCondition::Currency;
+  if (c == "None") return PurchaseCondition::None;
+  n.Fail("expected Currency or None");
+}
+
+std::string NonEmpty(const engine::ContentNode& n) {
+  std::string s = n.AsString();
+  if (s.empty()) n.Fail("must not be empty");
+  return s;
+}
+
+std::string BlockKey(const std::string& file) { return file + "#block"; }
+std::string ThemeKey(const std::string& file) { return file + "#theme"; }
 }  // namespace
 
 std::shared_ptr<IntegratedSkin> SkinContentLoader::Load(const std::string& relativePath) {
@@ -27,14 +46,39 @@ std::shared_ptr<IntegratedSkin> SkinContentLoader::Load(const std::string& relat
 }
 
 std::shared_ptr<IntegratedSkin> SkinContentLoader::FromDocument(const engine::ContentNode& doc) {
-  auto skin = std::make_shared<IntegratedSkin>(doc["id"].AsInt(), doc["name"].AsString(), ReadTier(doc["tier"]));
-  if (auto thumb = doc.Find("thumbnail")) skin->SetThumbnail(ReadSprite(*thumb).Resolve());
+  auto skin = RecordFromDocument(doc, doc.file());
+  skin->SetBlock(ReadBlockSkin(doc));
+  skin->SetTheme(ReadThemeSkin(doc));
+  return skin;
+}
 
+std::shared_ptr<IntegratedSkin> SkinContentLoader::RecordFromDocument(const engine::ContentNode& doc,
+                                                                     const std::string& source) {
+  IntegratedSkin::Definition d;
+  d.id = doc["id"].AsInt();
+  d.eventId = NonEmpty(doc["eventId"]);
+  d.name = NonEmpty(doc["name"]);
+  d.tier = ReadTier(doc["tier"]);
+  d.localizedNickname = NonEmpty(doc["nickname"]);
+  d.blockSkinReference = BlockKey(source);
+  d.themeSkinReference = ThemeKey(source);
+  if (auto thumb = doc.Find("thumbnail")) d.thumbnail = ReadSprite(*thumb).Resolve();
+  // Checked now; the parts themselves load later.
+  ReadBlockSkin(doc);
+  ReadThemeSkin(doc);
+  return std::make_shared<IntegratedSkin>(std::move(d));
+}
+
+std::shared_ptr<BlockSkin> SkinContentLoader::ReadBlockSkin(const engine::ContentNode& doc) {
   std::vector<BlockSkin::Entry> entries;
   const engine::ContentNode blocks = doc["blocks"];
   for (const engine::ContentNode& b : blocks.Elements()) entries.push_back({ReadSprite(b), b["effectColor"].AsColor()});
+  // Every lookup clamps into the entries, so there must be one.
   if (entries.empty()) blocks.Fail("needs at least one block colour");
+  return std::make_shared<BlockSkin>(std::move(entries));
+}
 
+std::shared_ptr<ThemeSkin> SkinContentLoader::ReadThemeSkin(const engine::ContentNode& doc) {
   const engine::ContentNode t = doc["theme"];
   auto theme = std::make_shared<ThemeSkin>();
   theme->cell = ReadSprite(t["cell"]);
@@ -49,10 +93,56 @@ std::shared_ptr<IntegratedSkin> SkinContentLoader::FromDocument(const engine::Co
   theme->_levelTextColor = t["levelTextColor"].AsColor();
   theme->_bonusTextColor = t["bonusTextColor"].AsColor();
   theme->_bonusBubbleColor = t["bonusBubbleColor"].AsColor();
+  if (auto preview = t.Find("preview")) theme->_preview = ReadSprite(*preview);
+  return theme;
+}
 
-  skin->SetBlock(std::make_shared<const BlockSkin>(std::move(entries)));
-  skin->SetTheme(theme);
-  return skin;
+SkinInfoTable SkinContentLoader::LoadInfoTable(const std::string& relativePath) {
+  return InfoTableFromDocument(engine::ContentLoader::LoadJson(relativePath),
+                               [](const std::string& file) { return engine::ContentLoader::LoadJson(file); });
+}
+
+SkinInfoTable SkinContentLoader::InfoTableFromDocument(
+    const engine::ContentNode& doc, const std::function<engine::ContentNode(const std::string&)>& openSkin) {
+  SkinInfoTable table;
+  std::set<int> ids;
+  std::set<std::string> eventIds;
+  const engine::ContentNode infos = doc["skinInfos"];
+  for (const engine::ContentNode& e : infos.Elements()) {
+    SkinInfo info;
+    const engine::ContentNode skinField = e["skin"];
+    const std::string skinFile = NonEmpty(skinField);
+    info.skin = RecordFromDocument(openSkin(skinFile), skinFile);
+    // Ids name the skin in the inventory and in the action-id table: a repeat would
+    // merge two skins' stock and stop the boot.
+    if (!ids.insert(info.skin->Id()).second)
+      skinField.Fail("skin id " + std::to_string(info.skin->Id()) + " is used by an earlier entry");
+    if (!eventIds.insert(info.skin->EventId()).second)
+      skinField.Fail("event id \"" + info.skin->EventId() + "\" is used by an earlier entry");
+    info.unlockRank = e.GetInt("unlockRank", 0);
+    if (info.unlockRank < 0) e["unlockRank"].Fail("must not be negative");
+    info.purchaseCondition = ReadPurchaseCondition(e["purchaseCondition"]);
+    if (info.purchaseCondition == PurchaseCondition::Currency) {
+      info.currencyType = NonEmpty(e["currencyType"]);
+      info.price = e["price"].AsInt();
+      if (info.price < 0) e["price"].Fail("must not be negative");
+    }
+    info.supplementAdsPlacement = e.GetString("supplementAdsPlacement", "");
+    table.skinInfos.push_back(std::move(info));
+  }
+  return table;
+}
+
+void SkinContentLoader::RegisterParts(const SkinInfoTable& table) {
+  for (const SkinInfo& info : table.skinInfos) {
+    const std::string blockKey = info.skin->BlockSkinReference();
+    const std::string themeKey = info.skin->ThemeSkinReference();
+    const std::string file = blockKey.substr(0, blockKey.size() - std::string("#block").size());
+    engine::Addressables::Register<BlockSkin>(blockKey,
+                                              [file] { return ReadBlockSkin(engine::ContentLoader::LoadJson(file)); });
+    engine::Addressables::Register<ThemeSkin>(themeKey,
+                                              [file] { return ReadThemeSkin(engine::ContentLoader::LoadJson(file)); });
+  }
 }
 
 }  // namespace zolt

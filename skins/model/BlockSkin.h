@@ -14,6 +14,7 @@ class BlockSkin {
     SkinSprite sprite;
     engine::Color effectColor;
   };
+  using BlockInfo = Entry;
   explicit BlockSkin(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
   int BlockCount() const { return static_cast<int>(entries_.size()); }

@@ -1,14 +1,9 @@
 #pragma once
-#include <string>
+#include "framework/economy/items/IItem.h"
 
 namespace zolt {
 
-// What a slot needs of an item: its id (saved) and its name (logged).
-class EquippableItem {
- public:
-  virtual ~EquippableItem() = default;
-  virtual int Id() const = 0;
-  virtual std::string Name() const = 0;
-};
+// Equipment slots hold items: their id is saved and their name logged.
+using EquippableItem = Korvi::ItemSystem::IItem;
 
 }  // namespace zolt

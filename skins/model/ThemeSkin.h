@@ -10,7 +10,7 @@ struct ThemeSkin {
   SkinSprite cell;
   SkinSprite shadedCell;  // under a dragged shape
   engine::Prefab background;  // copied behind the board
-  engine::Prefab trophy;      // made for the score label
+  engine::Prefab trophy;      // carries a Trophy; made beside the score label
   engine::Color _onColor;
   engine::Color _offColor;
   SkinSprite _bonusBubble;
@@ -21,6 +21,7 @@ struct ThemeSkin {
   engine::Color _levelTextColor;
   engine::Color _bonusTextColor;
   engine::Color _bonusBubbleColor;
+  SkinSprite _preview;  // kept with the asset; nothing draws it
 };
 
 }  // namespace zolt

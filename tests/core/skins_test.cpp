@@ -14,7 +14,10 @@ namespace {
 
 struct OtherItem : zolt::EquippableItem {
   int Id() const override { return 5; }
-  std::string Name() const override { return "hat"; }
+  int Max() const override { return 1; }
+  const std::string& Name() const override { return name; }
+  std::shared_ptr<const engine::Sprite> Thumbnail() const override { return nullptr; }
+  std::string name = "hat";
 };
 
 TEST(SkinContentTest, DefaultSkinLoadsWithItsParts) {
@@ -30,7 +33,7 @@ TEST(SkinContentTest, DefaultSkinLoadsWithItsParts) {
 }
 
 TEST(SkinContentTest, ErrorsNameTheFileAndField) {
-  const char* bad = R"({"id":1,"name":"x","tier":"Gold","blocks":[],"theme":{}})";
+  const char* bad = R"({"id":1,"eventId":"skin_x","name":"x","tier":"Gold","nickname":"n","blocks":[],"theme":{}})";
   try {
     zolt::SkinContentLoader::FromDocument(engine::ContentLoader::ParseJson(bad, "content/skins/x.json"));
     FAIL();
