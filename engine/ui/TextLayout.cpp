@@ -54,8 +54,9 @@ class Builder {
         full += units_[k].width;
         if (!units_[k].space && !units_[k].hardBreak) trimmed = full;
       }
-      if (!line_.empty() && width_ + trimmed > limit) Finish(false);
-      if (line_.empty() && trimmed > limit) {
+      // Leading spaces alone never make a line of their own.
+      if (ink_ > 0 && width_ + trimmed > limit) Finish(false);
+      if (ink_ == 0 && trimmed > limit) {
         Cut(i, end, limit);
       } else {
         for (size_t k = i; k < end; ++k) Add(k);
@@ -73,7 +74,7 @@ class Builder {
   void Cut(size_t from, size_t to, float limit) {
     for (size_t k = from; k < to; ++k) {
       const Unit& u = units_[k];
-      if (!line_.empty() && !u.space && !u.hardBreak && !u.mark && width_ + u.width > limit) Finish(false);
+      if (ink_ > 0 && !u.space && !u.hardBreak && !u.mark && width_ + u.width > limit) Finish(false);
       Add(k);
     }
   }
@@ -81,6 +82,7 @@ class Builder {
   void Add(size_t k) {
     line_.push_back(k);
     width_ += units_[k].width;
+    if (!units_[k].space && !units_[k].hardBreak) ++ink_;
   }
 
   // Ends the current line. A soft break drops the spaces the line ends with; a hard
@@ -118,6 +120,7 @@ class Builder {
     lines_.push_back(std::move(out));
     line_.clear();
     width_ = 0;
+    ink_ = 0;
   }
 
   const std::vector<RichTextRun>& runs_;
@@ -127,6 +130,7 @@ class Builder {
   std::vector<TextLine> lines_;
   std::vector<size_t> line_;
   float width_ = 0;
+  size_t ink_ = 0;  // characters on the line that are not spaces
   size_t lastRun_ = static_cast<size_t>(-1);
 };
 

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"cjk", "日本語の文章です。", 40, {"日本語の", "文章で", "す。"}},
         // A word wider than the line is cut; what follows it joins the last piece.
         WrapCase{"longWord", "a abcdefghij b", 40, {"a", "abcd", "efgh", "ij b"}},
+        WrapCase{"leadingSpaces", "   abcdef", 40, {"   a", "bcde", "f"}},
         WrapCase{"narrowerThanAGlyph", "abc", 5, {"a", "b", "c"}},
         // A combining mark stays with its letter when a word is cut.
         WrapCase{"combining", "abe\u0301cd", 30, {"abe\u0301", "cd"}},
