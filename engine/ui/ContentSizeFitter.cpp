@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void ContentSizeFitter::Fit() {
+bool ContentSizeFitter::Fit() {
+  bool changed = false;
   RectTransform& rt = RectTransform::Ensure(gameObject());
   for (int axis = 0; axis < 2; ++axis) {
     FitMode m = axis == 0 ? horizontalFit : verticalFit;
@@ -14,8 +15,12 @@ void ContentSizeFitter::Fit() {
     Vec2 want = m == FitMode::MinSize ? LayoutRebuilder::MinSize(rt) : LayoutRebuilder::PreferredSize(rt);
     float v = axis == 0 ? want.x : want.y;
     float now = axis == 0 ? rt.size().x : rt.size().y;
-    if (v != now) rt.SetSizeWithCurrentAnchors(axis, v);
+    if (v != now) {
+      rt.SetSizeWithCurrentAnchors(axis, v);
+      changed = true;
+    }
   }
+  return changed;
 }
 
 }  // namespace engine

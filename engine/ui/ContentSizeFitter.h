@@ -11,7 +11,8 @@ class ContentSizeFitter : public Component {
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 
-  void Fit();
+  // True when it changed the rectangle.
+  bool Fit();
 };
 
 }  // namespace engine

@@ -24,11 +24,13 @@ LayoutElement* ElementOf(const GameObject& go) {
   return le && le->enabled() ? le : nullptr;
 }
 
-void Fitters(GameObject& go) {
-  if (!go.activeSelf()) return;
-  for (auto& ch : go.children()) Fitters(*ch);
+bool Fitters(GameObject& go) {
+  if (!go.activeSelf()) return false;
+  bool changed = false;
+  for (auto& ch : go.children()) changed |= Fitters(*ch);
   for (auto* f : go.GetComponents<ContentSizeFitter>())
-    if (f->enabled()) f->Fit();
+    if (f->enabled()) changed |= f->Fit();
+  return changed;
 }
 
 void Groups(GameObject& go, bool force) {
@@ -73,14 +75,18 @@ Vec2 LayoutRebuilder::FlexibleSize(RectTransform& rt) {
   return base;
 }
 
+// A wrapped text's preferred height depends on the width a group gives it, so a
+// fitter above it may only be right once the groups have run: one more round then.
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
   Fitters(rect.gameObject());
   Groups(rect.gameObject(), true);
+  if (Fitters(rect.gameObject())) Groups(rect.gameObject(), true);
 }
 
 void LayoutRebuilder::RebuildIfNeeded(RectTransform& root) {
   Fitters(root.gameObject());
   Groups(root.gameObject(), false);
+  if (Fitters(root.gameObject())) Groups(root.gameObject(), false);
 }
 
 }  // namespace engine

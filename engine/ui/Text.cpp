@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/TextMetrics.h"
 #include "engine/scene/Transform.h"
@@ -61,39 +62,34 @@ float Text::RunWidth(const RichTextRun& r) const {
   return 0;
 }
 
-std::vector<Text::Line> Text::Lines(const std::vector<RichTextRun>& runs) const {
-  std::vector<Line> lines(1);
-  for (auto& r : runs) {
-    if (r.kind == RichTextRun::Kind::LineBreak) {
-      if (lines.back().height == 0) lines.back().height = Metrics().LineHeight(r.fontSize);
-      lines.emplace_back();
-      continue;
-    }
-    Line& l = lines.back();
-    l.runs.push_back(&r);
-    l.width += RunWidth(r);
-    l.height = std::max(l.height, Metrics().LineHeight(r.fontSize));
-  }
-  if (lines.back().height == 0) lines.back().height = Metrics().LineHeight(fontSize_);
-  return lines;
+std::vector<TextLine> Text::LayoutAt(float width) const {
+  TextLayoutOptions o;
+  o.maxWidth = width;
+  o.baseFontSize = fontSize_;
+  o.spriteWidth = [this](const RichTextRun& r) { return RunWidth(r); };
+  return LayoutText(Runs(), o, Metrics());
+}
+
+std::vector<TextLine> Text::Lines(float width) const {
+  return LayoutAt(wordWrap_ ? width : std::numeric_limits<float>::infinity());
+}
+
+float Text::PreferredHeight(float width) const {
+  float h = 0;
+  for (auto& l : Lines(width)) h += l.height;
+  return h;
 }
 
 Vec2 Text::PreferredSize() {
-  auto runs = Runs();
-  auto lines = Lines(runs);
-  Vec2 s;
-  for (auto& l : lines) {
-    s.x = std::max(s.x, l.width);
-    s.y += l.height;
-  }
-  return s;
+  float w = 0;
+  for (auto& l : LayoutAt(std::numeric_limits<float>::infinity())) w = std::max(w, l.width);
+  return {w, PreferredHeight(rectTransform().rect().w)};
 }
 
 void Text::Populate(DrawList& list, const UiNodeState& state) {
   if (text_.empty() || DrawColor(state).a <= 0) return;
-  auto runs = Runs();
-  auto lines = Lines(runs);
   RectF r = rectTransform().rect();
+  auto lines = Lines(r.w);
   float total = 0;
   for (auto& l : lines) total += l.height;
   // Lines are placed from the top of the block; the block sits per the alignment.
@@ -103,7 +99,7 @@ void Text::Populate(DrawList& list, const UiNodeState& state) {
   for (auto& l : lines) {
     float cy = top - l.height * 0.5f;
     float x = r.x + (r.w - l.width) * fx;
-    for (const RichTextRun* run : l.runs) {
+    for (const RichTextRun* run = l.runs.data(); run != l.runs.data() + l.runs.size(); ++run) {
       float w = RunWidth(*run);
       UiNodeState runState = state;
       if (run->kind == RichTextRun::Kind::Text) {

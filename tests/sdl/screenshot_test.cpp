@@ -153,7 +153,7 @@ TEST_F(Screenshot, WorldSpriteGoesThroughTheCameraAndGreysBySaturation) {
 }
 
 TEST_F(Screenshot, TextUsesTheDesktopFontMetrics) {
-  // The desktop installs its font's metrics for layout.
+  // Layout measures with the font files the desktop draws with.
   const TextMeasure& m = TextMeasure::Current();
   EXPECT_GT(m.LineWidth("WWWW", 40), m.LineWidth("iiii", 40));
   FixtureSource source([&](DrawList& l) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/backends/sdl/SdlFonts.h"
+#include "engine/render/FontFaces.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -73,11 +74,12 @@ bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& out) {
 }  // namespace
 
 struct SdlBackend::Sdl {
-  bool sdlInit = false, ttfInit = false, imgInit = false;
+  bool sdlInit = false, imgInit = false;
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen target
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlFonts> fonts;
+  std::unique_ptr<FontTextMeasure> measure;  // only with an explicit font
   std::unique_ptr<SdlRenderer> draw;
   std::unique_ptr<SdlAudioOutput> audio;
   InputFrame input;
@@ -89,13 +91,13 @@ struct SdlBackend::Sdl {
   ~Sdl() {
     draw.reset();
     audio.reset();
-    if (fonts) TextMeasure::Install(nullptr);
+    if (measure) TextMeasure::Install(nullptr);
+    measure.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
     if (imgInit) IMG_Quit();
-    if (ttfInit) TTF_Quit();
     if (sdlInit) SDL_Quit();
   }
 };
@@ -113,8 +115,6 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
     return;
   }
   sdl_->sdlInit = true;
-  if (TTF_Init() == 0) sdl_->ttfInit = true;
-  else Log::Warning("SDL_ttf cannot start: {0}", TTF_GetError());
   if (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) sdl_->imgInit = true;
   else Log::Warning("SDL_image cannot start: {0}", IMG_GetError());
 
@@ -143,7 +143,13 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
   }
 
   sdl_->fonts = std::make_unique<SdlFonts>();
-  if (sdl_->ttfInit && sdl_->fonts->Open(options_.fontPath)) TextMeasure::Install(sdl_->fonts.get());
+  if (!options_.fontPath.empty()) {
+    // An explicit font goes first; the default files stay behind it for what it lacks.
+    std::vector<std::string> paths{options_.fontPath};
+    for (auto& p : FontFaces::DefaultPaths()) paths.push_back(p);
+    sdl_->measure = FontTextMeasure::FromPaths(paths);
+    if (sdl_->measure) TextMeasure::Install(sdl_->measure.get());
+  }
   sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
   if (sdl_->imgInit) SpriteAssets::SetDecoder(DecodeImage);
 

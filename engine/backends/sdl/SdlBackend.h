@@ -12,7 +12,7 @@ struct SdlOptions {
   std::string screenshotPath;  // write a PNG of frame `frames` and exit
   int frames = -1;             // stop after this many frames (-1: until closed)
   int windowWidth = 540, windowHeight = 960;
-  std::string fontPath;        // empty: $ZOLT_FONT, else DejaVu Sans
+  std::string fontPath;        // tried before the default fonts (see FontFaces)
 };
 
 class SdlRenderer;
@@ -20,7 +20,7 @@ class SdlAudioOutput;
 class SdlFonts;
 
 // The desktop: an SDL2 window (or an offscreen surface), real time at 60 frames a
-// second, mouse and touch as the pointer, SDL_mixer sound and SDL_ttf text.
+// second, mouse and touch as the pointer, SDL_mixer sound and FreeType text.
 class SdlBackend {
  public:
   SdlBackend(EngineConfig config, SdlOptions options);

@@ -1,78 +1,62 @@
 #include "engine/backends/sdl/SdlFonts.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
-#include "engine/assets/ContentLoader.h"
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
-SdlFonts::~SdlFonts() {
-  for (auto& [size, f] : sized_) TTF_CloseFont(f);
-  if (reference_) TTF_CloseFont(reference_);
+struct SdlFonts::Impl {
+  FT_Library library = nullptr;
+  std::map<std::string, FT_Face> faces;  // null: the file failed to open
+  ~Impl() {
+    for (auto& [p, f] : faces)
+      if (f) FT_Done_Face(f);
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
+SdlFonts::SdlFonts() : impl_(std::make_unique<Impl>()) {
+  if (FT_Init_FreeType(&impl_->library) != 0) {
+    impl_->library = nullptr;
+    Log::Warning("FreeType cannot start; text will not be drawn");
+  }
 }
 
-bool SdlFonts::Open(const std::string& explicitPath) {
-  std::vector<std::string> candidates;
-  if (!explicitPath.empty()) candidates.push_back(explicitPath);
-  if (const char* env = std::getenv("ZOLT_FONT"); env && *env) candidates.push_back(env);
-  candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  candidates.push_back("/usr/share/fonts/dejavu/DejaVuSans.ttf");
-  candidates.push_back(ContentLoader::FullPath("fonts/DejaVuSans.ttf"));
-  for (auto& c : candidates) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(c, ec)) continue;
-    if (TTF_Font* f = TTF_OpenFont(c.c_str(), kReferenceSize)) {
-      reference_ = f;
-      path_ = c;
-      return true;
+SdlFonts::~SdlFonts() = default;
+
+bool SdlFonts::Render(const std::string& path, int pixelSize, char32_t cp, Bitmap& out) {
+  if (!impl_->library) return false;
+  auto it = impl_->faces.find(path);
+  if (it == impl_->faces.end()) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(impl_->library, path.c_str(), 0, &face) != 0) {
+      Log::Warning("Font {0} cannot be opened", path);
+      face = nullptr;
     }
-    Log::Warning("Font {0} cannot be opened: {1}", c, TTF_GetError());
+    it = impl_->faces.emplace(path, face).first;
   }
-  Log::Warning("No font found (set ZOLT_FONT); text will not be drawn");
-  return false;
-}
-
-TTF_Font* SdlFonts::AtPixelSize(int size) {
-  if (!reference_) return nullptr;
-  size = std::clamp(size, 4, 512);
-  if (size == kReferenceSize) return reference_;
-  auto it = sized_.find(size);
-  if (it != sized_.end()) return it->second;
-  // Keep the number of open sizes bounded (animated text sizes would grow it).
-  if (sized_.size() > 48) {
-    for (auto& [s, f] : sized_) TTF_CloseFont(f);
-    sized_.clear();
-  }
-  TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
-  if (!f) return reference_;
-  sized_[size] = f;
-  return f;
-}
-
-float SdlFonts::LineWidth(const std::string& utf8, float fontSize) const {
-  if (!reference_) return FixedAdvanceTextMeasure().LineWidth(utf8, fontSize);
-  if (utf8.empty()) return 0;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(reference_, utf8.c_str(), &w, &h) != 0) return FixedAdvanceTextMeasure().LineWidth(utf8, fontSize);
-  return static_cast<float>(w) * fontSize / kReferenceSize;
-}
-
-float SdlFonts::LineHeight(float fontSize) const {
-  if (!reference_) return FixedAdvanceTextMeasure().LineHeight(fontSize);
-  return static_cast<float>(TTF_FontLineSkip(reference_)) * fontSize / kReferenceSize;
-}
-
-float SdlFonts::Ascent(float fontSize) const {
-  if (!reference_) return FixedAdvanceTextMeasure().Ascent(fontSize);
-  return static_cast<float>(TTF_FontAscent(reference_)) * fontSize / kReferenceSize;
-}
-
-float SdlFonts::Descent(float fontSize) const {
-  if (!reference_) return FixedAdvanceTextMeasure().Descent(fontSize);
-  return static_cast<float>(-TTF_FontDescent(reference_)) * fontSize / kReferenceSize;
+  FT_Face face = it->second;
+  if (!face) return false;
+  FT_UInt index = FT_Get_Char_Index(face, cp);
+  if (index == 0) return false;  // never draw the missing-glyph box
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::clamp(pixelSize, 1, 512))) != 0) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return false;
+  const FT_Bitmap& bm = face->glyph->bitmap;
+  out.w = static_cast<int>(bm.width);
+  out.h = static_cast<int>(bm.rows);
+  out.left = face->glyph->bitmap_left;
+  out.top = face->glyph->bitmap_top;
+  out.rgba.assign(static_cast<size_t>(out.w) * static_cast<size_t>(out.h) * 4, 255);
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return out.w == 0 || out.h == 0;
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x)
+      out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.w) + static_cast<size_t>(x)) * 4 + 3] =
+          bm.buffer[static_cast<ptrdiff_t>(y) * bm.pitch + x];
+  return true;
 }
 
 }  // namespace engine

@@ -1,42 +1,35 @@
 #pragma once
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-
-#include "engine/render/TextMetrics.h"
+#include <vector>
 
 namespace engine {
 
-// The UI font at the sizes the frame needs, and its metrics for layout. Metrics come
-// from one reference size scaled linearly, so layout does not depend on the window.
-class SdlFonts final : public TextMeasure {
+// Glyph images for the desktop, rasterised with FreeType from the font files the
+// text measure names, so each glyph lands where the engine's layout put it.
+class SdlFonts {
  public:
-  static constexpr int kReferenceSize = 64;
+  struct Bitmap {
+    int w = 0, h = 0;
+    int left = 0, top = 0;      // pen origin to the image's top-left, pixels (y up)
+    std::vector<uint8_t> rgba;  // white, coverage in alpha
+  };
 
-  SdlFonts() = default;
-  ~SdlFonts() override;
+  SdlFonts();
+  ~SdlFonts();
   SdlFonts(const SdlFonts&) = delete;
   SdlFonts& operator=(const SdlFonts&) = delete;
 
-  // Tries the explicit path, $ZOLT_FONT, then the system's DejaVu Sans.
-  bool Open(const std::string& explicitPath);
-  bool ok() const { return reference_ != nullptr; }
-  const std::string& path() const { return path_; }
-
-  // The font at a pixel size (clamped to 4..512); null without a font.
-  TTF_Font* AtPixelSize(int size);
-
-  float LineWidth(const std::string& utf8, float fontSize) const override;
-  float LineHeight(float fontSize) const override;
-  float Ascent(float fontSize) const override;
-  float Descent(float fontSize) const override;
+  // The glyph of a code point from a font file at a pixel em size (clamped to
+  // 1..512). False when the file or the glyph cannot be had; an empty image (a
+  // space) is true with w or h 0.
+  bool Render(const std::string& path, int pixelSize, char32_t cp, Bitmap& out);
 
  private:
-  std::string path_;
-  TTF_Font* reference_ = nullptr;
-  std::map<int, TTF_Font*> sized_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMetrics.h"
 
 namespace engine {
 
@@ -35,7 +34,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : r_(renderer)
 SdlRenderer::~SdlRenderer() {
   for (auto& [k, e] : textures_)
     for (auto& [q, t] : e.variants) SDL_DestroyTexture(t);
-  for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : glyphs_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 SdlRenderer::Fit SdlRenderer::fit() const {
@@ -91,26 +91,24 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Texture>& tex, 
   return t;
 }
 
-SDL_Texture* SdlRenderer::TextLine(const std::string& line, int pixelSize, int& w, int& h) {
-  std::string key = std::to_string(pixelSize) + "|" + line;
-  if (auto it = texts_.find(key); it != texts_.end()) {
+const SdlRenderer::GlyphEntry& SdlRenderer::Glyph(const std::string& fontPath, int pixelSize, char32_t cp) {
+  std::string key = fontPath + "|" + std::to_string(pixelSize) + "|" + std::to_string(static_cast<uint32_t>(cp));
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
     it->second.lastUsed = frame_;
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture;
+    return it->second;
   }
-  TTF_Font* font = fonts_ ? fonts_->AtPixelSize(pixelSize) : nullptr;
-  if (!font || line.empty()) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
-  w = s->w;
-  h = s->h;
-  SDL_FreeSurface(s);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  texts_[key] = {t, w, h, frame_};
-  return t;
+  GlyphEntry e;
+  e.lastUsed = frame_;
+  SdlFonts::Bitmap bm;
+  if (fonts_ && fonts_->Render(fontPath, pixelSize, cp, bm) && bm.w > 0 && bm.h > 0) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bm.w, bm.h);
+    if (t) {
+      SDL_UpdateTexture(t, nullptr, bm.rgba.data(), bm.w * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      e = {t, bm.w, bm.h, bm.left, bm.top, frame_};
+    }
+  }
+  return glyphs_[key] = e;
 }
 
 void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices,
@@ -135,7 +133,11 @@ void SdlRenderer::Submit(SDL_Texture* tex, const std::vector<Vertex>& verts, con
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd, Vec2 center, float unitsToCanvas, const Fit& f, Color color) {
-  if (!fonts_ || !fonts_->ok() || cmd.text.empty()) return;
+  // Glyphs go where the engine's measure puts them, so the window draws the
+  // layout that headless runs compute.
+  const TextMeasure& m = TextMeasure::Current();
+  const auto& faces = m.FacePaths();
+  if (faces.empty() || cmd.text.empty()) return;
   float fontCanvas = cmd.fontSize * unitsToCanvas;
   int pixelSize = std::max(1, static_cast<int>(std::lround(fontCanvas * f.scale)));
   std::vector<std::string> lines;
@@ -146,22 +148,25 @@ void SdlRenderer::DrawText(const DrawCommand& cmd, Vec2 center, float unitsToCan
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
-  float lineH = fonts_->LineHeight(fontCanvas);
+  float lineH = m.LineHeight(fontCanvas);
   float blockH = lineH * static_cast<float>(lines.size());
   float boxW = cmd.size.x * unitsToCanvas;
   float top = blockH / 2;
   for (size_t i = 0; i < lines.size(); ++i) {
-    int w = 0, h = 0;
-    SDL_Texture* t = TextLine(lines[i], pixelSize, w, h);
-    float lineTop = top - lineH * static_cast<float>(i);
-    if (!t) continue;
-    float cw = static_cast<float>(w) / f.scale, ch = static_cast<float>(h) / f.scale;
-    float left = cmd.align == TextAlign::Left ? -boxW / 2 : cmd.align == TextAlign::Right ? boxW / 2 - cw : -cw / 2;
-    std::vector<Vertex> v = {{left, lineTop, 0, 0},
-                             {left + cw, lineTop, 1, 0},
-                             {left + cw, lineTop - ch, 1, 1},
-                             {left, lineTop - ch, 0, 1}};
-    Submit(t, v, {0, 1, 2, 0, 2, 3}, center, cmd.rotationDeg, color, f);
+    auto glyphs = m.Place(lines[i], fontCanvas);
+    float width = glyphs.empty() ? 0 : glyphs.back().x + glyphs.back().advance;
+    float left = cmd.align == TextAlign::Left ? -boxW / 2 : cmd.align == TextAlign::Right ? boxW / 2 - width : -width / 2;
+    float baseline = top - lineH * static_cast<float>(i) - m.Ascent(fontCanvas);
+    for (const auto& g : glyphs) {
+      if (g.face < 0 || static_cast<size_t>(g.face) >= faces.size()) continue;
+      const GlyphEntry& e = Glyph(faces[static_cast<size_t>(g.face)], pixelSize, g.codePoint);
+      if (!e.texture) continue;
+      float x0 = left + g.x + static_cast<float>(e.left) / f.scale;
+      float y0 = baseline + static_cast<float>(e.top) / f.scale;
+      float cw = static_cast<float>(e.w) / f.scale, ch = static_cast<float>(e.h) / f.scale;
+      std::vector<Vertex> v = {{x0, y0, 0, 0}, {x0 + cw, y0, 1, 0}, {x0 + cw, y0 - ch, 1, 1}, {x0, y0 - ch, 0, 1}};
+      Submit(e.texture, v, {0, 1, 2, 0, 2, 3}, center, cmd.rotationDeg, color, f);
+    }
   }
 }
 
@@ -321,10 +326,10 @@ void SdlRenderer::Purge() {
       ++it;
     }
   }
-  for (auto it = texts_.begin(); it != texts_.end();) {
+  for (auto it = glyphs_.begin(); it != glyphs_.end();) {
     if (frame_ - it->second.lastUsed > 120) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = glyphs_.erase(it);
     } else {
       ++it;
     }

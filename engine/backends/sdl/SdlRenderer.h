@@ -43,7 +43,12 @@ class SdlRenderer {
     std::vector<int> indices;
   };
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& tex, float saturation, float exposure);
-  SDL_Texture* TextLine(const std::string& line, int pixelSize, int& w, int& h);
+  struct GlyphEntry {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw (a space, or no glyph)
+    int w = 0, h = 0, left = 0, top = 0;
+    uint64_t lastUsed = 0;
+  };
+  const GlyphEntry& Glyph(const std::string& fontPath, int pixelSize, char32_t cp);
   void DrawCommandNow(const DrawCommand& cmd, const WorldView& view, const Fit& f);
   void DrawText(const DrawCommand& cmd, Vec2 center, float unitsToCanvas, const Fit& f, Color color);
   void Submit(SDL_Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices, Vec2 center,
@@ -61,12 +66,7 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
   };
   std::map<const Texture*, TextureEntry> textures_;
-  struct TextEntry {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    uint64_t lastUsed = 0;
-  };
-  std::map<std::string, TextEntry> texts_;
+  std::map<std::string, GlyphEntry> glyphs_;  // by font file, pixel size and code point
 };
 
 }  // namespace engine
