@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/AudioSetup.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
@@ -22,6 +23,7 @@ void StartApp(engine::Engine& e, const app::Options& o) {
   (void)o;
   zolt::NormalGameApp::Register(e);
   // App-wide services (one line each; their set-up lives in app/*Setup.cpp).
+  app::SetUpAudio(e);
   // The home side is not there yet: the app goes straight into the Normal game,
   // continuing the saved one when there is one.
   zolt::NormalGameApp::Start().Forget();
