@@ -15,10 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/audio/IAudioClipObjectPlayer.h"
+#include "framework/ui/counters/CounterText.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/transport/UITransportable.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/ButtonSound.h"
+#include "shell/audio/CounterSoundPlayer.h"
 #include "shell/audio/ToggleSound.h"
 #include "shell/audio/UITransportDestinationSFXPlayer.h"
 
@@ -212,6 +215,27 @@ TEST(SoundWidgets, ButtonAndToggleClicksAskForTheirSounds) {
   EXPECT_EQ(plays.seen[0].key, "");
   EXPECT_EQ(plays.seen[1].audioClipObject, &on);
   EXPECT_EQ(plays.seen[2].audioClipObject, &off);
+}
+
+struct LoopJournal : Korvi::IAudioClipObjectPlayer {
+  std::vector<std::string> calls;
+  void PlayOneShot(const Korvi::AudioClipObject&) override { calls.push_back("once"); }
+  void PlayOneShot(const Korvi::AudioClipObject&, float) override { calls.push_back("once"); }
+  void PlayLoop(const Korvi::AudioClipObject& c) override { calls.push_back("loop " + c.clip->name()); }
+  void Stop(const Korvi::AudioClipObject&) override { calls.push_back("stop"); }
+};
+
+TEST(SoundWidgets, ACountingNumberLoopsItsSoundUntilDone) {
+  engine::HeadlessBackend b{{"", 1, false}};
+  Korvi::AudioClipObject tick = Sound("tick", 0.1f);
+  LoopJournal journal;
+  engine::GameObject& go = b.engine().CreateObject("Score");
+  auto& counter = go.AddComponent<CounterText>();
+  go.AddComponent<CounterSoundPlayer>(counter, journal, tick);
+  b.Step();
+  counter.OnStartCounting.Invoke();
+  counter.OnCountingDone.Invoke();
+  EXPECT_EQ(journal.calls, (std::vector<std::string>{"loop tick", "stop"}));
 }
 
 TEST(SoundWidgets, ABurstOfArrivalsSoundsOnce) {
