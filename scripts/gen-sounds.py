@@ -116,6 +116,12 @@ def main():
     # A button press: a tiny high tick.
     write("click.wav", finish(mix((0, note(1760, 0.05, decay=90, harmonics=((1, 1.0), (2, 0.2))), 1.0),
                                   (0, noise(0.015, 300, seed=3, lowpass=0.6), 0.3)), peak=0.4))
+    # A switch turned on (a rising pair of ticks) and off (a falling pair).
+    tick = dict(decay=80, harmonics=((1, 1.0), (2, 0.2)))
+    write("toggle_on.wav", finish(mix((0, note(1318.5, 0.04, **tick), 0.8), (0.035, note(1760, 0.05, **tick), 1.0)),
+                                  peak=0.4))
+    write("toggle_off.wav", finish(mix((0, note(1760, 0.04, **tick), 1.0), (0.035, note(1318.5, 0.05, **tick), 0.8)),
+                                   peak=0.4))
 
 
 if __name__ == "__main__":
