@@ -44,8 +44,11 @@ void AudioPlayer::Stop(const std::string& key) {
   if (it == audioSources.end()) return;
   std::vector<Playing> playing = std::move(it->second);
   it->second.clear();
-  for (Playing& p : playing)
-    if (engine::AudioSource* s = p.source.get()) StopAudioSource(*s);
+  for (Playing& p : playing) {
+    engine::AudioSource* s = p.source.get();
+    // One going with its sound's object is left to go.
+    if (s && !s->gameObject().IsPendingDestroy()) StopAudioSource(*s);
+  }
 }
 
 void AudioPlayer::Prune() {
@@ -145,7 +148,7 @@ void AudioPlayer::WaitFrames(engine::ComponentRef<engine::AudioSource> ref, uint
 void AudioPlayer::ReturnIfCurrent(engine::AudioSource* source, uint64_t generation) {
   auto g = _generation.find(source);
   if (g == _generation.end() || g->second != generation) return;  // returned, or reused by a later play
-  if (!source->gameObject().activeSelf()) return;
+  if (!source->gameObject().activeSelf() || source->gameObject().IsPendingDestroy()) return;
   for (auto& [key, list] : audioSources)
     std::erase_if(list, [&](const Playing& p) { return p.generation == generation; });
   StopAudioSource(*source);
