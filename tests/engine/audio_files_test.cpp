@@ -179,6 +179,26 @@ TEST(AudioFiles, BadFilesAreRejectedWithTheFileAndTheFault) {
   }
 }
 
+TEST(AudioFiles, EveryCutOrFlippedByteIsAcceptedOrRejectedNeverReadPast) {
+  for (const Bytes& whole : {Wav(1, 2, 44100, 16, 64), Ogg(44100, 5000)}) {
+    for (size_t n = 0; n <= whole.size(); ++n) {
+      Bytes cut(whole.begin(), whole.begin() + static_cast<long>(n));
+      try {
+        AudioFiles::Read(cut, "f");
+      } catch (const ContentError&) {
+      }
+    }
+    for (size_t i = 0; i < whole.size(); ++i) {
+      Bytes flipped = whole;
+      flipped[i] ^= 0xA5;
+      try {
+        AudioFiles::Read(flipped, "f");
+      } catch (const ContentError&) {
+      }
+    }
+  }
+}
+
 TEST(AudioClipCatalog, LoadsContentFilesOnceAndNamesMissingOnes) {
   AudioClipCatalog catalog;
   auto place = catalog.Get("audio/place.wav");
