@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdsSetup.h"
+#include "app/AudioSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -24,6 +25,7 @@ void StartApp(engine::Engine& e, const app::Options& o) {
   zolt::NormalGameApp::Register(e);
   // App-wide services (one line each; their set-up lives in app/*Setup.cpp).
   app::SetUpLocale(e, o);
+  app::SetUpAudio(e);
   app::SetUpAds(e);
   // The home side is not there yet: the app goes straight into the Normal game,
   // continuing the saved one when there is one.

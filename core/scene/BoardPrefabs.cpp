@@ -22,6 +22,7 @@
 #include "core/placing/ShapePlacingVibrationController.h"
 #include "core/placing/UniquePlaceIndicator.h"
 #include "core/placing/UniquePlaceIndicatorSingle.h"
+#include "core/scoring/LineClearSoundPlayer.h"
 #include "core/shapes/ShapeCatalog.h"
 #include "core/tray/ShapeCollider.h"
 #include "core/tray/ShapeManager.h"
@@ -35,6 +36,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/audio/AudioClipObjectPlayer.h"
 #include "skins/loading/SkinContentLoader.h"
 #include "skins/model/Equipment.h"
@@ -97,11 +99,17 @@ const Equipment* BoardPrefabs::DefaultEquipment() {
   return equipment.get();
 }
 
-Korvi::AudioClipObject BoardPrefabs::Sfx(std::shared_ptr<const engine::AudioClip> clip) {
-  Korvi::AudioClipObject c;
-  c.clip = std::move(clip);
-  c.audioMixerGroup = "SFX";
-  return c;
+Korvi::AudioClipObject BoardPrefabs::Sound(const std::string& id) {
+  try {
+    return Korvi::AudioClipLibrary::Default().Get(id);
+  } catch (const std::exception& ex) {
+    // The app loads the library at boot and stops on a bad file; a bare test scene
+    // plays silence instead.
+    engine::Log::Error("BoardPrefabs :: the sound {0} did not load: {1}", id, ex.what());
+    Korvi::AudioClipObject none;
+    none.audioMixerGroup = "SFX";
+    return none;
+  }
 }
 
 void BoardPrefabs::Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color,
@@ -146,8 +154,7 @@ BoardRig BoardPrefabs::BuildRig(engine::GameObject& root, const Equipment* equip
   rig.tray = &trayGo.AddComponent<ShapeObjectPanel>(slots);
   trayGo.AddComponent<engine::AudioSource>();
   trayGo.AddComponent<Korvi::AudioClipObjectPlayer>();
-  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(
-      *rig.tray, Sfx(engine::AudioClip::Arpeggio("deal", {523.25f, 659.25f, 783.99f}, 0.05f, 0.25f)));
+  trayGo.AddComponent<ShapeObjectPanelSoundPlayer>(*rig.tray, Sound("deal"));
 
   engine::GameObject& placer = root.AddChild("Placer");
   rig.handler = &placer.AddComponent<ShapePlacingHandler>();
@@ -156,8 +163,11 @@ BoardRig BoardPrefabs::BuildRig(engine::GameObject& root, const Equipment* equip
   rig.visualizer = &placer.AddComponent<GameBoardBufferVisualizer>(rig.input);
   rig.monitor = &placer.AddComponent<ProgressMonitor>();
   rig.uniqueIndicator = &placer.AddComponent<UniquePlaceIndicator>();
-  placer.AddComponent<ShapePlaceSoundPlayer>(*rig.input, Sfx(engine::AudioClip::NoiseBurst("shape_fit", 0.08f, 0.3f)),
-                                             Sfx(engine::AudioClip::Sweep("shape_failed", 320, 180, 0.15f, 0.3f)));
+  placer.AddComponent<ShapePlaceSoundPlayer>(*rig.input, Sound("shape_fit"), Sound("shape_failed"));
+  placer.AddComponent<LineClearSoundPlayer>(
+      std::vector<Korvi::AudioClipObject>{Sound("line_clear_single_a"), Sound("line_clear_single_b")},
+      std::vector<Korvi::AudioClipObject>{Sound("line_clear_double")},
+      std::vector<Korvi::AudioClipObject>{Sound("line_clear_triple")});
 
   engine::GameObject& markers = root.AddChild("Indicators");
   std::vector<UniquePlaceIndicatorSingle*> singles;

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
+#include <string>
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioClipObject.h"
@@ -67,7 +67,9 @@ struct BoardPrefabs {
   // that fails to load leaves plain sprites (logged).
   static const Equipment* DefaultEquipment();
   // An effect clip on the SFX group.
-  static Korvi::AudioClipObject Sfx(std::shared_ptr<const engine::AudioClip> clip);
+  // A sound definition of content/audio/clips.json (silent, with an error logged,
+  // when it cannot be loaded).
+  static Korvi::AudioClipObject Sound(const std::string& id);
   // A flat rectangle behind the board or the whole scene.
   static void Backdrop(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Color color,
                        const char* layer);

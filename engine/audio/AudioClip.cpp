@@ -27,7 +27,15 @@ size_t SampleCount(float seconds, int rate) {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
     : name_(std::move(name)), rate_(sampleRate > 0 ? sampleRate : kDefaultRate), samples_(std::move(samples)),
-      id_(g_nextId++) {}
+      id_(g_nextId++) {
+  seconds_ = static_cast<double>(samples_.size()) / static_cast<double>(rate_);
+}
+
+AudioClip::AudioClip(std::string name, std::string path, AudioFormat format, int sampleRate, int channels,
+                     double seconds, std::vector<uint8_t> encoded)
+    : name_(std::move(name)), path_(std::move(path)), format_(format),
+      rate_(sampleRate > 0 ? sampleRate : kDefaultRate), channels_(channels > 0 ? channels : 1),
+      seconds_(seconds > 0 ? seconds : 0), encoded_(std::move(encoded)), id_(g_nextId++) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Tone(const std::string& name, float hz, float seconds, float amp) {
   return Sweep(name, hz, hz, seconds, amp);

@@ -6,19 +6,32 @@
 
 namespace engine {
 
-// Mono 16-bit PCM samples. Until the content has sound files the game's clips are
-// made here: tones, sweeps and noise bursts with a short fade in and out.
+enum class AudioFormat { Pcm, Wav, Ogg };
+
+// A sound. Either mono 16-bit PCM samples made in code (tests, placeholders: tones,
+// sweeps and noise bursts with a short fade in and out), or a content file kept
+// encoded: the desktop backend decodes it, headless runs only need its length.
 class AudioClip {
  public:
   static constexpr int kDefaultRate = 44100;
 
   AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
+  // A file's bytes as read, with what its header says.
+  AudioClip(std::string name, std::string path, AudioFormat format, int sampleRate, int channels, double seconds,
+            std::vector<uint8_t> encoded);
 
   const std::string& name() const { return name_; }
+  // The content path it came from ("audio/place.wav"); empty for generated clips.
+  const std::string& path() const { return path_; }
+  AudioFormat format() const { return format_; }
   int frequency() const { return rate_; }
+  int channels() const { return channels_; }
+  // Generated clips only; empty for files.
   const std::vector<int16_t>& samples() const { return samples_; }
+  // The file's bytes; empty for generated clips.
+  const std::vector<uint8_t>& encoded() const { return encoded_; }
   // Seconds at pitch 1.
-  float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
+  float length() const { return static_cast<float>(seconds_); }
   // Unique for the process: backends key their decoded copies on it.
   uint64_t id() const { return id_; }
 
@@ -38,8 +51,13 @@ class AudioClip {
 
  private:
   std::string name_;
+  std::string path_;
+  AudioFormat format_ = AudioFormat::Pcm;
   int rate_;
+  int channels_ = 1;
+  double seconds_ = 0;
   std::vector<int16_t> samples_;
+  std::vector<uint8_t> encoded_;
   uint64_t id_;
 };
 

@@ -48,6 +48,8 @@ uint64_t AudioSystem::StartVoice(const std::shared_ptr<const AudioClip>& clip, f
   AudioPlayRecord r;
   r.voice = id;
   r.clip = clip->name();
+  r.path = clip->path();
+  r.length = clip->length();
   r.group = group ? group->name() : "Master";
   r.startTime = now;
   r.volume = v.volume;

@@ -17,6 +17,8 @@ class Engine;
 struct AudioPlayRecord {
   uint64_t voice = 0;
   std::string clip;
+  std::string path;      // the content file ("audio/place.wav"); empty for generated clips
+  float length = 0;      // the clip's seconds at pitch 1
   std::string group;     // "Master", "BGM", "SFX"
   double startTime = 0;  // unscaled engine seconds
   double stopTime = -1;  // when it stopped or ended (-1: still playing)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,8 @@ SdlAudioOutput::SdlAudioOutput() {
   }
   Mix_AllocateChannels(kChannels);
   owner_.assign(kChannels, 0);
+  // Without Vorbis support Ogg clips fail to decode one by one (logged) and stay silent.
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning("SDL_mixer has no Ogg support: {0}", Mix_GetError());
   open_ = true;
 }
 
@@ -33,12 +37,63 @@ SdlAudioOutput::~SdlAudioOutput() {
   for (auto& [k, c] : chunks_) Mix_FreeChunk(c->chunk);
   chunks_.clear();
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioOutput::DecodedChunk(const AudioClip& clip) {
+  auto key = std::make_pair(clip.id(), 100);
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second->chunk;
+  const auto& bytes = clip.encoded();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk || chunk->alen == 0) {
+    if (chunk) Mix_FreeChunk(chunk);
+    Log::Warning("Cannot decode content/{0}: {1}", clip.path(), Mix_GetError());
+    failed_.insert(clip.id());
+    return nullptr;
+  }
+  auto conv = std::make_unique<Converted>();
+  conv->chunk = chunk;
+  chunks_[key] = std::move(conv);
+  return chunk;
+}
+
+Mix_Chunk* SdlAudioOutput::EncodedChunkFor(const AudioClip& clip, int pitchKey) {
+  if (failed_.count(clip.id())) return nullptr;
+  Mix_Chunk* base = DecodedChunk(clip);
+  if (!base || pitchKey == 100) return base;
+  auto key = std::make_pair(clip.id(), pitchKey);
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second->chunk;
+  // SDL_mixer decodes to the device's format: resample its frames by the pitch.
+  const auto* src = reinterpret_cast<const int16_t*>(base->abuf);
+  const auto ch = static_cast<size_t>(channels_);
+  size_t inFrames = base->alen / (sizeof(int16_t) * ch);
+  if (inFrames == 0) return nullptr;
+  double step = pitchKey / 100.0;
+  auto frames = static_cast<size_t>(static_cast<double>(inFrames) / step);
+  auto conv = std::make_unique<Converted>();
+  conv->pcm.resize(frames * ch);
+  for (size_t i = 0; i < frames; ++i) {
+    double pos = static_cast<double>(i) * step;
+    auto a = std::min(static_cast<size_t>(pos), inFrames - 1);
+    size_t b = std::min(a + 1, inFrames - 1);
+    double t = pos - static_cast<double>(a);
+    for (size_t c = 0; c < ch; ++c)
+      conv->pcm[i * ch + c] = static_cast<int16_t>(src[a * ch + c] * (1 - t) + src[b * ch + c] * t);
+  }
+  conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
+                                  static_cast<Uint32>(conv->pcm.size() * sizeof(int16_t)));
+  if (!conv->chunk) return nullptr;
+  Mix_Chunk* chunk = conv->chunk;
+  chunks_[key] = std::move(conv);
+  return chunk;
 }
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
   int pitchKey = static_cast<int>(std::lround(std::clamp(std::fabs(pitch), 0.05f, 4.0f) * 100));
   auto key = std::make_pair(clip.id(), pitchKey);
+  if (!clip.encoded().empty()) return EncodedChunkFor(clip, pitchKey);
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second->chunk;
   const auto& src = clip.samples();
   if (src.empty()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,9 @@
 
 namespace engine {
 
-// Voices on SDL_mixer channels. Clips are converted once per pitch to the device's
-// rate and channel count (SDL_mixer has no pitch control of its own).
+// Voices on SDL_mixer channels. Content files (WAV, Ogg Vorbis) are decoded by
+// SDL_mixer; generated clips are converted here. Either is converted once per pitch
+// to the device's rate and channel count (SDL_mixer has no pitch control of its own).
 class SdlAudioOutput final : public AudioOutput {
  public:
   // Opens the device; ok() is false when there is none.
@@ -34,12 +36,15 @@ class SdlAudioOutput final : public AudioOutput {
     Mix_Chunk* chunk = nullptr;
   };
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+  Mix_Chunk* DecodedChunk(const AudioClip& clip);
+  Mix_Chunk* EncodedChunkFor(const AudioClip& clip, int pitchKey);
   int ChannelOf(int voice) const;
 
   bool open_ = false;
   int rate_ = 44100;
   int channels_ = 2;
   std::map<std::pair<uint64_t, int>, std::unique_ptr<Converted>> chunks_;
+  std::set<uint64_t> failed_;  // clips SDL_mixer could not decode (warned once)
   std::vector<int> owner_;  // voice playing on each channel (0: none)
   int nextVoice_ = 1;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The game's sound: loads the sound definitions (a bad or missing sound file stops
+// the boot with its name), applies the stored mute switch and puts the one audio
+// player in the persistent scene, so the board's sounds play in both backends.
+void SetUpAudio(engine::Engine& engine);
+
+}  // namespace app

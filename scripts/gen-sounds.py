@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the game's sound effects to content/audio/ as 16-bit mono WAV files.
+
+Everything is synthesised here (sines, a little seeded noise, decay envelopes),
+so the output is the same on every run. The WAV files are committed: the build
+and CI never run this script. Run it again after changing a sound:
+
+    python3 scripts/gen-sounds.py
+"""
+
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 44100
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "audio")
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def note(hz, seconds, decay=8.0, harmonics=((1, 1.0),), attack=0.004, bend=0.0):
+    """A plucked tone: sum of harmonics under an exponential decay; bend slides the pitch (octaves/s)."""
+    n = int(seconds * RATE)
+    out = []
+    phase = [0.0] * len(harmonics)
+    for i in range(n):
+        t = i / RATE
+        f = hz * (2.0 ** (bend * t))
+        env = min(1.0, t / attack) * math.exp(-decay * t)
+        v = 0.0
+        for k, (mult, amp) in enumerate(harmonics):
+            phase[k] += 2 * math.pi * f * mult / RATE
+            v += amp * math.sin(phase[k])
+        out.append(v * env)
+    return out
+
+
+def noise(seconds, decay, seed, lowpass=0.2):
+    """Seeded noise, smoothed by a one-pole low-pass, with a fast decay (knocks, ticks)."""
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        y += lowpass * (rnd.uniform(-1, 1) - y)
+        out.append(y * math.exp(-decay * i / RATE))
+    return out
+
+
+def mix(*parts):
+    """Adds (offset_seconds, samples, gain) parts together."""
+    length = max(int(off * RATE) + len(s) for off, s, _ in parts)
+    out = [0.0] * length
+    for off, s, gain in parts:
+        start = int(off * RATE)
+        for i, v in enumerate(s):
+            out[start + i] += v * gain
+    return out
+
+
+def finish(samples, peak=0.7, fade=0.006):
+    """Normalises to peak and fades the last few ms so no clip ends on a click."""
+    top = max(abs(v) for v in samples) or 1.0
+    n = len(samples)
+    f = int(fade * RATE)
+    out = []
+    for i, v in enumerate(samples):
+        g = min(1.0, (n - 1 - i) / f) if f else 1.0
+        out.append(v / top * peak * g)
+    return out
+
+
+def write(name, samples):
+    path = os.path.join(OUT, name)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767)) for v in samples))
+    print(f"{path}: {len(samples) / RATE:.3f} s")
+
+
+BELL = ((1, 1.0), (2, 0.35), (3, 0.12), (4.2, 0.05))
+WOOD = ((1, 1.0), (2.7, 0.3), (5.4, 0.08))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    # A shape snaps onto the board: a short wooden knock.
+    write("place.wav", finish(mix((0, note(196, 0.14, decay=30, harmonics=WOOD), 1.0),
+                                  (0, noise(0.03, 140, seed=7, lowpass=0.35), 0.5)), peak=0.6))
+    # A shape that does not fit slides back: a soft falling two-note "nope".
+    write("fail.wav", finish(mix((0, note(330, 0.12, decay=18, harmonics=WOOD, bend=-0.8), 1.0),
+                                 (0.09, note(247, 0.16, decay=16, harmonics=WOOD, bend=-0.6), 0.9)), peak=0.45))
+    # A new set of shapes arrives: three quick rising plucks.
+    write("deal.wav", finish(mix((0.00, note(523.25, 0.12, decay=28, harmonics=BELL), 1.0),
+                                 (0.05, note(659.25, 0.12, decay=28, harmonics=BELL), 0.9),
+                                 (0.10, note(783.99, 0.16, decay=24, harmonics=BELL), 0.8)), peak=0.35))
+    # One line: a bright chime (two variants, picked at random).
+    write("clear_single_a.wav", finish(mix((0, note(880, 0.45, decay=9, harmonics=BELL), 1.0),
+                                           (0.04, note(1318.5, 0.4, decay=10, harmonics=BELL), 0.5))))
+    write("clear_single_b.wav", finish(mix((0, note(783.99, 0.45, decay=9, harmonics=BELL), 1.0),
+                                           (0.04, note(1174.7, 0.4, decay=10, harmonics=BELL), 0.5))))
+    # Two lines: a major third chord rolled upwards.
+    write("clear_double.wav", finish(mix((0.00, note(659.25, 0.55, decay=7, harmonics=BELL), 1.0),
+                                         (0.05, note(830.61, 0.5, decay=7, harmonics=BELL), 0.8),
+                                         (0.10, note(987.77, 0.5, decay=7, harmonics=BELL), 0.7))))
+    # Three or more lines: a rising four-note run that rings out.
+    write("clear_triple.wav", finish(mix((0.00, note(523.25, 0.6, decay=6, harmonics=BELL), 1.0),
+                                         (0.06, note(659.25, 0.6, decay=6, harmonics=BELL), 0.85),
+                                         (0.12, note(783.99, 0.6, decay=6, harmonics=BELL), 0.75),
+                                         (0.18, note(1046.5, 0.7, decay=5, harmonics=BELL), 0.7))))
+    # A button press: a tiny high tick.
+    write("click.wav", finish(mix((0, note(1760, 0.05, decay=90, harmonics=((1, 1.0), (2, 0.2))), 1.0),
+                                  (0, noise(0.015, 300, seed=3, lowpass=0.6), 0.3)), peak=0.4))
+    # A switch turned on (a rising pair of ticks) and off (a falling pair).
+    tick = dict(decay=80, harmonics=((1, 1.0), (2, 0.2)))
+    write("toggle_on.wav", finish(mix((0, note(1318.5, 0.04, **tick), 0.8), (0.035, note(1760, 0.05, **tick), 1.0)),
+                                  peak=0.4))
+    write("toggle_off.wav", finish(mix((0, note(1760, 0.04, **tick), 1.0), (0.035, note(1318.5, 0.05, **tick), 0.8)),
+                                   peak=0.4))
+
+
+if __name__ == "__main__":
+    main()
