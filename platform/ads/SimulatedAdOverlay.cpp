@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,12 +30,13 @@ GameObject& Box(GameObject& parent, const char* name, Vec2 size, Vec2 pos) {
   return go;
 }
 
-engine::Text& Label(GameObject& go, const std::string& text, float size, Color c) {
+engine::Text& Label(GameObject& go, const char* key, float size, Color c) {
   auto& t = go.AddComponent<engine::Text>();
-  t.SetText(text);
   t.SetFontSize(size);
   t.SetColor(c);
+  t.SetWordWrap(true);
   t.SetRaycastTarget(false);
+  if (key) go.AddComponent<engine::LocalizedText>().Set(key);
   return t;
 }
 }  // namespace
@@ -54,18 +56,18 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   const bool rewarded = format == AdFormat::Rewarded;
   const auto& title = rewarded ? SimulatedAdTexts::kRewardedTitle : SimulatedAdTexts::kInterstitialTitle;
   GameObject& titleGo = Box(page, "title", {960, 160}, {0, 300});
-  engine::Text& titleText = Label(titleGo, title.english, 96, Color::White());
+  engine::Text& titleText = Label(titleGo, title.key, 96, Color::White());
   GameObject& bodyGo = Box(page, "body", {960, 200}, {0, 80});
-  Label(bodyGo, SimulatedAdTexts::kBody.english, 40, Color(0.8f, 0.82f, 0.9f));
+  Label(bodyGo, SimulatedAdTexts::kBody.key, 40, Color(0.8f, 0.82f, 0.9f));
   GameObject& countGo = Box(page, "countdown", {960, 120}, {0, -120});
-  engine::Text& countText = Label(countGo, "", 56, Color(1.0f, 0.85f, 0.3f));
+  engine::Text& countText = Label(countGo, nullptr, 56, Color(1.0f, 0.85f, 0.3f));
 
   GameObject& closeGo = Box(page, "close_button", {360, 140}, {0, -520});
   closeGo.AddComponent<engine::Image>().SetColor(Color(0.3f, 0.55f, 0.95f));
   auto& button = closeGo.AddComponent<engine::Button>();
   GameObject& closeLabel = closeGo.AddChild("label");
   RectTransform::Ensure(closeLabel).StretchToParent();
-  Label(closeLabel, SimulatedAdTexts::kClose.english, 56, Color::White());
+  Label(closeLabel, SimulatedAdTexts::kClose.key, 56, Color::White());
 
   auto& overlay = root.AddComponent<SimulatedAdOverlay>();
   overlay.format_ = format;
@@ -84,9 +86,10 @@ int SimulatedAdOverlay::SecondsLeft() const {
   return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
 }
 
-std::string SimulatedAdOverlay::Title() const {
+std::string SimulatedAdOverlay::TitleKey() const {
   engine::Text* t = title_.get();
-  return t ? t->text() : std::string();
+  auto* label = t ? t->gameObject().GetComponent<engine::LocalizedText>() : nullptr;
+  return label ? label->key() : std::string();
 }
 
 void SimulatedAdOverlay::CloseByPlayer() {
@@ -120,8 +123,14 @@ void SimulatedAdOverlay::Refresh() {
   engine::Text* t = countdown_.get();
   if (!t || format_ != AdFormat::Rewarded) return;
   const int left = SecondsLeft();
-  t->SetText(left > 0 ? fmt::format(fmt::runtime(SimulatedAdTexts::kRewardCountdown.english), left)
-                      : std::string(SimulatedAdTexts::kRewardEarned.english));
+  if (left == shownSecondsLeft_) return;
+  shownSecondsLeft_ = left;
+  auto* label = t->gameObject().GetComponent<engine::LocalizedText>();
+  if (!label) label = &t->gameObject().AddComponent<engine::LocalizedText>();
+  if (left > 0)
+    label->Set(SimulatedAdTexts::kRewardCountdown.key, left);
+  else
+    label->Set(SimulatedAdTexts::kRewardEarned.key);
 }
 
 }  // namespace platform

@@ -29,7 +29,8 @@ class SimulatedAdOverlay : public engine::Component {
   // Whole seconds left before a rewarded ad pays out (0 once it has, and always 0
   // for an interstitial).
   int SecondsLeft() const;
-  std::string Title() const;
+  // The key of the title text shown.
+  std::string TitleKey() const;
   engine::Button* closeButton() const { return closeButton_.get(); }
 
   // The player's close: a rewarded ad closed before its countdown ran out pays nothing.
@@ -50,6 +51,7 @@ class SimulatedAdOverlay : public engine::Component {
   bool closed_ = false;
   engine::CompletionSource<AdShowOutcome> done_;
   engine::ComponentRef<engine::Text> title_;
+  int shownSecondsLeft_ = -1;
   engine::ComponentRef<engine::Text> countdown_;
   engine::ComponentRef<engine::Button> closeButton_;
 };

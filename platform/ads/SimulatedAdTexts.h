@@ -2,21 +2,19 @@
 
 namespace platform {
 
-// Texts of the simulated ad, each under the key of the string tables and with its
-// English text (shown as is until the tables are bound).
+// Keys of the simulated ad's texts in the string tables.
 struct SimulatedAdText {
   const char* key;
-  const char* english;
 };
 
 namespace SimulatedAdTexts {
-inline constexpr SimulatedAdText kInterstitialTitle{"ads_sim_interstitial_title", "Advertisement"};
-inline constexpr SimulatedAdText kRewardedTitle{"ads_sim_rewarded_title", "Rewarded ad"};
-inline constexpr SimulatedAdText kBody{"ads_sim_body", "This is a simulated ad.\nNo real ad network is used."};
+inline constexpr SimulatedAdText kInterstitialTitle{"ads_sim_interstitial_title"};
+inline constexpr SimulatedAdText kRewardedTitle{"ads_sim_rewarded_title"};
+inline constexpr SimulatedAdText kBody{"ads_sim_body"};
 // {0}: whole seconds left before the reward is earned.
-inline constexpr SimulatedAdText kRewardCountdown{"ads_sim_reward_countdown", "Reward in {0} s"};
-inline constexpr SimulatedAdText kRewardEarned{"ads_sim_reward_earned", "Reward earned"};
-inline constexpr SimulatedAdText kClose{"ads_sim_close", "Close"};
+inline constexpr SimulatedAdText kRewardCountdown{"ads_sim_reward_countdown"};
+inline constexpr SimulatedAdText kRewardEarned{"ads_sim_reward_earned"};
+inline constexpr SimulatedAdText kClose{"ads_sim_close"};
 }  // namespace SimulatedAdTexts
 
 }  // namespace platform

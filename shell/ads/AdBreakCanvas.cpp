@@ -1,5 +1,6 @@
 #include "shell/ads/AdBreakCanvas.h"
 
+#include "engine/text/LocalizedText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,8 @@ engine::Prefab AdBreakCanvas::DefaultTemplate() {
     engine::GameObject& label = go.AddChild("message");
     engine::RectTransform::Ensure(label).SetSizeDelta({960, 160});
     auto& text = label.AddComponent<engine::Text>();
-    text.SetText(AdsTexts::kBreakMessage.english);
+    text.SetWordWrap(true);
+    label.AddComponent<engine::LocalizedText>().Set(AdsTexts::kBreakMessage.key);
     text.SetFontSize(72);
     text.SetRaycastTarget(false);
     go.AddComponent<AdBreakCanvas>().SetCanvasGroup(&group);

@@ -1,5 +1,7 @@
 #include "shell/ads/AdInfoPopup.h"
 
+#include "engine/core/Engine.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,7 +31,8 @@ engine::Prefab AdInfoPopup::DefaultTemplate() {
     panel.AddComponent<engine::Image>().SetColor(engine::Color(0.96f, 0.96f, 0.98f));
     engine::GameObject& message = Box(panel, "message", {800, 300}, {0, 80});
     auto& text = message.AddComponent<engine::Text>();
-    text.SetText(AdsTexts::kNotAvailable.english);
+    text.SetWordWrap(true);
+    message.AddComponent<engine::LocalizedText>().Set(AdsTexts::kNotAvailable.key);
     text.SetFontSize(44);
     text.SetColor(engine::Color(0.15f, 0.15f, 0.2f));
     text.SetRichText(true);
@@ -40,7 +43,7 @@ engine::Prefab AdInfoPopup::DefaultTemplate() {
     engine::GameObject& closeLabel = close.AddChild("label");
     engine::RectTransform::Ensure(closeLabel).StretchToParent();
     auto& closeText = closeLabel.AddComponent<engine::Text>();
-    closeText.SetText(AdsTexts::kInfoClose.english);
+    closeLabel.AddComponent<engine::LocalizedText>().Set(AdsTexts::kInfoClose.key);
     closeText.SetFontSize(52);
     closeText.SetRaycastTarget(false);
     auto& popup = go.AddComponent<AdInfoPopup>();
@@ -52,7 +55,14 @@ engine::Prefab AdInfoPopup::DefaultTemplate() {
 void AdInfoPopup::Show() { gameObject().SetActive(true); }
 
 void AdInfoPopup::Show(const std::string& info) {
-  if (engine::Text* label = _messageText.get()) label->SetText(info);
+  if (engine::Text* label = _messageText.get()) {
+    // A caller's own text replaces the default message until the next Show(info).
+    if (auto* key = label->gameObject().GetComponent<engine::LocalizedText>()) {
+      key->Clear();
+      if (engine::Engine* e = engine::Engine::Current()) e->Destroy(*key);
+    }
+    label->SetText(info);
+  }
   Show();
 }
 

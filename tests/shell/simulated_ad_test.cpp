@@ -57,7 +57,7 @@ TEST_F(Network, ThePlayerClosesTheSimulatedAd) {
     auto show = net().Show(c.format);
     platform::SimulatedAdOverlay* overlay = net().CurrentOverlay();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->Title(), c.format == AdFormat::Rewarded ? "Rewarded ad" : "Advertisement");
+    EXPECT_EQ(overlay->TitleKey(), c.format == AdFormat::Rewarded ? "ads_sim_rewarded_title" : "ads_sim_interstitial_title");
     RunMs(c.openMs);
     if (c.format == AdFormat::Rewarded) {
       EXPECT_EQ(overlay->SecondsLeft(), c.outcome == AdShowOutcome::Completed ? 0 : 3);
