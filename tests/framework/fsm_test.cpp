@@ -97,13 +97,19 @@ TEST_F(FSMTest, LastMatchingEventOfAFrameDecides) {
   Frame();
   EXPECT_EQ(Take(), (std::vector<std::string>{"A.exit", "C.enter", "C.update"})) << "B is never entered";
 
-  // An event back to the current state cancels a pending switch.
+  // An event back to the current state is ignored: alone it switches nothing, and
+  // it leaves a pending switch in place, whether it matched globally or not.
   fsm_.AddTransition(&c_, &b_, "toB");
   fsm_.AddTransition(&c_, &c_, "stay");
-  fsm_.Event("toB");
+  fsm_.AddGlobalTransition(&c_, "force");
   fsm_.Event("stay");
   Frame();
   EXPECT_EQ(Take(), (std::vector<std::string>{"C.update"}));
+  fsm_.Event("toB");
+  fsm_.Event("stay");
+  fsm_.Event("force");
+  Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"C.exit", "B.enter", "B.update"}));
 }
 
 TEST_F(FSMTest, EventsRaisedInsideStatesWaitForTheNextFrame) {
