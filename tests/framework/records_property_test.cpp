@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/records/RecordBoolProperty.h"
 #include "framework/records/RecordDateTimeProperty.h"
