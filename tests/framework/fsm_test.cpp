@@ -109,7 +109,7 @@ TEST_F(FSMTest, AnEventBackToTheCurrentStateIsIgnored) {
   fsm_.StartRunning(&a_);
   fsm_.Event("stay");
   Frame();
-  Take();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A.enter", "A.update"}));
   fsm_.Event("toB");
   fsm_.Event("stay");
   fsm_.Event("force");
