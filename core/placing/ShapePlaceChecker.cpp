@@ -162,20 +162,8 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& sha
   return _uniquePlaceBuffer && _uniquePlaceBuffer->shape == &shape;
 }
 
-bool ShapePlaceChecker::CheckRotatedShapesByShapes(const Shape& shape) const {
-  const int start = shape.Id();
-  if (CheckCanPlaceAnywhere(shape)) return true;
-  std::unique_ptr<Shape> turned = shape.GetRotatedShape();
-  while (turned && turned->Id() != start) {
-    if (CheckCanPlaceAnywhere(*turned)) return true;
-    turned = turned->GetRotatedShape();
-  }
-  return false;
-}
-
 bool ShapePlaceChecker::CheckRotatedShapes(const Shape& shape) const {
-  if (!UseBits()) return CheckRotatedShapesByShapes(shape);
-  return AnyFit(shape.BlockCoords()) || CheckTurnedShapes(shape);
+  return CheckCanPlaceAnywhere(shape) || CheckTurnedShapes(shape);
 }
 
 bool ShapePlaceChecker::CheckTurnedShapes(const Shape& shape) const {

@@ -64,7 +64,6 @@ class ShapePlaceChecker {
   bool AnyFit(std::span<const engine::Vec2Int> coords) const { return FitOrigins(MakeMask(coords)) != 0; }
 
   bool UseBits() const;
-  bool CheckRotatedShapesByShapes(const Shape& shape) const;
 
   GameBoard* _gameBoard;
   bool cellByCell_ = false;
