@@ -7,10 +7,11 @@
 #include "app/AudioSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
+#include "app/StartGuard.h"
+#include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "core/scene/NormalGameApp.h"
 #include "framework/save/SaveManager.h"
 
 #ifdef ZOLT_HAVE_SDL
@@ -21,24 +22,31 @@ namespace {
 
 // Everything the app sets up on a new engine before the first frame, in both
 // backends: scenes, app-wide services, then the game.
-void StartApp(engine::Engine& e, const app::Options& o) {
+void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failure) {
   zolt::NormalGameApp::Register(e);
-  // App-wide services (one line each; their set-up lives in app/*Setup.cpp).
-  app::SetUpLocale(e, o);
-  app::SetUpAudio(e);
-  app::SetUpAds(e);
+  // App-wide services (one line each; their set-up lives in app/*Setup.cpp). A bad
+  // content file stops the start with its message.
+  try {
+    app::SetUpLocale(e, o);
+    app::SetUpAudio(e);
+    app::SetUpAds(e);
+  } catch (const std::exception& ex) {
+    failure.Fail(ex.what());
+    return;
+  }
   // The home side is not there yet: the app goes straight into the Normal game,
   // continuing the saved one when there is one.
-  zolt::NormalGameApp::Start().Forget();
+  failure.StartGame();
 }
 
 int RunHeadless(const app::Options& o) {
+  app::StartFailure failure;
   engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
-  StartApp(backend.engine(), o);
+  StartApp(backend.engine(), o, failure);
   for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
   backend.engine().NotifyQuit();
   Korvi::Save::SaveManager::WaitForPendingWrites();
-  return 0;
+  return failure.failed() ? 1 : 0;
 }
 
 }  // namespace
@@ -54,17 +62,26 @@ int Run(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
+  if (auto problem = app::CheckDataFolder(engine::Application::ResolveDataPath(o.dataDir))) {
+    app::ReportStop(*problem, !o.headless && !o.offscreen);
+    return 1;
+  }
   if (o.headless) return RunHeadless(o);
 #ifdef ZOLT_HAVE_SDL
   engine::SdlOptions so;
   so.offscreen = o.offscreen;
   so.screenshotPath = o.screenshot;
   so.frames = o.frames;
+  app::StartFailure failure;
   engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
   if (!backend.ok()) return 1;
-  StartApp(backend.engine(), o);
-  int rc = backend.Run();
+  StartApp(backend.engine(), o, failure);
+  int rc = failure.failed() ? 1 : backend.Run();
   Korvi::Save::SaveManager::WaitForPendingWrites();
+  if (failure.failed()) {
+    backend.ShowError("Zolt", failure.message());
+    return 1;
+  }
   return rc;
 #else
   std::fprintf(stderr, "zolt: built without the desktop backend; use --headless\n");

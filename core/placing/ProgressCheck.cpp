@@ -10,7 +10,8 @@ bool ProgressCheck::CheckIsGameOver(ShapePlaceChecker& checker, std::span<TraySl
     if (!slot.shape) continue;
     slot.placeable = checker.CheckCanPlaceAnywhereFindingUniquePlace(*slot.shape);
     if (slot.placeable) over = false;
-    if (slot.inRotationMode && checker.CheckRotatedShapes(*slot.shape)) over = false;
+    // The turned forms only matter while nothing else keeps the game going.
+    if (over && !slot.placeable && slot.inRotationMode && checker.CheckTurnedShapes(*slot.shape)) over = false;
   }
   return over;
 }

@@ -1,17 +1,54 @@
 #include "core/placing/ShapePlaceChecker.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/board/BlockCell.h"
 #include "core/board/GameBoard.h"
 #include "core/shapes/Shape.h"
+#include "core/shapes/ShapeCatalog.h"
 
 namespace zolt {
 
-ShapePlaceChecker::Mask ShapePlaceChecker::MakeMask(const Shape& shape) const {
+namespace {
+
+// The lowest set bit's index; bits must not be 0.
+int LowestBit(BoardBits bits) {
+  const auto low = static_cast<uint64_t>(bits);
+  if (low) return __builtin_ctzll(low);
+  return 64 + __builtin_ctzll(static_cast<uint64_t>(bits >> 64));
+}
+
+// A quarter turn about the pivot block, as a shape turns (the pivot lands on 0, 0).
+void Turn(std::span<engine::Vec2Int> coords) {
+  const engine::Vec2Int p = coords[0];
+  coords[0] = {0, 0};
+  for (size_t i = 1; i < coords.size(); ++i) {
+    const engine::Vec2Int q = coords[i];
+    coords[i] = {p.x - (q.y - p.y), p.y + (q.x - p.x)};
+  }
+}
+
+}  // namespace
+
+ShapePlaceChecker::ShapePlaceChecker(GameBoard& board) : _gameBoard(&board) {
+  if (!board.UsesBits()) return;
+  const int cols = board.Cols(), rows = board.Rows();
+  fromColumn_.assign(static_cast<size_t>(cols) + 1, 0);
+  fromRow_.assign(static_cast<size_t>(rows) + 1, 0);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) {
+      const BoardBits bit = CellBit(y * cols + x);
+      cellBits_.push_back(bit);
+      boardMask_ |= bit;
+      for (int c = 0; c <= x; ++c) fromColumn_[static_cast<size_t>(c)] |= bit;
+      for (int r = 0; r <= y; ++r) fromRow_[static_cast<size_t>(r)] |= bit;
+    }
+}
+
+ShapePlaceChecker::Mask ShapePlaceChecker::MakeMask(std::span<const engine::Vec2Int> coords) const {
   Mask m;
-  const auto& coords = shape.BlockCoords();
   m.minX = m.maxX = coords[0].x;
   m.minY = m.maxY = coords[0].y;
   for (const auto& q : coords) {
@@ -20,10 +57,24 @@ ShapePlaceChecker::Mask ShapePlaceChecker::MakeMask(const Shape& shape) const {
     m.minY = std::min(m.minY, q.y);
     m.maxY = std::max(m.maxY, q.y);
   }
-  const int cols = _gameBoard->Cols();
-  m.tooLarge = m.maxX - m.minX >= cols || m.maxY - m.minY >= _gameBoard->Rows();
+  const int cols = _gameBoard->Cols(), rows = _gameBoard->Rows();
+  m.tooLarge = m.maxX - m.minX >= cols || m.maxY - m.minY >= rows;
   if (m.tooLarge) return m;
-  for (const auto& q : coords) m.bits |= CellBit((q.y - m.minY) * cols + (q.x - m.minX));
+  if (fromColumn_.empty()) {
+    for (const auto& q : coords) m.bits |= CellBit((q.y - m.minY) * cols + (q.x - m.minX));
+    return m;
+  }
+  for (const auto& q : coords) m.bits |= cellBits_[static_cast<size_t>((q.y - m.minY) * cols + (q.x - m.minX))];
+  // The margin range (pivot + margin on the board), narrowed to pivots that keep
+  // every block on the board, as box origins. The two agree where the pivot block
+  // is at 0, 0, as authored.
+  const engine::Vec2Int p = coords[0];
+  const int x0 = std::max(p.x - m.minX, -m.minX), x1 = std::min(cols - 1 - (m.maxX - p.x), cols - 1 - m.maxX);
+  const int y0 = std::max(p.y - m.minY, -m.minY), y1 = std::min(rows - 1 - (m.maxY - p.y), rows - 1 - m.maxY);
+  if (x0 > x1 || y0 > y1) return m;
+  const auto ox0 = static_cast<size_t>(x0 + m.minX), ox1 = static_cast<size_t>(x1 + m.minX);
+  const auto oy0 = static_cast<size_t>(y0 + m.minY), oy1 = static_cast<size_t>(y1 + m.minY);
+  m.origins = fromColumn_[ox0] & ~fromColumn_[ox1 + 1] & fromRow_[oy0] & ~fromRow_[oy1 + 1];
   return m;
 }
 
@@ -35,25 +86,21 @@ bool ShapePlaceChecker::FitsMask(const Mask& m, engine::Vec2Int p) const {
   return (_gameBoard->OccupiedBits() & (m.bits << offset)) == 0;
 }
 
-bool ShapePlaceChecker::UseBits() const { return !cellByCell_ && _gameBoard->UsesBits(); }
-
-template <typename F>
-void ShapePlaceChecker::ScanBits(const Shape& shape, F&& onFit) const {
-  const Mask m = MakeMask(shape);
-  if (m.tooLarge) return;
-  const int cols = _gameBoard->Cols(), rows = _gameBoard->Rows();
-  const auto lo = shape.MarginMin(), hi = shape.MarginMax();
-  // The margin range, narrowed to pivots that keep every block on the board (the
-  // same where the pivot is the shape's first block, as authored).
-  const int x0 = std::max(-lo.x, -m.minX), x1 = std::min(cols - 1 - hi.x, cols - 1 - m.maxX);
-  const int y0 = std::max(-lo.y, -m.minY), y1 = std::min(rows - 1 - hi.y, rows - 1 - m.maxY);
-  const BoardBits occupied = _gameBoard->OccupiedBits();
-  for (int x = x0; x <= x1; ++x) {
-    int offset = (y0 + m.minY) * cols + (x + m.minX);
-    for (int y = y0; y <= y1; ++y, offset += cols)
-      if ((occupied & (m.bits << offset)) == 0 && !onFit(engine::Vec2Int{x, y})) return;
-  }
+BoardBits ShapePlaceChecker::FitOrigins(const Mask& m) const {
+  // Bit o of (free >> k) says cell o + k is free. Origins are limited to boxes that
+  // lie on the board, so no shifted bit wraps into the next row or past the end.
+  const BoardBits free = ~_gameBoard->OccupiedBits() & boardMask_;
+  BoardBits fits = m.origins;
+  for (BoardBits cells = m.bits; cells && fits; cells &= cells - 1) fits &= free >> LowestBit(cells);
+  return fits;
 }
+
+engine::Vec2Int ShapePlaceChecker::PivotOf(const Mask& m, int originBit) const {
+  const int cols = _gameBoard->Cols();
+  return {originBit % cols - m.minX, originBit / cols - m.minY};
+}
+
+bool ShapePlaceChecker::UseBits() const { return !cellByCell_ && _gameBoard->UsesBits(); }
 
 bool ShapePlaceChecker::CheckShapeOnPivotByCells(const Shape& shape, engine::Vec2Int pivot) const {
   for (const auto& q : shape.BlockCoords()) {
@@ -65,7 +112,7 @@ bool ShapePlaceChecker::CheckShapeOnPivotByCells(const Shape& shape, engine::Vec
 
 bool ShapePlaceChecker::CheckShapeOnPivot(const Shape& shape, engine::Vec2Int pivot) const {
   if (!UseBits()) return CheckShapeOnPivotByCells(shape, pivot);
-  return FitsMask(MakeMask(shape), pivot);
+  return FitsMask(MakeMask(shape.BlockCoords()), pivot);
 }
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhereByCells(const Shape& shape) const {
@@ -78,12 +125,7 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereByCells(const Shape& shape) const {
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhere(const Shape& shape) const {
   if (!UseBits()) return CheckCanPlaceAnywhereByCells(shape);
-  bool found = false;
-  ScanBits(shape, [&](engine::Vec2Int) {
-    found = true;
-    return false;
-  });
-  return found;
+  return AnyFit(shape.BlockCoords());
 }
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& shape) {
@@ -105,7 +147,11 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& sha
     return false;
   };
   if (UseBits()) {
-    ScanBits(shape, visit);
+    // Which of several placements is visited first changes nothing: the second
+    // one clears the buffer again.
+    const Mask m = MakeMask(shape.BlockCoords());
+    for (BoardBits fits = FitOrigins(m); fits; fits &= fits - 1)
+      if (!visit(PivotOf(m, LowestBit(fits)))) break;
   } else {
     const auto lo = shape.MarginMin(), hi = shape.MarginMax();
     for (int x = -lo.x; x <= _gameBoard->Cols() - 1 - hi.x && !early; ++x)
@@ -117,12 +163,34 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& sha
 }
 
 bool ShapePlaceChecker::CheckRotatedShapes(const Shape& shape) const {
+  return CheckCanPlaceAnywhere(shape) || CheckTurnedShapes(shape);
+}
+
+bool ShapePlaceChecker::CheckTurnedShapes(const Shape& shape) const {
+  constexpr size_t kMaxCells = 32;
+  const auto& coords = shape.BlockCoords();
+  if (!UseBits() || coords.size() > kMaxCells) {
+    // The reference walk, leaving out the shape itself.
+    const int start = shape.Id();
+    std::unique_ptr<Shape> turned = shape.GetRotatedShape();
+    for (; turned && turned->Id() != start; turned = turned->GetRotatedShape())
+      if (CheckCanPlaceAnywhere(*turned)) return true;
+    return false;
+  }
+  // The same walk as through GetRotatedShape, turning the cells in place: the
+  // successor ids come from the catalogue, and the walk ends back at the start
+  // or where a form has no successor.
+  std::array<engine::Vec2Int, kMaxCells> buffer;
+  const std::span<engine::Vec2Int> form(buffer.data(), coords.size());
+  std::copy(coords.begin(), coords.end(), form.begin());
   const int start = shape.Id();
-  if (CheckCanPlaceAnywhere(shape)) return true;
-  std::unique_ptr<Shape> turned = shape.GetRotatedShape();
-  while (turned && turned->Id() != start) {
-    if (CheckCanPlaceAnywhere(*turned)) return true;
-    turned = turned->GetRotatedShape();
+  int id = shape.RotatedShapeId();
+  // From the first turn on the pivot is at 0, 0, so forms repeat after four turns.
+  for (int turns = 0; id > 0 && id != start && turns < 4; ++turns) {
+    Turn(form);
+    if (AnyFit(form)) return true;
+    const Shape* next = ShapeCatalog::LoadById(id);
+    id = next ? next->RotatedShapeId() : -1;
   }
   return false;
 }

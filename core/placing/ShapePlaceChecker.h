@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/board/BoardBits.h"
 #include "core/placing/UniquePlacement.h"
@@ -17,7 +18,7 @@ class Shape;
 // turned form, and does the whole tray have exactly one placement.
 class ShapePlaceChecker {
  public:
-  explicit ShapePlaceChecker(GameBoard& board) : _gameBoard(&board) {}
+  explicit ShapePlaceChecker(GameBoard& board);
 
   // Every cell pivot + q exists and holds no block.
   bool CheckShapeOnPivot(const Shape& shape, engine::Vec2Int pivot) const;
@@ -25,6 +26,8 @@ class ShapePlaceChecker {
   bool CheckCanPlaceAnywhereFindingUniquePlace(const Shape& shape);
   // The shape or one of its successive quarter turns fits somewhere.
   bool CheckRotatedShapes(const Shape& shape) const;
+  // Only the successive quarter turns, not the shape itself.
+  bool CheckTurnedShapes(const Shape& shape) const;
   void InitializeMultipleFlag() { MultiplePlaceFlag = false; }
   void FetchUniquePlaceBuffer();
   // Clears the board's buffer and buffers the shape where it fits; answers the fit.
@@ -43,23 +46,31 @@ class ShapePlaceChecker {
   bool MultiplePlaceFlag = false;
 
  private:
-  // The shape's cells as bits at pivot offset 0 of its bounding box.
+  // A form's cells as bits at offset 0 of its bounding box, and the bounding-box
+  // origins the margin scan may try.
   struct Mask {
     BoardBits bits = 0;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool tooLarge = false;  // wider or taller than the board: fits nowhere
+    BoardBits origins = 0;  // bit y * COL + x: the box may start at (x, y)
   };
-  Mask MakeMask(const Shape& shape) const;
+  // coords[0] is the pivot block; the margins are taken from it, as a shape does.
+  Mask MakeMask(std::span<const engine::Vec2Int> coords) const;
   bool FitsMask(const Mask& m, engine::Vec2Int pivot) const;
-  // Calls onFit(pivot) at each fitting pivot of the margin scan (x outer, y inner,
-  // ascending) while it answers true.
-  template <typename F>
-  void ScanBits(const Shape& shape, F&& onFit) const;
+  // Every origin where the form fits, all pivots at once: the free cells shifted
+  // back by each cell's offset, ANDed over the cells.
+  BoardBits FitOrigins(const Mask& m) const;
+  engine::Vec2Int PivotOf(const Mask& m, int originBit) const;
+  bool AnyFit(std::span<const engine::Vec2Int> coords) const { return FitOrigins(MakeMask(coords)) != 0; }
 
   bool UseBits() const;
 
   GameBoard* _gameBoard;
   bool cellByCell_ = false;
+  // Row-major masks of the board: every cell, each cell, and the cells at
+  // column >= c (row >= r).
+  BoardBits boardMask_ = 0;
+  std::vector<BoardBits> cellBits_, fromColumn_, fromRow_;
   std::optional<UniquePlacement> _uniquePlaceBuffer;
   engine::ReactiveProperty<std::optional<UniquePlacement>> _uniquePlace{std::nullopt};
 };

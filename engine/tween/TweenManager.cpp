@@ -351,7 +351,10 @@ TweenManager::Result TweenManager::RunChildren(uint32_t seq, int64_t from, int64
     Node& child = nodes_[ci];
     if (child.generation != c.generation || child.state != State::Nested) continue;
     const int64_t local = to - c.at;
-    if (local < 0 && !child.started) continue;
+    // A step not reached yet is left alone on the way forward: after a restart it
+    // has been rewound already, and writing its start value again would overwrite
+    // the earlier steps of the same property. Backward, it returns to its start.
+    if (local < 0 && (forward || !child.started)) continue;
     if (c.done && local >= c.span) continue;
     const Result r = Evaluate(ci, std::max<int64_t>(local, 0), callbacks);
     if (nodes_[seq].generation != gen) return Result::Gone;

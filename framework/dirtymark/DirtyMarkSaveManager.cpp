@@ -24,8 +24,11 @@ Save::SaveDict DirtyMarkSaveManager::GetSaveData() {
 
 void DirtyMarkSaveManager::Load(const Save::SaveDict* saveData) {
   if (!saveData) return;
-  for (const auto& [key, value] : *saveData)
-    if (SaveConvert::ToBoolean(value)) _root->SearchChild(key).MarkDirty();
+  // Clean entries are re-created too, so the next save still holds them.
+  for (const auto& [key, value] : *saveData) {
+    DirtyMarkNode& node = _root->SearchChild(key);
+    if (SaveConvert::ToBoolean(value)) node.MarkDirty();
+  }
 }
 
 }  // namespace Korvi

@@ -38,7 +38,7 @@ void FSM::StopRunning() {
 void FSM::Event(std::string_view eventString) {
   for (const Transition& t : globalTransition_) {
     if (t.EventString() == eventString) {
-      nextState_ = t.To();
+      Select(t.To());
       return;
     }
   }
@@ -46,10 +46,18 @@ void FSM::Event(std::string_view eventString) {
   if (it == transitions_.end()) throw std::out_of_range("FSM: event while the current state was never added");
   for (const Transition& t : it->second) {
     if (t.EventString() == eventString) {
-      nextState_ = t.To();
+      Select(t.To());
       return;
     }
   }
+}
+
+void FSM::Select(State* to) {
+  // An event that leads to the state already current is ignored: it must not
+  // cancel a switch another event has already chosen (a forced game over arriving
+  // while the interrupt check has decided would otherwise stall the turn loop).
+  if (to == currentState_) return;
+  nextState_ = to;
 }
 
 void FSM::Step() {

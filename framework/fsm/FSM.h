@@ -29,6 +29,7 @@ class FSM : public engine::Component {
   void StartRunning(State* initialState);
   void StopRunning();
   // Global transitions first, then the current state's; the first equal name wins.
+  // A match that leads to the current state is ignored and keeps a pending switch.
   // Throws std::out_of_range when no global transition matches and the current
   // state was never added (or the machine never started).
   void Event(std::string_view eventString);
@@ -45,6 +46,8 @@ class FSM : public engine::Component {
   void OnDisable() override;
 
  private:
+  void Select(State* to);
+
   State* currentState_ = nullptr;
   State* nextState_ = nullptr;
   std::unordered_map<State*, std::vector<Transition>> transitions_;

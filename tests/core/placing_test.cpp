@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "core/placing/PlacingPayload.h"
 #include "core/placing/ProgressCheck.h"
@@ -61,33 +63,61 @@ TEST(ShapePlaceCheckerTest, ScanCoversExactlyTheMarginRange) {
 TEST(ShapePlaceCheckerTest, BitboardAgreesWithTheCellsOnRandomBoards) {
   zolt::ShapeCatalog::Clear();
   zolt::ShapeCatalog::LoadFromContent();
+  const auto all = zolt::ShapeCatalog::All();
+  // Every shape and every turned form of it: the bitboard tests all pivots at once.
+  std::vector<std::unique_ptr<zolt::Shape>> turned;
+  for (const zolt::Shape* s : all)
+    for (auto t = s->GetRotatedShape(); t && t->Id() != s->Id(); t = t->GetRotatedShape())
+      turned.push_back(std::make_unique<zolt::Shape>(*t));
+  std::vector<const zolt::Shape*> forms = all;
+  for (const auto& t : turned) forms.push_back(t.get());
+
   std::mt19937 rng(7);
-  for (int round = 0; round < 60; ++round) {
-    Board b;
-    const int density = round % 10;  // 0 .. 90 percent
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 10; ++x)
-        if (static_cast<int>(rng() % 10) < density) b.Fill({x, y});
-    ShapePlaceChecker c(*b.board);
-    for (const zolt::Shape* s : zolt::ShapeCatalog::All()) {
-      ASSERT_EQ(c.CheckCanPlaceAnywhere(*s), c.CheckCanPlaceAnywhereByCells(*s)) << s->Id();
-      for (int x = -3; x < 13; ++x)
-        for (int y = -3; y < 13; ++y)
-          ASSERT_EQ(c.CheckShapeOnPivot(*s, {x, y}), c.CheckShapeOnPivotByCells(*s, {x, y}));
+  // Non-square boards catch masks that wrap from one row into the next; 16 x 8
+  // uses every bit of the board word.
+  const struct {
+    int rows, cols, rounds;
+  } sizes[] = {{10, 10, 60}, {7, 11, 10}, {16, 8, 10}, {3, 4, 5}};
+  for (const auto& size : sizes) {
+    for (int round = 0; round < size.rounds; ++round) {
+      SCOPED_TRACE(::testing::Message() << size.rows << "x" << size.cols << " round " << round);
+      Board b(size.rows, size.cols);
+      const int density = round % 10;  // 0 .. 90 percent
+      for (int y = 0; y < size.rows; ++y)
+        for (int x = 0; x < size.cols; ++x)
+          if (static_cast<int>(rng() % 10) < density) b.Fill({x, y});
+      ShapePlaceChecker c(*b.board);
+      ShapePlaceChecker reference(*b.board);
+      reference.SetCellByCell(true);
+      for (const zolt::Shape* s : forms) {
+        ASSERT_EQ(c.CheckCanPlaceAnywhere(*s), c.CheckCanPlaceAnywhereByCells(*s)) << s->Id();
+        ASSERT_EQ(c.CheckRotatedShapes(*s), reference.CheckRotatedShapes(*s)) << s->Id();
+        ASSERT_EQ(c.CheckTurnedShapes(*s), reference.CheckTurnedShapes(*s)) << s->Id();
+        for (int x = -3; x < size.cols + 3; ++x)
+          for (int y = -3; y < size.rows + 3; ++y)
+            ASSERT_EQ(c.CheckShapeOnPivot(*s, {x, y}), c.CheckShapeOnPivotByCells(*s, {x, y}));
+        // One shape alone: the single placement found must be the same pivot.
+        c.InitializeMultipleFlag();
+        reference.InitializeMultipleFlag();
+        ASSERT_EQ(c.CheckCanPlaceAnywhereFindingUniquePlace(*s), reference.CheckCanPlaceAnywhereFindingUniquePlace(*s));
+        c.FetchUniquePlaceBuffer();
+        reference.FetchUniquePlaceBuffer();
+        ASSERT_EQ(c.UniquePlace().Value().has_value(), reference.UniquePlace().Value().has_value()) << s->Id();
+        if (c.UniquePlace().Value()) {
+          ASSERT_EQ(c.UniquePlace().Value()->pivot, reference.UniquePlace().Value()->pivot);
+        }
+      }
+      // Whole progress checks, both ways, over a random tray.
+      std::vector<zolt::TraySlotCheck> fast, slow;
+      for (int i = 0; i < 3; ++i) fast.push_back({all[rng() % all.size()], rng() % 2 == 0, false});
+      slow = fast;
+      ASSERT_EQ(zolt::ProgressCheck::Run(c, fast), zolt::ProgressCheck::Run(reference, slow));
+      ASSERT_EQ(c.UniquePlace().Value().has_value(), reference.UniquePlace().Value().has_value());
+      if (c.UniquePlace().Value()) {
+        ASSERT_EQ(c.UniquePlace().Value()->pivot, reference.UniquePlace().Value()->pivot);
+      }
+      for (int i = 0; i < 3; ++i) ASSERT_EQ(fast[static_cast<size_t>(i)].placeable, slow[static_cast<size_t>(i)].placeable);
     }
-    // Whole progress checks, both ways, over a random tray.
-    const auto all = zolt::ShapeCatalog::All();
-    std::vector<zolt::TraySlotCheck> fast, slow;
-    for (int i = 0; i < 3; ++i) fast.push_back({all[rng() % all.size()], rng() % 2 == 0, false});
-    slow = fast;
-    ShapePlaceChecker reference(*b.board);
-    reference.SetCellByCell(true);
-    ASSERT_EQ(zolt::ProgressCheck::Run(c, fast), zolt::ProgressCheck::Run(reference, slow));
-    ASSERT_EQ(c.UniquePlace().Value().has_value(), reference.UniquePlace().Value().has_value());
-    if (c.UniquePlace().Value()) {
-      ASSERT_EQ(c.UniquePlace().Value()->pivot, reference.UniquePlace().Value()->pivot);
-    }
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(fast[static_cast<size_t>(i)].placeable, slow[static_cast<size_t>(i)].placeable);
   }
   zolt::ShapeCatalog::Clear();
 }

@@ -171,6 +171,35 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRepeatCallbacks) {
   EXPECT_EQ(ends, 1);
 }
 
+// Two steps on one value: 0 -> 1, then on to 2. Every loop runs from the value
+// captured at the first start; a later step not reached yet must not write its
+// own start value over the earlier one.
+TEST_F(SequenceTest, EveryLoopStartsFromTheFirstCapturedValue) {
+  const struct {
+    LoopType type;
+    std::vector<float> values;  // after each 0.1 s frame
+  } cases[] = {
+      {LoopType::Restart, {0.5f, 1.0f, 1.5f, 0.0f, 0.5f, 1.0f, 1.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f}},
+      {LoopType::Yoyo, {0.5f, 1.0f, 1.5f, 2.0f, 1.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type == LoopType::Yoyo ? "yoyo" : "restart");
+    Value a;
+    int reads = 0;
+    auto step = [&](float to) {
+      return Tween::To([&] { return ++reads, a.v; }, [&](float f) { a.v = f; }, to, 0.2f).SetEase(Ease::Linear);
+    };
+    Tween::Sequence().Append(step(1)).Append(step(2)).SetLoops(3, c.type);
+    std::vector<float> seen;
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      Frames(1);
+      seen.push_back(a.v);
+    }
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.values[i], 1e-4) << "frame " << i + 1;
+    EXPECT_EQ(reads, 2) << "each step reads its start once";
+  }
+}
+
 TEST_F(SequenceTest, ASequenceTakesNoStepsOnceItRuns) {
   Value a, b;
   auto seq = Tween::Sequence().Append(Track("A", a, 1, 0.2f));

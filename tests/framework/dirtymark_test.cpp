@@ -87,6 +87,8 @@ TEST(DirtyMarkSave, WritesEveryLeafByItsFullIdAndLoadsDirtyOnes) {
   DirtyMarkNode other("root");
   DirtyMarkSaveManager loader(other);
   loader.Load(&data);
+  // Saved again before anything looks a node up: clean leaves must survive the trip.
+  EXPECT_EQ(loader.GetSaveData(), data);
   EXPECT_TRUE(other.SearchChild("collection").Dirty().Value());
   EXPECT_FALSE(other.SearchChild("daily_plant").Dirty().Value());
 }

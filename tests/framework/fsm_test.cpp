@@ -96,14 +96,26 @@ TEST_F(FSMTest, LastMatchingEventOfAFrameDecides) {
   fsm_.Event("unknown");
   Frame();
   EXPECT_EQ(Take(), (std::vector<std::string>{"A.exit", "C.enter", "C.update"})) << "B is never entered";
+}
 
-  // An event back to the current state cancels a pending switch.
-  fsm_.AddTransition(&c_, &b_, "toB");
-  fsm_.AddTransition(&c_, &c_, "stay");
-  fsm_.Event("toB");
+// An event back to the current state is ignored: alone it switches nothing, and it
+// leaves a pending switch in place, whether it matched globally or not (a forced
+// game over during the interrupt check must not undo its decision).
+TEST_F(FSMTest, AnEventBackToTheCurrentStateIsIgnored) {
+  fsm_.AddStates({&a_, &b_});
+  fsm_.AddTransition(&a_, &b_, "toB");
+  fsm_.AddTransition(&a_, &a_, "stay");
+  fsm_.AddGlobalTransition(&a_, "force");
+  fsm_.StartRunning(&a_);
   fsm_.Event("stay");
   Frame();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"C.update"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A.enter", "A.update"}));
+  fsm_.Event("toB");
+  fsm_.Event("stay");
+  fsm_.Event("force");
+  EXPECT_EQ(fsm_.NextState(), &b_);
+  Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A.exit", "B.enter", "B.update"}));
 }
 
 TEST_F(FSMTest, EventsRaisedInsideStatesWaitForTheNextFrame) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/records/RecordBoolProperty.h"
 #include "framework/records/RecordDateTimeProperty.h"
@@ -93,6 +94,20 @@ TEST_F(RecordsTest, DateKeepsWholeSeconds) {
   EXPECT_EQ(Settings::GetString("stamp"), "2024-03-09T17:05:00");
   Korvi::RecordDateTimeProperty again("stamp", DateTime());
   EXPECT_EQ(again.Value(), DateTime(2024, 3, 9, 17, 5, 0));
+}
+
+TEST_F(RecordsTest, UnreadableStoredDateGivesTheDefaultWithOneWarning) {
+  const DateTime fallback(2024, 3, 9, 17, 5, 0);
+  for (const char* corrupt : {"yesterday", "2024-13-01T00:00:00", "2024-03-09 17:05:00", ""}) {
+    SCOPED_TRACE(corrupt);
+    Settings::SetString("corrupt", corrupt);
+    engine::LogCapture log;
+    Korvi::RecordDateTimeProperty date("corrupt", fallback);
+    EXPECT_EQ(date.Value(), fallback);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "\"corrupt\""));
+    EXPECT_EQ(Settings::GetString("corrupt"), "2024-03-09T17:05:00") << "the default replaces the bad text";
+  }
 }
 
 TEST_F(RecordsTest, TwoRecordsOnOneKeyAreIndependent) {

@@ -359,6 +359,17 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   return saved;
 }
 
+void SdlBackend::ShowError(const std::string& title, const std::string& message) {
+  if (options_.offscreen) return;
+  if (sdl_ && sdl_->window) SDL_HideWindow(sdl_->window);
+  ShowErrorBox(title, message);
+}
+
+void SdlBackend::ShowErrorBox(const std::string& title, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+    Log::Warning("The error box cannot be shown: {0}", SDL_GetError());
+}
+
 int SdlBackend::Run() {
   if (!ok_) return 1;
   const double target = 1.0 / std::max(1, engine_->targetFrameRate());

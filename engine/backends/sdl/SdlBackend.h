@@ -43,6 +43,12 @@ class SdlBackend {
   bool Capture(int& width, int& height, std::vector<uint8_t>& rgba);
   bool closeRequested() const { return closeRequested_; }
 
+  // A start that cannot go on: the window is hidden and the message shown in an
+  // error box until the player closes it. Offscreen nothing is shown (the log has it).
+  void ShowError(const std::string& title, const std::string& message);
+  // The same box with no backend (SDL need not have started).
+  static void ShowErrorBox(const std::string& title, const std::string& message);
+
  private:
   void PollEvents();
   struct Sdl;
