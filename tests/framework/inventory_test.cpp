@@ -116,15 +116,16 @@ TEST(ItemRegistry, FindsTheFirstMatchByIdOrExactName) {
   EXPECT_EQ(SimpleItem(1, "a").Max(), 2147483647);
 }
 
-TEST(ItemContent, TheGameDefinesItsFourItemsWithoutALimit) {
+TEST(ItemContent, TheGameDefinesItsFourInGameItemsWithoutALimitAndOneNoAdsItem) {
   engine::ContentLoader::SetRoot("");
   auto assets = SimpleItemAssets::Load();
   std::vector<std::string> names;
   for (auto& item : assets->Items()) {
     names.push_back(item->Name());
-    EXPECT_EQ(item->Max(), 2147483647) << item->Name();
+    // Owning the no-ads item once is all there is to it.
+    EXPECT_EQ(item->Max(), item->Name() == "noads" ? 1 : 2147483647) << item->Name();
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"reroll", "rotation", "splash", "push"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"reroll", "rotation", "splash", "push", "noads"}));
 }
 
 TEST(ItemContent, ErrorsNameTheFileAndTheField) {
