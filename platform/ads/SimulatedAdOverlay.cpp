@@ -51,7 +51,7 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   // The page catches every touch so that nothing underneath reacts while it is up.
   GameObject& page = root.AddChild("page");
   RectTransform::Ensure(page).StretchToParent();
-  page.AddComponent<engine::Image>().SetColor(Color(0.08f, 0.09f, 0.14f, 0.96f));
+  page.AddComponent<engine::Image>().SetColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
 
   const bool rewarded = format == AdFormat::Rewarded;
   const auto& title = rewarded ? SimulatedAdTexts::kRewardedTitle : SimulatedAdTexts::kInterstitialTitle;
