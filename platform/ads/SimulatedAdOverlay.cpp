@@ -54,11 +54,11 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   page.AddComponent<engine::Image>().SetColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
 
   const bool rewarded = format == AdFormat::Rewarded;
-  const auto& title = rewarded ? SimulatedAdTexts::kRewardedTitle : SimulatedAdTexts::kInterstitialTitle;
+  const char* title = rewarded ? SimulatedAdTexts::kRewardedTitle : SimulatedAdTexts::kInterstitialTitle;
   GameObject& titleGo = Box(page, "title", {960, 160}, {0, 300});
-  engine::Text& titleText = Label(titleGo, title.key, 96, Color::White());
+  engine::Text& titleText = Label(titleGo, title, 96, Color::White());
   GameObject& bodyGo = Box(page, "body", {960, 200}, {0, 80});
-  Label(bodyGo, SimulatedAdTexts::kBody.key, 40, Color(0.8f, 0.82f, 0.9f));
+  Label(bodyGo, SimulatedAdTexts::kBody, 40, Color(0.8f, 0.82f, 0.9f));
   GameObject& countGo = Box(page, "countdown", {960, 120}, {0, -120});
   engine::Text& countText = Label(countGo, nullptr, 56, Color(1.0f, 0.85f, 0.3f));
 
@@ -67,7 +67,7 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   auto& button = closeGo.AddComponent<engine::Button>();
   GameObject& closeLabel = closeGo.AddChild("label");
   RectTransform::Ensure(closeLabel).StretchToParent();
-  Label(closeLabel, SimulatedAdTexts::kClose.key, 56, Color::White());
+  Label(closeLabel, SimulatedAdTexts::kClose, 56, Color::White());
 
   auto& overlay = root.AddComponent<SimulatedAdOverlay>();
   overlay.format_ = format;
@@ -128,9 +128,9 @@ void SimulatedAdOverlay::Refresh() {
   auto* label = t->gameObject().GetComponent<engine::LocalizedText>();
   if (!label) label = &t->gameObject().AddComponent<engine::LocalizedText>();
   if (left > 0)
-    label->Set(SimulatedAdTexts::kRewardCountdown.key, left);
+    label->Set(SimulatedAdTexts::kRewardCountdown, left);
   else
-    label->Set(SimulatedAdTexts::kRewardEarned.key);
+    label->Set(SimulatedAdTexts::kRewardEarned);
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ engine::Prefab AdBreakCanvas::DefaultTemplate() {
     engine::RectTransform::Ensure(label).SetSizeDelta({960, 160});
     auto& text = label.AddComponent<engine::Text>();
     text.SetWordWrap(true);
-    label.AddComponent<engine::LocalizedText>().Set(AdsTexts::kBreakMessage.key);
+    label.AddComponent<engine::LocalizedText>().Set(AdsTexts::kBreakMessage);
     text.SetFontSize(72);
     text.SetRaycastTarget(false);
     go.AddComponent<AdBreakCanvas>().SetCanvasGroup(&group);

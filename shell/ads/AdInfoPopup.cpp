@@ -32,7 +32,7 @@ engine::Prefab AdInfoPopup::DefaultTemplate() {
     engine::GameObject& message = Box(panel, "message", {800, 300}, {0, 80});
     auto& text = message.AddComponent<engine::Text>();
     text.SetWordWrap(true);
-    message.AddComponent<engine::LocalizedText>().Set(AdsTexts::kNotAvailable.key);
+    message.AddComponent<engine::LocalizedText>().Set(AdsTexts::kNotAvailable);
     text.SetFontSize(44);
     text.SetColor(engine::Color(0.15f, 0.15f, 0.2f));
     text.SetRichText(true);
@@ -43,7 +43,7 @@ engine::Prefab AdInfoPopup::DefaultTemplate() {
     engine::GameObject& closeLabel = close.AddChild("label");
     engine::RectTransform::Ensure(closeLabel).StretchToParent();
     auto& closeText = closeLabel.AddComponent<engine::Text>();
-    closeLabel.AddComponent<engine::LocalizedText>().Set(AdsTexts::kInfoClose.key);
+    closeLabel.AddComponent<engine::LocalizedText>().Set(AdsTexts::kInfoClose);
     closeText.SetFontSize(52);
     closeText.SetRaycastTarget(false);
     auto& popup = go.AddComponent<AdInfoPopup>();

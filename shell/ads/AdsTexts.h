@@ -1,16 +1,10 @@
 #pragma once
 
-namespace zolt {
+namespace zolt::AdsTexts {
 
-// A text the player sees, by its key in the string tables.
-struct AdsText {
-  const char* key;
-};
+// Keys of the ads texts the player sees, in the string tables.
+inline constexpr const char* kBreakMessage = "ads_break_message";
+inline constexpr const char* kNotAvailable = "ads_not_available";
+inline constexpr const char* kInfoClose = "ads_info_close";
 
-namespace AdsTexts {
-inline constexpr AdsText kBreakMessage{"ads_break_message"};
-inline constexpr AdsText kNotAvailable{"ads_not_available"};
-inline constexpr AdsText kInfoClose{"ads_info_close"};
-}  // namespace AdsTexts
-
-}  // namespace zolt
+}  // namespace zolt::AdsTexts

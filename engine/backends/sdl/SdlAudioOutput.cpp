@@ -82,6 +82,10 @@ Mix_Chunk* SdlAudioOutput::EncodedChunkFor(const AudioClip& clip, int pitchKey) 
     for (size_t c = 0; c < ch; ++c)
       conv->pcm[i * ch + c] = static_cast<int16_t>(src[a * ch + c] * (1 - t) + src[b * ch + c] * t);
   }
+  return Keep(key, std::move(conv));
+}
+
+Mix_Chunk* SdlAudioOutput::Keep(std::pair<uint64_t, int> key, std::unique_ptr<Converted> conv) {
   conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
                                   static_cast<Uint32>(conv->pcm.size() * sizeof(int16_t)));
   if (!conv->chunk) return nullptr;
@@ -110,12 +114,7 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
     auto s = static_cast<int16_t>(src[a] * (1 - t) + src[b] * t);
     for (int c = 0; c < channels_; ++c) conv->pcm[i * static_cast<size_t>(channels_) + static_cast<size_t>(c)] = s;
   }
-  conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
-                                  static_cast<Uint32>(conv->pcm.size() * sizeof(int16_t)));
-  if (!conv->chunk) return nullptr;
-  Mix_Chunk* chunk = conv->chunk;
-  chunks_[key] = std::move(conv);
-  return chunk;
+  return Keep(key, std::move(conv));
 }
 
 int SdlAudioOutput::Start(const std::shared_ptr<const AudioClip>& clip, float gain, float pitch, bool loop) {

@@ -38,6 +38,8 @@ class SdlAudioOutput final : public AudioOutput {
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
   Mix_Chunk* DecodedChunk(const AudioClip& clip);
   Mix_Chunk* EncodedChunkFor(const AudioClip& clip, int pitchKey);
+  // Hands the samples to the mixer and keeps them for the clip and pitch.
+  Mix_Chunk* Keep(std::pair<uint64_t, int> key, std::unique_ptr<Converted> conv);
   int ChannelOf(int voice) const;
 
   bool open_ = false;
