@@ -3,6 +3,7 @@
 #include "framework/save/nrbf/WireFormat.h"
 
 #include <bit>
+#include <cstring>
 #include <fmt/format.h>
 #include <memory>
 #include <optional>
@@ -196,8 +197,12 @@ private:
             return false;
         }
         std::make_unsigned_t<T> u = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(p_[i]) << (8 * i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&u, p_, sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(p_[i]) << (8 * i)));
+            }
         }
         p_ += sizeof(T);
         *v = static_cast<T>(u);

@@ -2,11 +2,14 @@
 
 #include "framework/save/nrbf/WireFormat.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -204,6 +207,9 @@ const TypeRef kStringType = TypeRef::String();
 const TypeRef kObjectType = TypeRef::Object();
 const std::string kStringObjectDict = GenericName(kDictionaryPrefix, {&kStringType, &kObjectType});
 const std::string kStringSet = GenericName(kHashSetPrefix, {&kStringType});
+const TypeRef kStringObjectKvp =
+    TypeRef::Class(GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType}), std::string(kCorlibName), true);
+const std::string kStringObjectKvpArray = kStringObjectKvp.name + "[]";
 
 std::int32_t ListCapacity(const SaveList& l)
 {
@@ -227,7 +233,7 @@ class Encoder {
 public:
     Result<std::vector<std::uint8_t>> Run(const Obj& root)
     {
-        out_.reserve(4096);
+        out_.resize(8192);
         const std::int32_t rootId = NewId(root.p);
         U8(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
         I32(rootId);
@@ -245,46 +251,101 @@ public:
             return *error_;
         }
         U8(static_cast<std::uint8_t>(Record::MessageEnd));
+        out_.resize(len_);
         return std::move(out_);
     }
 
 private:
+    // What must match for a class's metadata to be reused: the declared kind,
+    // the primitive of a primitive slot, the runtime class of a typed one.
+    struct DeclKey {
+        Decl::K k = Decl::K::Object;
+        PrimitiveType prim = PrimitiveType::Int32;
+        std::string runtime;
+
+        static DeclKey Of(const Decl& d, std::string_view runtimeName)
+        {
+            DeclKey key;
+            key.k = d.k;
+            if (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) {
+                key.prim = d.prim;
+            }
+            if (d.k == Decl::K::Typed) {
+                key.runtime = runtimeName;
+            }
+            return key;
+        }
+        bool Matches(const Decl& d, std::string_view runtimeName) const
+        {
+            if (d.k != k) {
+                return false;
+            }
+            if (k == Decl::K::Primitive || k == Decl::K::PrimitiveArray) {
+                return d.prim == prim;
+            }
+            return k != Decl::K::Typed || runtime == runtimeName;
+        }
+    };
     struct Meta {
         std::int32_t id;
         std::vector<std::string> names;
-        std::vector<std::string> declKeys;
+        std::vector<DeclKey> keys;
     };
 
     // ---- bytes ----
-    void U8(std::uint8_t v) { out_.push_back(v); }
+    // out_ is kept larger than what is written (len_), so appends are plain stores.
+    std::uint8_t* Room(std::size_t n)
+    {
+        if (out_.size() - len_ < n) [[unlikely]] {
+            out_.resize(std::max(out_.size() * 2, len_ + n));
+        }
+        std::uint8_t* p = out_.data() + len_;
+        len_ += n;
+        return p;
+    }
+    void U8(std::uint8_t v) { *Room(1) = v; }
     void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
     void U16(std::uint16_t v)
     {
-        out_.push_back(static_cast<std::uint8_t>(v));
-        out_.push_back(static_cast<std::uint8_t>(v >> 8));
+        std::uint8_t* p = Room(2);
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void U32(std::uint32_t v)
+    template <class U>
+    void Little(U v)
     {
-        for (int i = 0; i < 4; ++i) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        std::uint8_t* p = Room(sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &v, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i) {
+                p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+            }
         }
     }
-    void U64(std::uint64_t v)
+    void U32(std::uint32_t v) { Little(v); }
+    void U64(std::uint64_t v) { Little(v); }
+    void Bytes(const void* data, std::size_t n)
     {
-        for (int i = 0; i < 8; ++i) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        if (n != 0) {
+            std::memcpy(Room(n), data, n);
         }
     }
     void Str(std::string_view s)
     {
         auto n = static_cast<std::uint32_t>(s.size());
+        std::uint8_t* p = Room(5 + s.size());
+        std::size_t at = 0;
         while (n >= 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(n | 0x80));
+            p[at++] = static_cast<std::uint8_t>(n | 0x80);
             n >>= 7;
         }
-        out_.push_back(static_cast<std::uint8_t>(n));
-        out_.insert(out_.end(), s.begin(), s.end());
+        p[at++] = static_cast<std::uint8_t>(n);
+        if (!s.empty()) {
+            std::memcpy(p + at, s.data(), s.size());
+        }
+        len_ -= 5 - at; // the length prefix took fewer than its five bytes at most
     }
     void CharUtf8(char16_t c)
     {
@@ -391,28 +452,56 @@ private:
         pendingNulls_ = 0;
     }
 
+    // Id of a library already written (0 for corlib); false when it is new. A
+    // save names one or two libraries thousands of times, through views of the
+    // same few strings, which stay put for the whole run: the last one is kept.
+    bool KnownLibrary(std::string_view library, std::int32_t* id)
+    {
+        if (library.data() == lastLibrary_.data() && library.size() == lastLibrary_.size()) {
+            *id = lastLibraryId_;
+            return true;
+        }
+        std::int32_t found = -1;
+        if (library.empty() || library == kCorlibName) {
+            found = 0;
+        } else {
+            for (const auto& l : libraries_) {
+                if (l.name == library) {
+                    found = l.id;
+                    break;
+                }
+            }
+        }
+        if (found < 0) {
+            return false;
+        }
+        lastLibrary_ = library;
+        lastLibraryId_ = found;
+        *id = found;
+        return true;
+    }
     std::int32_t EnsureLibrary(std::string_view library)
     {
-        if (library.empty() || library == kCorlibName) {
-            return 0;
+        std::int32_t id = 0;
+        if (KnownLibrary(library, &id)) {
+            if (id > 0) {
+                FlushNulls();
+            }
+            return id;
         }
         FlushNulls();
-        auto it = libraries_.find(library);
-        if (it != libraries_.end()) {
-            return it->second;
-        }
-        auto node = libraries_.emplace(std::string(library), 0).first;
-        const std::int32_t id = NewId(&node->first);
-        node->second = id;
+        Library& node = libraries_.emplace_back(Library{std::string(library), 0});
+        id = NewId(&node.name);
+        node.id = id;
         U8(static_cast<std::uint8_t>(Record::BinaryLibrary));
         I32(id);
         Str(library);
         return id;
     }
-    std::int32_t LibraryId(std::string_view library) const
+    std::int32_t LibraryId(std::string_view library)
     {
-        auto it = libraries_.find(library);
-        return it == libraries_.end() ? 0 : it->second;
+        std::int32_t id = 0;
+        return KnownLibrary(library, &id) ? id : 0;
     }
 
     // ---- object descriptions ----
@@ -429,6 +518,9 @@ private:
     }
     const TypeRef& KvpType(const Obj& dictOrMap)
     {
+        if (!IsMapKvp(dictOrMap)) {
+            return kStringObjectKvp;
+        }
         auto it = kvpTypes_.find(dictOrMap.p);
         if (it != kvpTypes_.end()) {
             return it->second;
@@ -452,7 +544,11 @@ private:
         case Obj::K::Enum: return AsEnum(o).typeName;
         case Obj::K::Comparer: return *o.name;
         case Obj::K::Kvp: return KvpType(o).name;
-        case Obj::K::KvpArray: return Cached(o.p, 1, [&] { return KvpType(o).name + "[]"; });
+        case Obj::K::KvpArray:
+            if (!IsMapKvp(o)) {
+                return kStringObjectKvpArray;
+            }
+            return Cached(o.p, 1, [&] { return KvpType(o).name + "[]"; });
         case Obj::K::Map:
             return Cached(o.p, 0, [&] { return GenericName(kDictionaryPrefix, {&AsMap(o).keyType, &AsMap(o).valueType}); });
         case Obj::K::List:
@@ -681,20 +777,6 @@ private:
         }
     }
 
-    static std::string DeclKeyView(const Decl& d, std::string_view runtimeName)
-    {
-        switch (d.k) {
-        case Decl::K::Primitive: return std::string(1, static_cast<char>(d.prim));
-        case Decl::K::String: return "S";
-        case Decl::K::Object: return "O";
-        case Decl::K::StringArray: return "SA";
-        case Decl::K::ObjectArray: return "OA";
-        case Decl::K::PrimitiveArray: return std::string("PA") + static_cast<char>(d.prim);
-        case Decl::K::Typed: return "T" + std::string(runtimeName);
-        }
-        return {};
-    }
-
     // Class name and library of what a member slot holds, for its type info.
     bool SlotType(const Member& m, std::string_view* name, std::string_view* library)
     {
@@ -723,12 +805,23 @@ private:
 
     void WriteClass(const Obj& o, std::int32_t id)
     {
-        std::vector<Member> members;
-        members.reserve(8);
-        BuildMembers(o, members);
+        if (o.k == Obj::K::Record && WriteSimpleRecord(AsRecord(o), id)) {
+            return;
+        }
+        // Members go on a stack shared by all calls: a value type written inline
+        // pushes its own above these, so they are only read by index below.
+        const std::size_t base = memberStack_.size();
+        BuildMembers(o, memberStack_);
+        WriteClassMembers(o, id, base);
+        memberStack_.resize(base);
+    }
+
+    void WriteClassMembers(const Obj& o, std::int32_t id, std::size_t base)
+    {
         if (error_) {
             return;
         }
+        const std::span<const Member> members(memberStack_.data() + base, memberStack_.size() - base);
         // Libraries of the member values go out before the object refers to them.
         for (const auto& m : members) {
             if (m.decl.k == Decl::K::Primitive || m.decl.k == Decl::K::String) {
@@ -759,16 +852,15 @@ private:
                 runtime[i] = {};
             }
         }
-        auto cached = metas_.find(className);
-        bool compatible = cached != metas_.end() && cached->second.names.size() == members.size();
+        const Meta* cached = FindMeta(className);
+        bool compatible = cached != nullptr && cached->names.size() == members.size();
         for (std::size_t i = 0; compatible && i < members.size(); ++i) {
-            compatible = cached->second.names[i] == members[i].name &&
-                         cached->second.declKeys[i] == DeclKeyView(members[i].decl, runtime[i]);
+            compatible = cached->names[i] == members[i].name && cached->keys[i].Matches(members[i].decl, runtime[i]);
         }
         if (compatible) {
             U8(static_cast<std::uint8_t>(Record::ClassWithId));
             I32(id);
-            I32(cached->second.id);
+            I32(cached->id);
         } else {
             U8(static_cast<std::uint8_t>(libId > 0 ? Record::ClassWithMembersAndTypes
                                                    : Record::SystemClassWithMembersAndTypes));
@@ -811,7 +903,7 @@ private:
                 }
                 types.push_back(static_cast<std::uint8_t>(bt));
             }
-            out_.insert(out_.end(), types.begin(), types.end());
+            Bytes(types.data(), types.size());
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const auto bt = static_cast<BinaryType>(types[i]);
                 if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
@@ -826,21 +918,88 @@ private:
             if (libId > 0) {
                 I32(libId);
             }
-            if (cached == metas_.end()) {
+            if (cached == nullptr) {
                 Meta meta{id, {}, {}};
                 for (std::size_t i = 0; i < members.size(); ++i) {
                     meta.names.emplace_back(members[i].name);
-                    meta.declKeys.push_back(DeclKeyView(members[i].decl, runtime[i]));
+                    meta.keys.push_back(DeclKey::Of(members[i].decl, runtime[i]));
                 }
                 metas_.emplace(std::string(className), std::move(meta));
             }
         }
-        for (const auto& m : members) {
-            if (error_) {
-                return;
-            }
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count && !error_; ++i) {
+            const Member m = memberStack_[base + i];
             WriteMember(o, m);
         }
+    }
+
+    // A record of a class already written, holding only primitives and strings
+    // as most records of a save do, goes out straight from its members. Anything
+    // else (or anything that would fail) takes the general path.
+    bool WriteSimpleRecord(const SaveRecord& r, std::int32_t id)
+    {
+        const Meta* meta = FindMeta(r.className);
+        const std::size_t n = r.members.size();
+        if (meta == nullptr || meta->names.size() != n) {
+            return false;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const SaveRecord::Member& m = r.members[i];
+            const DeclKey& key = meta->keys[i];
+            if (meta->names[i] != m.name) {
+                return false;
+            }
+            if (key.k == Decl::K::Primitive) {
+                const auto have = PrimitiveOf(m.value.kind());
+                if (!have || *have != key.prim ||
+                    (m.declared && (m.declared->kind != TypeRef::Kind::Primitive || m.declared->primitive != key.prim))) {
+                    return false;
+                }
+            } else if (key.k == Decl::K::String) {
+                const bool isString = m.value.kind() == SaveValue::Kind::String;
+                const bool fits = m.declared ? m.declared->kind == TypeRef::Kind::String && (isString || m.value.IsNull())
+                                             : isString;
+                if (!fits) {
+                    return false;
+                }
+            } else {
+                return false;
+            }
+        }
+        EnsureLibrary(r.library.str());
+        FlushNulls();
+        U8(static_cast<std::uint8_t>(Record::ClassWithId));
+        I32(id);
+        I32(meta->id);
+        for (std::size_t i = 0; i < n && !error_; ++i) {
+            const SaveValue& v = r.members[i].value;
+            if (const auto* str = v.As<std::string>()) {
+                WriteString(str, *str);
+            } else if (v.IsNull()) {
+                FlushNulls();
+                U8(static_cast<std::uint8_t>(Record::ObjectNull));
+            } else {
+                Primitive(v, meta->keys[i].prim);
+            }
+        }
+        return true;
+    }
+
+    // The metadata written for a class name. Records of one class come in runs,
+    // and their names are views of strings that stay put: the last hit is kept.
+    const Meta* FindMeta(std::string_view className)
+    {
+        if (lastMeta_ && className.data() == lastMetaName_.data() && className.size() == lastMetaName_.size()) {
+            return lastMeta_;
+        }
+        auto it = metas_.find(className);
+        if (it == metas_.end()) {
+            return nullptr;
+        }
+        lastMeta_ = &it->second;
+        lastMetaName_ = className;
+        return lastMeta_;
     }
 
     void WriteString(const void* identity, std::string_view s)
@@ -1195,6 +1354,7 @@ private:
     static constexpr std::size_t kMaxInlineMembers = 16;
 
     std::vector<std::uint8_t> out_;
+    std::size_t len_ = 0;
     std::optional<Error> error_;
     std::int32_t currentId_ = 1;
     const void* previousObj_ = nullptr;
@@ -1203,10 +1363,19 @@ private:
     int depth_ = 0;
     std::deque<std::pair<Obj, std::int32_t>> queue_;
     std::unordered_map<const void*, std::int32_t> sharedIds_;
-    std::map<std::string, std::int32_t, std::less<>> libraries_;
+    struct Library {
+        std::string name;
+        std::int32_t id;
+    };
+    std::deque<Library> libraries_; // a deque: their addresses are object identities
+    std::string_view lastLibrary_;
+    std::int32_t lastLibraryId_ = 0;
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
+    const Meta* lastMeta_ = nullptr;
+    std::string_view lastMetaName_;
+    std::vector<Member> memberStack_;
     std::map<std::pair<const void*, int>, std::string> names_;
     std::unordered_map<const void*, TypeRef> kvpTypes_;
     struct PtrSet {
