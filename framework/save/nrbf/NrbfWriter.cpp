@@ -3,6 +3,7 @@
 #include "framework/save/nrbf/WireFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -211,6 +212,30 @@ const TypeRef kStringObjectKvp =
     TypeRef::Class(GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType}), std::string(kCorlibName), true);
 const std::string kStringObjectKvpArray = kStringObjectKvp.name + "[]";
 
+// Member names are short: compared a word at a time without a call.
+bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::int32_t ListCapacity(const SaveList& l)
 {
     const auto size = static_cast<std::int64_t>(l.items.size());
@@ -234,6 +259,8 @@ public:
     Result<std::vector<std::uint8_t>> Run(const Obj& root)
     {
         out_.resize(8192);
+        cur_ = out_.data();
+        limit_ = out_.data() + out_.size();
         const std::int32_t rootId = NewId(root.p);
         U8(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
         I32(rootId);
@@ -251,7 +278,7 @@ public:
             return *error_;
         }
         U8(static_cast<std::uint8_t>(Record::MessageEnd));
-        out_.resize(len_);
+        out_.resize(Written());
         return std::move(out_);
     }
 
@@ -293,16 +320,24 @@ private:
     };
 
     // ---- bytes ----
-    // out_ is kept larger than what is written (len_), so appends are plain stores.
+    // out_ is kept larger than what is written (up to cur_), so appends are plain stores.
     std::uint8_t* Room(std::size_t n)
     {
-        if (out_.size() - len_ < n) [[unlikely]] {
-            out_.resize(std::max(out_.size() * 2, len_ + n));
+        if (static_cast<std::size_t>(limit_ - cur_) < n) [[unlikely]] {
+            Grow(n);
         }
-        std::uint8_t* p = out_.data() + len_;
-        len_ += n;
+        std::uint8_t* p = cur_;
+        cur_ += n;
         return p;
     }
+    void Grow(std::size_t n)
+    {
+        const std::size_t used = Written();
+        out_.resize(std::max(out_.size() * 2, used + n));
+        cur_ = out_.data() + used;
+        limit_ = out_.data() + out_.size();
+    }
+    std::size_t Written() const { return static_cast<std::size_t>(cur_ - out_.data()); }
     void U8(std::uint8_t v) { *Room(1) = v; }
     void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
     void U16(std::uint16_t v)
@@ -345,7 +380,7 @@ private:
         if (!s.empty()) {
             std::memcpy(p + at, s.data(), s.size());
         }
-        len_ -= 5 - at; // the length prefix took fewer than its five bytes at most
+        cur_ -= 5 - at; // the length prefix took fewer than its five bytes at most
     }
     void CharUtf8(char16_t c)
     {
@@ -454,12 +489,14 @@ private:
 
     // Id of a library already written (0 for corlib); false when it is new. A
     // save names one or two libraries thousands of times, through views of the
-    // same few strings, which stay put for the whole run: the last one is kept.
+    // same few strings, which stay put for the whole run: the last ones are kept.
     bool KnownLibrary(std::string_view library, std::int32_t* id)
     {
-        if (library.data() == lastLibrary_.data() && library.size() == lastLibrary_.size()) {
-            *id = lastLibraryId_;
-            return true;
+        for (const auto& [view, known] : recentLibraries_) {
+            if (library.data() == view.data() && library.size() == view.size()) {
+                *id = known;
+                return true;
+            }
         }
         std::int32_t found = -1;
         if (library.empty() || library == kCorlibName) {
@@ -475,8 +512,8 @@ private:
         if (found < 0) {
             return false;
         }
-        lastLibrary_ = library;
-        lastLibraryId_ = found;
+        recentLibraries_[nextRecent_] = {library, found};
+        nextRecent_ = (nextRecent_ + 1) % recentLibraries_.size();
         *id = found;
         return true;
     }
@@ -947,7 +984,7 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const SaveRecord::Member& m = r.members[i];
             const DeclKey& key = meta->keys[i];
-            if (meta->names[i] != m.name) {
+            if (!SameText(meta->names[i], m.name)) {
                 return false;
             }
             if (key.k == Decl::K::Primitive) {
@@ -986,11 +1023,11 @@ private:
         return true;
     }
 
-    // The metadata written for a class name. Records of one class come in runs,
-    // and their names are views of strings that stay put: the last hit is kept.
+    // The metadata written for a class name. Records of one class come in runs:
+    // the last hit is tried first.
     const Meta* FindMeta(std::string_view className)
     {
-        if (lastMeta_ && className.data() == lastMetaName_.data() && className.size() == lastMetaName_.size()) {
+        if (lastMeta_ && SameText(className, lastMetaName_)) {
             return lastMeta_;
         }
         auto it = metas_.find(className);
@@ -998,7 +1035,7 @@ private:
             return nullptr;
         }
         lastMeta_ = &it->second;
-        lastMetaName_ = className;
+        lastMetaName_ = it->first;
         return lastMeta_;
     }
 
@@ -1354,7 +1391,8 @@ private:
     static constexpr std::size_t kMaxInlineMembers = 16;
 
     std::vector<std::uint8_t> out_;
-    std::size_t len_ = 0;
+    std::uint8_t* cur_ = nullptr;   // next byte to write in out_
+    std::uint8_t* limit_ = nullptr; // end of out_
     std::optional<Error> error_;
     std::int32_t currentId_ = 1;
     const void* previousObj_ = nullptr;
@@ -1368,8 +1406,8 @@ private:
         std::int32_t id;
     };
     std::deque<Library> libraries_; // a deque: their addresses are object identities
-    std::string_view lastLibrary_;
-    std::int32_t lastLibraryId_ = 0;
+    std::array<std::pair<std::string_view, std::int32_t>, 4> recentLibraries_{};
+    std::size_t nextRecent_ = 0;
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
