@@ -16,7 +16,7 @@ namespace Korvi::Save::Nrbf {
 // plain pointer copy; any other name is owned by its copies together.
 class LibraryName {
 public:
-    LibraryName() : p_(Known(kGameAssemblyName)) {}
+    LibraryName() : p_(&Names().game) {}
     LibraryName(std::string_view name) { Set(name); }
     LibraryName(const std::string& name) { Set(name); }
     LibraryName(const char* name) { Set(name); }
@@ -32,19 +32,27 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const LibraryName& n) { return os << n.str(); }
 
 private:
+    struct KnownNames {
+        std::string game{kGameAssemblyName};
+        std::string corlib{kCorlibName};
+        std::string core{kSystemCoreName};
+    };
+    static const KnownNames& Names()
+    {
+        static const KnownNames names;
+        return names;
+    }
     static const std::string* Known(std::string_view name)
     {
-        static const std::string game(kGameAssemblyName);
-        static const std::string corlib(kCorlibName);
-        static const std::string core(kSystemCoreName);
-        if (name == kGameAssemblyName) {
-            return &game;
+        const KnownNames& n = Names();
+        if (name == n.game) {
+            return &n.game;
         }
-        if (name == kCorlibName) {
-            return &corlib;
+        if (name == n.corlib) {
+            return &n.corlib;
         }
-        if (name == kSystemCoreName) {
-            return &core;
+        if (name == n.core) {
+            return &n.core;
         }
         return nullptr;
     }

@@ -883,9 +883,9 @@ private:
     }
 
     // As Materialize, into an empty slot (saves a temporary per record member).
-    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out)
+    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out, bool prepaid = false)
     {
-        if (error_ || !Spend(1)) {
+        if (error_ || (!prepaid && !Spend(1))) {
             return;
         }
         switch (v.tag) {
@@ -899,7 +899,7 @@ private:
             Fail(fmt::format("reference to missing object {}", v.ref));
             return;
         }
-        *out = MaterializeObject(*at, depth + 1);
+        MaterializeObjectInto(*at, depth + 1, out);
     }
 
     // prepaid: the caller already counted this value against the budget.
@@ -928,26 +928,38 @@ private:
 
     SaveValue MaterializeObject(std::size_t index, int depth)
     {
+        SaveValue v;
+        MaterializeObjectInto(index, depth, &v);
+        return v;
+    }
+
+    // Builds object index into the empty slot out (left unspecified on error).
+    void MaterializeObjectInto(std::size_t index, int depth, SaveValue* out)
+    {
         if (error_) {
-            return {};
+            return;
         }
         if (depth > limits_.maxDepth) {
             Fail("objects nested too deeply");
-            return {};
+            return;
         }
         RawObj& o = objects_[index];
         if (o.visiting) {
             Fail(fmt::format("object {} contains itself", o.id));
-            return {};
+            return;
         }
         const bool canMove = o.refs <= 1;
         if (o.kind == RawObj::Kind::String) {
-            return SaveValue(std::string_view(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen));
+            out->storage().emplace<std::string>(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen);
+            return;
         }
         o.visiting = true;
-        SaveValue result = o.kind == RawObj::Kind::Array ? BuildArray(o, canMove, depth) : BuildClass(o, canMove, depth);
+        if (o.kind == RawObj::Kind::Array) {
+            *out = BuildArray(o, canMove, depth);
+        } else {
+            BuildClassInto(o, canMove, depth, out);
+        }
         objects_[index].visiting = false;
-        return result;
     }
 
     // Elements of an array object, null runs expanded.
@@ -967,7 +979,7 @@ private:
                 out->resize(out->size() + static_cast<std::size_t>(n));
                 continue;
             }
-            out->push_back(Materialize(v, canMove, depth, true));
+            MaterializeTo(v, canMove, depth, &out->emplace_back(), true);
             if (error_) {
                 return false;
             }
@@ -1145,24 +1157,26 @@ private:
         return std::nullopt;
     }
 
-    SaveValue BuildClass(RawObj& o, bool canMove, int depth)
+    void BuildClassInto(RawObj& o, bool canMove, int depth, SaveValue* out)
     {
         ClassMeta& meta = *o.meta;
         const ClassPlan& plan = Plan(meta);
         switch (plan.shape) {
-        case ClassPlan::Shape::Dictionary: return BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
-        case ClassPlan::Shape::List: return BuildList(o, canMove, depth, plan.keyType);
-        case ClassPlan::Shape::Set: return BuildSet(o, canMove, depth);
+        case ClassPlan::Shape::Dictionary:
+            *out = BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
+            return;
+        case ClassPlan::Shape::List: *out = BuildList(o, canMove, depth, plan.keyType); return;
+        case ClassPlan::Shape::Set: *out = BuildSet(o, canMove, depth); return;
         case ClassPlan::Shape::Enum: {
             std::int32_t value = 0;
             Int32Of(&pool_[o.first], &value);
-            return SaveEnum{meta.name, plan.library.str(), value};
+            *out = SaveEnum{meta.name, plan.library.str(), value};
+            return;
         }
         case ClassPlan::Shape::Record: break;
         }
         // Built in its final place: a record moved through temporaries costs more than its members.
-        SaveValue out;
-        SaveRecord& r = *out.storage().emplace<Box<SaveRecord>>();
+        SaveRecord& r = *out->storage().emplace<Box<SaveRecord>>();
         r.className = meta.name;
         r.library = plan.library;
         r.isStruct = o.id < 0;
@@ -1172,7 +1186,7 @@ private:
             SaveRecord::Member& m = r.members.emplace_back();
             MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
             if (error_) {
-                return {};
+                return;
             }
             m.name = meta.names[i];
             const std::optional<TypeRef>& declared = plan.declared[i];
@@ -1180,7 +1194,6 @@ private:
                 m.declared = declared;
             }
         }
-        return out;
     }
 
     SaveValue BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType)
