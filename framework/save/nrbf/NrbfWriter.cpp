@@ -993,6 +993,9 @@ private:
                     (m.declared && (m.declared->kind != TypeRef::Kind::Primitive || m.declared->primitive != key.prim))) {
                     return false;
                 }
+                if (const auto* d = m.value.As<DateTime>(); d && (d->ticks < 0 || d->ticks > DateTime::kMaxTicks)) {
+                    return false; // the general path reports it
+                }
             } else if (key.k == Decl::K::String) {
                 const bool isString = m.value.kind() == SaveValue::Kind::String;
                 const bool fits = m.declared ? m.declared->kind == TypeRef::Kind::String && (isString || m.value.IsNull())
@@ -1006,21 +1009,105 @@ private:
         }
         EnsureLibrary(r.library.str());
         FlushNulls();
-        U8(static_cast<std::uint8_t>(Record::ClassWithId));
-        I32(id);
-        I32(meta->id);
-        for (std::size_t i = 0; i < n && !error_; ++i) {
-            const SaveValue& v = r.members[i].value;
-            if (const auto* str = v.As<std::string>()) {
-                WriteString(str, *str);
-            } else if (v.IsNull()) {
-                FlushNulls();
-                U8(static_cast<std::uint8_t>(Record::ObjectNull));
+        // One reservation for the whole record, then plain stores.
+        std::size_t bound = 9;
+        for (const auto& m : r.members) {
+            if (const auto* str = m.value.As<std::string>()) {
+                bound += 10 + str->size();
+            } else if (const auto* d = m.value.As<Decimal>()) {
+                bound += 5 + d->text.size();
             } else {
-                Primitive(v, meta->keys[i].prim);
+                bound += 8;
             }
         }
+        std::uint8_t* p = Room(bound);
+        *p++ = static_cast<std::uint8_t>(Record::ClassWithId);
+        p = PutLittle(p, static_cast<std::uint32_t>(id));
+        p = PutLittle(p, static_cast<std::uint32_t>(meta->id));
+        for (const auto& m : r.members) {
+            const SaveValue& v = m.value;
+            if (const auto* str = v.As<std::string>()) {
+                const std::int32_t sid = NewId(str);
+                *p++ = static_cast<std::uint8_t>(Record::BinaryObjectString);
+                p = PutLittle(p, static_cast<std::uint32_t>(sid));
+                p = PutStr(p, *str);
+            } else if (v.IsNull()) {
+                *p++ = static_cast<std::uint8_t>(Record::ObjectNull);
+            } else {
+                p = PutPrimitive(p, v);
+            }
+        }
+        cur_ = p; // hand back what the bound overestimated
         return true;
+    }
+
+    template <class U>
+    static std::uint8_t* PutLittle(std::uint8_t* p, U v)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &v, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i) {
+                p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+            }
+        }
+        return p + sizeof(U);
+    }
+    static std::uint8_t* PutStr(std::uint8_t* p, std::string_view s)
+    {
+        auto n = static_cast<std::uint32_t>(s.size());
+        while (n >= 0x80) {
+            *p++ = static_cast<std::uint8_t>(n | 0x80);
+            n >>= 7;
+        }
+        *p++ = static_cast<std::uint8_t>(n);
+        if (!s.empty()) {
+            std::memcpy(p, s.data(), s.size());
+        }
+        return p + s.size();
+    }
+    // The raw bytes of a primitive value already checked against its slot.
+    static std::uint8_t* PutPrimitive(std::uint8_t* p, const SaveValue& v)
+    {
+        const auto& st = v.storage();
+        using K = SaveValue::Kind;
+        switch (v.kind()) {
+        case K::Boolean: *p = *std::get_if<bool>(&st) ? 1 : 0; return p + 1;
+        case K::Byte: *p = *std::get_if<std::uint8_t>(&st); return p + 1;
+        case K::SByte: *p = static_cast<std::uint8_t>(*std::get_if<std::int8_t>(&st)); return p + 1;
+        case K::Int16: return PutLittle(p, static_cast<std::uint16_t>(*std::get_if<std::int16_t>(&st)));
+        case K::UInt16: return PutLittle(p, *std::get_if<std::uint16_t>(&st));
+        case K::Int32: return PutLittle(p, static_cast<std::uint32_t>(*std::get_if<std::int32_t>(&st)));
+        case K::UInt32: return PutLittle(p, *std::get_if<std::uint32_t>(&st));
+        case K::Int64: return PutLittle(p, static_cast<std::uint64_t>(*std::get_if<std::int64_t>(&st)));
+        case K::UInt64: return PutLittle(p, *std::get_if<std::uint64_t>(&st));
+        case K::Single: return PutLittle(p, std::bit_cast<std::uint32_t>(*std::get_if<float>(&st)));
+        case K::Double: return PutLittle(p, std::bit_cast<std::uint64_t>(*std::get_if<double>(&st)));
+        case K::TimeSpan: return PutLittle(p, static_cast<std::uint64_t>(std::get_if<TimeSpan>(&st)->ticks));
+        case K::DateTime: {
+            const auto& d = *std::get_if<DateTime>(&st);
+            return PutLittle(p, static_cast<std::uint64_t>(d.ticks) | (static_cast<std::uint64_t>(d.kind) << 62));
+        }
+        case K::Decimal: return PutStr(p, std::get_if<Decimal>(&st)->text);
+        case K::Char: {
+            std::uint32_t cp = std::get_if<Char>(&st)->unit;
+            if (cp >= 0xD800 && cp <= 0xDFFF) {
+                cp = 0xFFFD; // a lone surrogate encodes as the replacement character
+            }
+            if (cp < 0x80) {
+                *p++ = static_cast<std::uint8_t>(cp);
+            } else if (cp < 0x800) {
+                *p++ = static_cast<std::uint8_t>(0xC0 | (cp >> 6));
+                *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+            } else {
+                *p++ = static_cast<std::uint8_t>(0xE0 | (cp >> 12));
+                *p++ = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+                *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+            }
+            return p;
+        }
+        default: return p;
+        }
     }
 
     // The metadata written for a class name. Records of one class come in runs:
