@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the normal and the sanitizer configuration and
-# runs every test in both.
+# runs every test in both, then compiles the release configuration (no tests: it
+# is there so that a user's optimised build keeps building).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -25,3 +26,5 @@ for config in normal sanitize; do
   echo "== $config tests"
   ctest --test-dir "$root/build/$config" --output-on-failure -j "$(nproc)" --timeout 900
 done
+echo "== release build (compile only)"
+bash "$root/scripts/build.sh" release

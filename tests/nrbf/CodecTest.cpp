@@ -45,6 +45,76 @@ TEST_P(SampleRoundTrip, StaleBytesAfterMessageEndAreIgnored)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip, ::testing::ValuesIn(Samples::Names()),
                          [](const auto& info) { return info.param; });
 
+// Records after the first of their class reuse its metadata and are written
+// from their members directly: every primitive must come out as the first did.
+SaveRecord Row(int i)
+{
+    SaveRecord r("Row");
+    r.Add("flag", i % 2 == 0)
+        .Add("byte", std::uint8_t(200 + i))
+        .Add("sbyte", std::int8_t(-5 - i))
+        .Add("char", Char{i == 0 ? u'A' : i == 1 ? u'\u00E9' : u'\u20AC'})
+        .Add("money", Decimal{"12.5" + std::to_string(i)})
+        .Add("double", 0.25 * i)
+        .Add("single", 1.5f + static_cast<float>(i))
+        .Add("i16", std::int16_t(-300 - i))
+        .Add("u16", std::uint16_t(60000 + i))
+        .Add("i32", -70000 - i)
+        .Add("u32", std::uint32_t(4000000000u + static_cast<unsigned>(i)))
+        .Add("i64", std::int64_t(-5000000000LL - i))
+        .Add("u64", std::uint64_t(9000000000000000000ULL + static_cast<unsigned>(i)))
+        .Add("span", TimeSpan{123456789LL * i})
+        .Add("when", DateTime::FromYmd(2024, 1 + i, 2, 3, 4, 5, DateTimeKind::Utc))
+        .Add("name", "row " + std::to_string(i))
+        .Add("note", i == 1 ? SaveValue() : SaveValue("note"), TypeRef::String());
+    return r;
+}
+
+TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
+{
+    SaveArray rows(TypeRef::GameClass("Row"));
+    for (int i = 0; i < 3; ++i) {
+        rows.Add(Row(i));
+    }
+    SaveDict graph;
+    graph.Set("rows", std::move(rows));
+    auto bytes = NrbfWriter::Encode(graph);
+    ASSERT_TRUE(bytes) << bytes.error().message;
+    auto back = NrbfReader::DecodeDict(*bytes);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_TRUE(*back == graph);
+    auto again = NrbfWriter::Encode(*back);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_TRUE(*again == *bytes);
+}
+
+// A later record that does not fit its class's slots is refused, as the first would be.
+TEST(RepeatedRecords, AMisfitAfterTheFirstIsRefused)
+{
+    struct Case {
+        const char* what;
+        SaveRecord second;
+    };
+    SaveRecord badDate = Row(1);
+    badDate.members[14].value = DateTime{DateTime::kMaxTicks + 1, DateTimeKind::Unspecified};
+    SaveRecord stringInInt = Row(1);
+    stringInInt.members[9].value = "nine";
+    stringInInt.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    SaveRecord intInString = Row(1);
+    intInString.members[16].value = 5;
+    const Case cases[] = {{"DateTime out of range", badDate},
+                          {"string in a declared Int32 slot", stringInInt},
+                          {"Int32 in a string slot", intInString}};
+    for (const auto& c : cases) {
+        SaveArray rows(TypeRef::GameClass("Row"));
+        rows.Add(Row(0));
+        rows.Add(c.second);
+        SaveDict graph;
+        graph.Set("rows", std::move(rows));
+        EXPECT_FALSE(NrbfWriter::Encode(graph)) << c.what;
+    }
+}
+
 TEST(SaveDictAccess, TypedGettersCheckTheStoredType)
 {
     SaveDict d;

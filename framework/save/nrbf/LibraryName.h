@@ -12,12 +12,14 @@ namespace Korvi::Save::Nrbf {
 // The library a record's class lives in. Almost every record names one of a few
 // libraries, so those are shared rather than copied into each record: building or
 // reading a board of cell records would otherwise allocate a long name per cell.
+// The well-known ones are immortal, so copying a name that refers to one is a
+// plain pointer copy; any other name is owned by its copies together.
 class LibraryName {
 public:
-    LibraryName() : p_(Shared(kGameAssemblyName)) {}
-    LibraryName(std::string_view name) : p_(Shared(name)) {}
-    LibraryName(const std::string& name) : p_(Shared(name)) {}
-    LibraryName(const char* name) : p_(Shared(name)) {}
+    LibraryName() : p_(&Names().game) {}
+    LibraryName(std::string_view name) { Set(name); }
+    LibraryName(const std::string& name) { Set(name); }
+    LibraryName(const char* name) { Set(name); }
 
     const std::string& str() const { return *p_; }
     operator const std::string&() const { return *p_; }
@@ -30,24 +32,41 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const LibraryName& n) { return os << n.str(); }
 
 private:
-    static std::shared_ptr<const std::string> Shared(std::string_view name)
+    struct KnownNames {
+        std::string game{kGameAssemblyName};
+        std::string corlib{kCorlibName};
+        std::string core{kSystemCoreName};
+    };
+    static const KnownNames& Names()
     {
-        static const auto game = std::make_shared<const std::string>(kGameAssemblyName);
-        static const auto corlib = std::make_shared<const std::string>(kCorlibName);
-        static const auto core = std::make_shared<const std::string>(kSystemCoreName);
-        if (name == kGameAssemblyName) {
-            return game;
+        static const KnownNames names;
+        return names;
+    }
+    static const std::string* Known(std::string_view name)
+    {
+        const KnownNames& n = Names();
+        if (name == n.game) {
+            return &n.game;
         }
-        if (name == kCorlibName) {
-            return corlib;
+        if (name == n.corlib) {
+            return &n.corlib;
         }
-        if (name == kSystemCoreName) {
-            return core;
+        if (name == n.core) {
+            return &n.core;
         }
-        return std::make_shared<const std::string>(name);
+        return nullptr;
+    }
+    void Set(std::string_view name)
+    {
+        p_ = Known(name);
+        if (p_ == nullptr) {
+            owned_ = std::make_shared<const std::string>(name);
+            p_ = owned_.get();
+        }
     }
 
-    std::shared_ptr<const std::string> p_;
+    const std::string* p_ = nullptr;
+    std::shared_ptr<const std::string> owned_; // only for names not known above
 };
 
 } // namespace Korvi::Save::Nrbf

@@ -3,6 +3,7 @@
 #include "framework/save/nrbf/WireFormat.h"
 
 #include <bit>
+#include <cstring>
 #include <fmt/format.h>
 #include <memory>
 #include <optional>
@@ -48,11 +49,14 @@ struct ClassMeta {
     std::unique_ptr<ClassPlan> plan;
 };
 
+// A member or element as read, before the graph is built: small and plain, so
+// the members of every record of a stream sit in one flat pool.
 struct RawVal {
     enum class Tag : std::uint8_t { Null, Prim, Ref, NullRun };
     Tag tag = Tag::Null;
-    std::int32_t ref = 0; // Ref: object id; NullRun: count
-    SaveValue prim;
+    PrimitiveType prim = PrimitiveType::Int32; // Prim: its type
+    std::int32_t ref = 0;   // Ref: object id; NullRun: count; Prim (Decimal, String): index of its text
+    std::uint64_t bits = 0; // Prim: the value's bits, already checked
 };
 
 struct RawObj {
@@ -60,7 +64,8 @@ struct RawObj {
     Kind kind = Kind::Class;
     std::int32_t id = 0;
     ClassMeta* meta = nullptr; // owned by the decoder
-    std::string str;
+    std::size_t strAt = 0; // String: its bytes in the input
+    std::uint32_t strLen = 0;
     struct ArrayInfo {
         TypeRef elemType;
         std::vector<std::int32_t> lengths;
@@ -129,7 +134,7 @@ private:
 class Decoder {
 public:
     Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
+        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
           budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), index_(bytes.size())
     {
         // Records take about two dozen bytes on average in real saves.
@@ -192,8 +197,12 @@ private:
             return false;
         }
         std::make_unsigned_t<T> u = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(p_[i]) << (8 * i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&u, p_, sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(p_[i]) << (8 * i)));
+            }
         }
         p_ += sizeof(T);
         *v = static_cast<T>(u);
@@ -213,6 +222,16 @@ private:
     bool Str(std::string* out)
     {
         std::uint32_t len = 0;
+        if (!StrLength(&len) || !Need(len)) {
+            return false;
+        }
+        out->assign(reinterpret_cast<const char*>(p_), len);
+        p_ += len;
+        return true;
+    }
+    bool StrLength(std::uint32_t* out)
+    {
+        std::uint32_t len = 0;
         for (int i = 0;; ++i) {
             std::uint8_t b = 0;
             if (!U8(&b)) {
@@ -229,11 +248,17 @@ private:
                 return Fail("bad string length");
             }
         }
-        if (!Need(len)) {
+        *out = len;
+        return true;
+    }
+    // A string's bytes left where they are in the input.
+    bool StrInPlace(std::size_t* at, std::uint32_t* len)
+    {
+        if (!StrLength(len) || !Need(*len)) {
             return false;
         }
-        out->assign(reinterpret_cast<const char*>(p_), len);
-        p_ += len;
+        *at = static_cast<std::size_t>(p_ - begin_);
+        p_ += *len;
         return true;
     }
     bool Spend(std::size_t n)
@@ -279,95 +304,108 @@ private:
         return true;
     }
 
-    bool ReadPrimitive(PrimitiveType type, SaveValue* out)
+    // Reads a primitive of the given type into v's bits (texts go to texts_).
+    bool ReadPrimitive(PrimitiveType type, RawVal* v)
     {
+        v->tag = RawVal::Tag::Prim;
+        v->prim = type;
         switch (type) {
-        case PrimitiveType::Boolean: {
-            std::uint8_t b = 0;
-            if (!U8(&b)) return false;
-            *out = b != 0;
-            return true;
-        }
-        case PrimitiveType::Byte: {
-            std::uint8_t b = 0;
-            if (!U8(&b)) return false;
-            *out = b;
-            return true;
-        }
-        case PrimitiveType::SByte: {
-            std::int8_t b = 0;
-            if (!Fixed(&b)) return false;
-            *out = b;
-            return true;
-        }
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return Bits<std::uint8_t>(v);
         case PrimitiveType::Char: {
             Char c;
             if (!ReadChar(&c)) return false;
-            *out = c;
+            v->bits = c.unit;
             return true;
         }
-        case PrimitiveType::Decimal: {
-            Decimal d;
-            if (!Str(&d.text)) return false;
-            *out = std::move(d);
+        case PrimitiveType::Decimal:
+        case PrimitiveType::String: {
+            std::string text;
+            if (!Str(&text)) return false;
+            v->ref = static_cast<std::int32_t>(texts_.size());
+            texts_.push_back(std::move(text));
             return true;
         }
-        case PrimitiveType::Double: {
-            std::uint64_t u = 0;
-            if (!Fixed(&u)) return false;
-            *out = std::bit_cast<double>(u);
-            return true;
-        }
-        case PrimitiveType::Single: {
-            std::uint32_t u = 0;
-            if (!Fixed(&u)) return false;
-            *out = std::bit_cast<float>(u);
-            return true;
-        }
-        case PrimitiveType::Int16: return ReadInt<std::int16_t>(out);
-        case PrimitiveType::UInt16: return ReadInt<std::uint16_t>(out);
-        case PrimitiveType::Int32: return ReadInt<std::int32_t>(out);
-        case PrimitiveType::UInt32: return ReadInt<std::uint32_t>(out);
-        case PrimitiveType::Int64: return ReadInt<std::int64_t>(out);
-        case PrimitiveType::UInt64: return ReadInt<std::uint64_t>(out);
-        case PrimitiveType::TimeSpan: {
-            std::int64_t t = 0;
-            if (!Fixed(&t)) return false;
-            *out = TimeSpan{t};
-            return true;
-        }
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return Bits<std::uint16_t>(v);
+        case PrimitiveType::Single:
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32: return Bits<std::uint32_t>(v);
+        case PrimitiveType::Double:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan: return Bits<std::uint64_t>(v);
         case PrimitiveType::DateTime: {
-            std::uint64_t raw = 0;
-            if (!Fixed(&raw)) return false;
-            const auto ticks = static_cast<std::int64_t>(raw & 0x3FFFFFFFFFFFFFFFULL);
-            if (ticks > DateTime::kMaxTicks) {
+            if (!Bits<std::uint64_t>(v)) return false;
+            if (static_cast<std::int64_t>(v->bits & 0x3FFFFFFFFFFFFFFFULL) > DateTime::kMaxTicks) {
                 return Fail("DateTime ticks out of range");
             }
-            const auto kindBits = static_cast<std::uint8_t>(raw >> 62);
-            // Kind 3 is the platform's "local, ambiguous hour" flag: still local.
-            const auto kind = kindBits == 0 ? DateTimeKind::Unspecified
-                              : kindBits == 1 ? DateTimeKind::Utc
-                                              : DateTimeKind::Local;
-            *out = DateTime{ticks, kind};
-            return true;
-        }
-        case PrimitiveType::String: {
-            std::string s;
-            if (!Str(&s)) return false;
-            *out = std::move(s);
             return true;
         }
         default: return Fail(fmt::format("bad primitive type {}", static_cast<int>(type)));
         }
     }
-    template <class T>
-    bool ReadInt(SaveValue* out)
+    template <class U>
+    bool Bits(RawVal* v)
     {
-        T v{};
-        if (!Fixed(&v)) {
+        U u = 0;
+        if (!Fixed(&u)) {
             return false;
         }
-        *out = v;
+        v->bits = u;
+        return true;
+    }
+
+    // The save value of a primitive read by ReadPrimitive, into an empty slot.
+    void PutPrimitive(RawVal& v, bool canMove, SaveValue* out)
+    {
+        auto& st = out->storage();
+        const std::uint64_t b = v.bits;
+        switch (v.prim) {
+        case PrimitiveType::Boolean: st.emplace<bool>(b != 0); return;
+        case PrimitiveType::Byte: st.emplace<std::uint8_t>(static_cast<std::uint8_t>(b)); return;
+        case PrimitiveType::SByte: st.emplace<std::int8_t>(static_cast<std::int8_t>(b)); return;
+        case PrimitiveType::Char: st.emplace<Char>(Char{static_cast<char16_t>(b)}); return;
+        case PrimitiveType::Int16: st.emplace<std::int16_t>(static_cast<std::int16_t>(b)); return;
+        case PrimitiveType::UInt16: st.emplace<std::uint16_t>(static_cast<std::uint16_t>(b)); return;
+        case PrimitiveType::Int32: st.emplace<std::int32_t>(static_cast<std::int32_t>(b)); return;
+        case PrimitiveType::UInt32: st.emplace<std::uint32_t>(static_cast<std::uint32_t>(b)); return;
+        case PrimitiveType::Int64: st.emplace<std::int64_t>(static_cast<std::int64_t>(b)); return;
+        case PrimitiveType::UInt64: st.emplace<std::uint64_t>(b); return;
+        case PrimitiveType::Single: st.emplace<float>(std::bit_cast<float>(static_cast<std::uint32_t>(b))); return;
+        case PrimitiveType::Double: st.emplace<double>(std::bit_cast<double>(b)); return;
+        case PrimitiveType::TimeSpan: st.emplace<TimeSpan>(TimeSpan{static_cast<std::int64_t>(b)}); return;
+        case PrimitiveType::DateTime: {
+            const auto ticks = static_cast<std::int64_t>(b & 0x3FFFFFFFFFFFFFFFULL);
+            const auto kindBits = static_cast<std::uint8_t>(b >> 62);
+            // Kind 3 is the platform's "local, ambiguous hour" flag: still local.
+            const auto kind = kindBits == 0 ? DateTimeKind::Unspecified
+                              : kindBits == 1 ? DateTimeKind::Utc
+                                              : DateTimeKind::Local;
+            st.emplace<DateTime>(DateTime{ticks, kind});
+            return;
+        }
+        case PrimitiveType::Decimal:
+        case PrimitiveType::String: {
+            std::string& text = texts_[static_cast<std::size_t>(v.ref)];
+            std::string value = canMove ? std::move(text) : text;
+            if (v.prim == PrimitiveType::Decimal) {
+                st.emplace<Decimal>(Decimal{std::move(value)});
+            } else {
+                st.emplace<std::string>(std::move(value));
+            }
+            return;
+        }
+        default: return;
+        }
+    }
+    static bool Int32Of(const RawVal* v, std::int32_t* out)
+    {
+        if (!v || v->tag != RawVal::Tag::Prim || v->prim != PrimitiveType::Int32) {
+            return false;
+        }
+        *out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->bits));
         return true;
     }
 
@@ -428,7 +466,7 @@ private:
         }
     }
 
-    std::size_t Register(RawObj obj)
+    std::size_t Register(RawObj&& obj)
     {
         if (obj.id == 0) {
             Fail("object id 0");
@@ -483,7 +521,7 @@ private:
         case Record::BinaryObjectString: {
             RawObj s;
             s.kind = RawObj::Kind::String;
-            if (!I32(&s.id) || !Str(&s.str) || !Spend(1)) {
+            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
                 return false;
             }
             out->tag = RawVal::Tag::Ref;
@@ -497,10 +535,9 @@ private:
         case Record::ArraySingleString: return ReadArray(static_cast<Record>(rt), depth, out);
         case Record::MemberPrimitiveTyped: {
             PrimitiveType type{};
-            if (!ReadPrimitiveCode(&type) || !ReadPrimitive(type, &out->prim)) {
+            if (!ReadPrimitiveCode(&type) || !ReadPrimitive(type, out)) {
                 return false;
             }
-            out->tag = RawVal::Tag::Prim;
             return Spend(1);
         }
         case Record::MemberReference:
@@ -643,9 +680,7 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const MemberType& t = meta.types[i];
             if (t.bt == BinaryType::Primitive) {
-                RawVal& v = pool_[first + i];
-                v.tag = RawVal::Tag::Prim;
-                if (!ReadPrimitive(t.prim, &v.prim)) {
+                if (!ReadPrimitive(t.prim, &pool_[first + i])) {
                     return false;
                 }
                 continue;
@@ -665,8 +700,7 @@ private:
     bool ReadMemberValue(const MemberType& type, int depth, RawVal* out)
     {
         if (type.bt == BinaryType::Primitive) {
-            out->tag = RawVal::Tag::Prim;
-            return ReadPrimitive(type.prim, &out->prim);
+            return ReadPrimitive(type.prim, out);
         }
         std::uint8_t rt = 0;
         if (!U8(&rt) || !ReadValue(rt, depth + 1, out)) {
@@ -784,8 +818,7 @@ private:
             }
             arr.values.resize(static_cast<std::size_t>(len));
             for (auto& v : arr.values) {
-                v.tag = RawVal::Tag::Prim;
-                if (!ReadPrimitive(info.prim, &v.prim)) {
+                if (!ReadPrimitive(info.prim, &v)) {
                     return false;
                 }
             }
@@ -850,21 +883,15 @@ private:
     }
 
     // As Materialize, into an empty slot (saves a temporary per record member).
-    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out)
+    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out, bool prepaid = false)
     {
-        if (error_ || !Spend(1)) {
+        if (error_ || (!prepaid && !Spend(1))) {
             return;
         }
         switch (v.tag) {
         case RawVal::Tag::Null:
         case RawVal::Tag::NullRun: return;
-        case RawVal::Tag::Prim:
-            if (canMove) {
-                *out = std::move(v.prim);
-            } else {
-                *out = v.prim;
-            }
-            return;
+        case RawVal::Tag::Prim: PutPrimitive(v, canMove, out); return;
         case RawVal::Tag::Ref: break;
         }
         auto at = index_.Find(v.ref);
@@ -872,7 +899,7 @@ private:
             Fail(fmt::format("reference to missing object {}", v.ref));
             return;
         }
-        *out = MaterializeObject(*at, depth + 1);
+        MaterializeObjectInto(*at, depth + 1, out);
     }
 
     // prepaid: the caller already counted this value against the budget.
@@ -884,7 +911,11 @@ private:
         switch (v.tag) {
         case RawVal::Tag::Null:
         case RawVal::Tag::NullRun: return {};
-        case RawVal::Tag::Prim: return canMove ? std::move(v.prim) : v.prim;
+        case RawVal::Tag::Prim: {
+            SaveValue out;
+            PutPrimitive(v, canMove, &out);
+            return out;
+        }
         case RawVal::Tag::Ref: break;
         }
         auto at = index_.Find(v.ref);
@@ -897,30 +928,42 @@ private:
 
     SaveValue MaterializeObject(std::size_t index, int depth)
     {
+        SaveValue v;
+        MaterializeObjectInto(index, depth, &v);
+        return v;
+    }
+
+    // Builds object index into the empty slot out (left unspecified on error).
+    void MaterializeObjectInto(std::size_t index, int depth, SaveValue* out)
+    {
         if (error_) {
-            return {};
+            return;
         }
         if (depth > limits_.maxDepth) {
             Fail("objects nested too deeply");
-            return {};
+            return;
         }
         RawObj& o = objects_[index];
         if (o.visiting) {
             Fail(fmt::format("object {} contains itself", o.id));
-            return {};
+            return;
         }
         const bool canMove = o.refs <= 1;
         if (o.kind == RawObj::Kind::String) {
-            return canMove ? SaveValue(std::move(o.str)) : SaveValue(o.str);
+            out->storage().emplace<std::string>(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen);
+            return;
         }
         o.visiting = true;
-        SaveValue result = o.kind == RawObj::Kind::Array ? BuildArray(o, canMove, depth) : BuildClass(o, canMove, depth);
+        if (o.kind == RawObj::Kind::Array) {
+            *out = BuildArray(o, canMove, depth);
+        } else {
+            BuildClassInto(o, canMove, depth, out);
+        }
         objects_[index].visiting = false;
-        return result;
     }
 
     // Elements of an array object, null runs expanded.
-    bool Elements(RawObj& a, bool canMove, int depth, std::vector<SaveValue>* out, std::int64_t limit = -1)
+    bool Elements(RawObj& a, bool canMove, int depth, PoolVector<SaveValue>* out, std::int64_t limit = -1)
     {
         const std::int64_t want = limit < 0 ? a.count : limit;
         if (!Spend(static_cast<std::size_t>(want))) {
@@ -936,7 +979,7 @@ private:
                 out->resize(out->size() + static_cast<std::size_t>(n));
                 continue;
             }
-            out->push_back(Materialize(v, canMove, depth, true));
+            MaterializeTo(v, canMove, depth, &out->emplace_back(), true);
             if (error_) {
                 return false;
             }
@@ -1025,11 +1068,9 @@ private:
     bool IntMember(const RawObj& o, std::string_view name, std::int32_t* out)
     {
         const RawVal* v = Member(o, name);
-        const std::int32_t* i = v && v->tag == RawVal::Tag::Prim ? v->prim.As<std::int32_t>() : nullptr;
-        if (!i) {
+        if (!Int32Of(v, out)) {
             return Fail(fmt::format("{} has no Int32 \"{}\"", o.meta->name, name));
         }
-        *out = *i;
         return true;
     }
     // The array object a member refers to; nullptr (and no error) for null.
@@ -1116,21 +1157,26 @@ private:
         return std::nullopt;
     }
 
-    SaveValue BuildClass(RawObj& o, bool canMove, int depth)
+    void BuildClassInto(RawObj& o, bool canMove, int depth, SaveValue* out)
     {
         ClassMeta& meta = *o.meta;
         const ClassPlan& plan = Plan(meta);
         switch (plan.shape) {
-        case ClassPlan::Shape::Dictionary: return BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
-        case ClassPlan::Shape::List: return BuildList(o, canMove, depth, plan.keyType);
-        case ClassPlan::Shape::Set: return BuildSet(o, canMove, depth);
-        case ClassPlan::Shape::Enum:
-            return SaveEnum{meta.name, plan.library.str(), *pool_[o.first].prim.As<std::int32_t>()};
+        case ClassPlan::Shape::Dictionary:
+            *out = BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
+            return;
+        case ClassPlan::Shape::List: *out = BuildList(o, canMove, depth, plan.keyType); return;
+        case ClassPlan::Shape::Set: *out = BuildSet(o, canMove, depth); return;
+        case ClassPlan::Shape::Enum: {
+            std::int32_t value = 0;
+            Int32Of(&pool_[o.first], &value);
+            *out = SaveEnum{meta.name, plan.library.str(), value};
+            return;
+        }
         case ClassPlan::Shape::Record: break;
         }
         // Built in its final place: a record moved through temporaries costs more than its members.
-        SaveValue out;
-        SaveRecord& r = *out.storage().emplace<Box<SaveRecord>>();
+        SaveRecord& r = *out->storage().emplace<Box<SaveRecord>>();
         r.className = meta.name;
         r.library = plan.library;
         r.isStruct = o.id < 0;
@@ -1140,7 +1186,7 @@ private:
             SaveRecord::Member& m = r.members.emplace_back();
             MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
             if (error_) {
-                return {};
+                return;
             }
             m.name = meta.names[i];
             const std::optional<TypeRef>& declared = plan.declared[i];
@@ -1148,7 +1194,6 @@ private:
                 m.declared = declared;
             }
         }
-        return out;
     }
 
     SaveValue BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType)
@@ -1162,7 +1207,7 @@ private:
             Fail("negative dictionary size");
             return {};
         }
-        std::vector<std::pair<SaveValue, SaveValue>> pairs;
+        PoolVector<std::pair<SaveValue, SaveValue>> pairs;
         if (hashSize > 0) {
             bool ok = false;
             RawObj* a = ArrayMember(o, "KeyValuePairs", &ok);
@@ -1341,7 +1386,7 @@ private:
             Fail("set without its elements");
             return {};
         }
-        std::vector<SaveValue> items;
+        PoolVector<SaveValue> items;
         a->visiting = true;
         const bool ok2 = Elements(*a, canMove && a->refs <= 1, depth, &items);
         a->visiting = false;
@@ -1362,6 +1407,7 @@ private:
         return s;
     }
 
+    const std::uint8_t* begin_;
     const std::uint8_t* p_;
     const std::uint8_t* end_;
     NrbfReader::Limits limits_;
@@ -1376,6 +1422,7 @@ private:
     std::int32_t lastMetaId_ = 0;
     std::vector<RawVal> pool_; // members of every class object, in reading order
     std::unordered_map<std::int32_t, std::string> libraries_;
+    std::vector<std::string> texts_; // decimals and boxed strings, in reading order
 };
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "framework/save/nrbf/WireFormat.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -204,6 +208,33 @@ const TypeRef kStringType = TypeRef::String();
 const TypeRef kObjectType = TypeRef::Object();
 const std::string kStringObjectDict = GenericName(kDictionaryPrefix, {&kStringType, &kObjectType});
 const std::string kStringSet = GenericName(kHashSetPrefix, {&kStringType});
+const TypeRef kStringObjectKvp =
+    TypeRef::Class(GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType}), std::string(kCorlibName), true);
+const std::string kStringObjectKvpArray = kStringObjectKvp.name + "[]";
+
+// Member names are short: compared a word at a time without a call.
+bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::int32_t ListCapacity(const SaveList& l)
 {
@@ -227,7 +258,9 @@ class Encoder {
 public:
     Result<std::vector<std::uint8_t>> Run(const Obj& root)
     {
-        out_.reserve(4096);
+        out_.resize(8192);
+        cur_ = out_.data();
+        limit_ = out_.data() + out_.size();
         const std::int32_t rootId = NewId(root.p);
         U8(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
         I32(rootId);
@@ -245,46 +278,109 @@ public:
             return *error_;
         }
         U8(static_cast<std::uint8_t>(Record::MessageEnd));
+        out_.resize(Written());
         return std::move(out_);
     }
 
 private:
+    // What must match for a class's metadata to be reused: the declared kind,
+    // the primitive of a primitive slot, the runtime class of a typed one.
+    struct DeclKey {
+        Decl::K k = Decl::K::Object;
+        PrimitiveType prim = PrimitiveType::Int32;
+        std::string runtime;
+
+        static DeclKey Of(const Decl& d, std::string_view runtimeName)
+        {
+            DeclKey key;
+            key.k = d.k;
+            if (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) {
+                key.prim = d.prim;
+            }
+            if (d.k == Decl::K::Typed) {
+                key.runtime = runtimeName;
+            }
+            return key;
+        }
+        bool Matches(const Decl& d, std::string_view runtimeName) const
+        {
+            if (d.k != k) {
+                return false;
+            }
+            if (k == Decl::K::Primitive || k == Decl::K::PrimitiveArray) {
+                return d.prim == prim;
+            }
+            return k != Decl::K::Typed || runtime == runtimeName;
+        }
+    };
     struct Meta {
         std::int32_t id;
         std::vector<std::string> names;
-        std::vector<std::string> declKeys;
+        std::vector<DeclKey> keys;
     };
 
     // ---- bytes ----
-    void U8(std::uint8_t v) { out_.push_back(v); }
+    // out_ is kept larger than what is written (up to cur_), so appends are plain stores.
+    std::uint8_t* Room(std::size_t n)
+    {
+        if (static_cast<std::size_t>(limit_ - cur_) < n) [[unlikely]] {
+            Grow(n);
+        }
+        std::uint8_t* p = cur_;
+        cur_ += n;
+        return p;
+    }
+    void Grow(std::size_t n)
+    {
+        const std::size_t used = Written();
+        out_.resize(std::max(out_.size() * 2, used + n));
+        cur_ = out_.data() + used;
+        limit_ = out_.data() + out_.size();
+    }
+    std::size_t Written() const { return static_cast<std::size_t>(cur_ - out_.data()); }
+    void U8(std::uint8_t v) { *Room(1) = v; }
     void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
     void U16(std::uint16_t v)
     {
-        out_.push_back(static_cast<std::uint8_t>(v));
-        out_.push_back(static_cast<std::uint8_t>(v >> 8));
+        std::uint8_t* p = Room(2);
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void U32(std::uint32_t v)
+    template <class U>
+    void Little(U v)
     {
-        for (int i = 0; i < 4; ++i) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        std::uint8_t* p = Room(sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &v, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i) {
+                p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+            }
         }
     }
-    void U64(std::uint64_t v)
+    void U32(std::uint32_t v) { Little(v); }
+    void U64(std::uint64_t v) { Little(v); }
+    void Bytes(const void* data, std::size_t n)
     {
-        for (int i = 0; i < 8; ++i) {
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        if (n != 0) {
+            std::memcpy(Room(n), data, n);
         }
     }
     void Str(std::string_view s)
     {
         auto n = static_cast<std::uint32_t>(s.size());
+        std::uint8_t* p = Room(5 + s.size());
+        std::size_t at = 0;
         while (n >= 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(n | 0x80));
+            p[at++] = static_cast<std::uint8_t>(n | 0x80);
             n >>= 7;
         }
-        out_.push_back(static_cast<std::uint8_t>(n));
-        out_.insert(out_.end(), s.begin(), s.end());
+        p[at++] = static_cast<std::uint8_t>(n);
+        if (!s.empty()) {
+            std::memcpy(p + at, s.data(), s.size());
+        }
+        cur_ -= 5 - at; // the length prefix took fewer than its five bytes at most
     }
     void CharUtf8(char16_t c)
     {
@@ -391,28 +487,58 @@ private:
         pendingNulls_ = 0;
     }
 
+    // Id of a library already written (0 for corlib); false when it is new. A
+    // save names one or two libraries thousands of times, through views of the
+    // same few strings, which stay put for the whole run: the last ones are kept.
+    bool KnownLibrary(std::string_view library, std::int32_t* id)
+    {
+        for (const auto& [view, known] : recentLibraries_) {
+            if (library.data() == view.data() && library.size() == view.size()) {
+                *id = known;
+                return true;
+            }
+        }
+        std::int32_t found = -1;
+        if (library.empty() || library == kCorlibName) {
+            found = 0;
+        } else {
+            for (const auto& l : libraries_) {
+                if (l.name == library) {
+                    found = l.id;
+                    break;
+                }
+            }
+        }
+        if (found < 0) {
+            return false;
+        }
+        recentLibraries_[nextRecent_] = {library, found};
+        nextRecent_ = (nextRecent_ + 1) % recentLibraries_.size();
+        *id = found;
+        return true;
+    }
     std::int32_t EnsureLibrary(std::string_view library)
     {
-        if (library.empty() || library == kCorlibName) {
-            return 0;
+        std::int32_t id = 0;
+        if (KnownLibrary(library, &id)) {
+            if (id > 0) {
+                FlushNulls();
+            }
+            return id;
         }
         FlushNulls();
-        auto it = libraries_.find(library);
-        if (it != libraries_.end()) {
-            return it->second;
-        }
-        auto node = libraries_.emplace(std::string(library), 0).first;
-        const std::int32_t id = NewId(&node->first);
-        node->second = id;
+        Library& node = libraries_.emplace_back(Library{std::string(library), 0});
+        id = NewId(&node.name);
+        node.id = id;
         U8(static_cast<std::uint8_t>(Record::BinaryLibrary));
         I32(id);
         Str(library);
         return id;
     }
-    std::int32_t LibraryId(std::string_view library) const
+    std::int32_t LibraryId(std::string_view library)
     {
-        auto it = libraries_.find(library);
-        return it == libraries_.end() ? 0 : it->second;
+        std::int32_t id = 0;
+        return KnownLibrary(library, &id) ? id : 0;
     }
 
     // ---- object descriptions ----
@@ -429,6 +555,9 @@ private:
     }
     const TypeRef& KvpType(const Obj& dictOrMap)
     {
+        if (!IsMapKvp(dictOrMap)) {
+            return kStringObjectKvp;
+        }
         auto it = kvpTypes_.find(dictOrMap.p);
         if (it != kvpTypes_.end()) {
             return it->second;
@@ -452,7 +581,11 @@ private:
         case Obj::K::Enum: return AsEnum(o).typeName;
         case Obj::K::Comparer: return *o.name;
         case Obj::K::Kvp: return KvpType(o).name;
-        case Obj::K::KvpArray: return Cached(o.p, 1, [&] { return KvpType(o).name + "[]"; });
+        case Obj::K::KvpArray:
+            if (!IsMapKvp(o)) {
+                return kStringObjectKvpArray;
+            }
+            return Cached(o.p, 1, [&] { return KvpType(o).name + "[]"; });
         case Obj::K::Map:
             return Cached(o.p, 0, [&] { return GenericName(kDictionaryPrefix, {&AsMap(o).keyType, &AsMap(o).valueType}); });
         case Obj::K::List:
@@ -681,20 +814,6 @@ private:
         }
     }
 
-    static std::string DeclKeyView(const Decl& d, std::string_view runtimeName)
-    {
-        switch (d.k) {
-        case Decl::K::Primitive: return std::string(1, static_cast<char>(d.prim));
-        case Decl::K::String: return "S";
-        case Decl::K::Object: return "O";
-        case Decl::K::StringArray: return "SA";
-        case Decl::K::ObjectArray: return "OA";
-        case Decl::K::PrimitiveArray: return std::string("PA") + static_cast<char>(d.prim);
-        case Decl::K::Typed: return "T" + std::string(runtimeName);
-        }
-        return {};
-    }
-
     // Class name and library of what a member slot holds, for its type info.
     bool SlotType(const Member& m, std::string_view* name, std::string_view* library)
     {
@@ -723,12 +842,23 @@ private:
 
     void WriteClass(const Obj& o, std::int32_t id)
     {
-        std::vector<Member> members;
-        members.reserve(8);
-        BuildMembers(o, members);
+        if (o.k == Obj::K::Record && WriteSimpleRecord(AsRecord(o), id)) {
+            return;
+        }
+        // Members go on a stack shared by all calls: a value type written inline
+        // pushes its own above these, so they are only read by index below.
+        const std::size_t base = memberStack_.size();
+        BuildMembers(o, memberStack_);
+        WriteClassMembers(o, id, base);
+        memberStack_.resize(base);
+    }
+
+    void WriteClassMembers(const Obj& o, std::int32_t id, std::size_t base)
+    {
         if (error_) {
             return;
         }
+        const std::span<const Member> members(memberStack_.data() + base, memberStack_.size() - base);
         // Libraries of the member values go out before the object refers to them.
         for (const auto& m : members) {
             if (m.decl.k == Decl::K::Primitive || m.decl.k == Decl::K::String) {
@@ -759,16 +889,15 @@ private:
                 runtime[i] = {};
             }
         }
-        auto cached = metas_.find(className);
-        bool compatible = cached != metas_.end() && cached->second.names.size() == members.size();
+        const Meta* cached = FindMeta(className);
+        bool compatible = cached != nullptr && cached->names.size() == members.size();
         for (std::size_t i = 0; compatible && i < members.size(); ++i) {
-            compatible = cached->second.names[i] == members[i].name &&
-                         cached->second.declKeys[i] == DeclKeyView(members[i].decl, runtime[i]);
+            compatible = cached->names[i] == members[i].name && cached->keys[i].Matches(members[i].decl, runtime[i]);
         }
         if (compatible) {
             U8(static_cast<std::uint8_t>(Record::ClassWithId));
             I32(id);
-            I32(cached->second.id);
+            I32(cached->id);
         } else {
             U8(static_cast<std::uint8_t>(libId > 0 ? Record::ClassWithMembersAndTypes
                                                    : Record::SystemClassWithMembersAndTypes));
@@ -811,7 +940,7 @@ private:
                 }
                 types.push_back(static_cast<std::uint8_t>(bt));
             }
-            out_.insert(out_.end(), types.begin(), types.end());
+            Bytes(types.data(), types.size());
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const auto bt = static_cast<BinaryType>(types[i]);
                 if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
@@ -826,21 +955,175 @@ private:
             if (libId > 0) {
                 I32(libId);
             }
-            if (cached == metas_.end()) {
+            if (cached == nullptr) {
                 Meta meta{id, {}, {}};
                 for (std::size_t i = 0; i < members.size(); ++i) {
                     meta.names.emplace_back(members[i].name);
-                    meta.declKeys.push_back(DeclKeyView(members[i].decl, runtime[i]));
+                    meta.keys.push_back(DeclKey::Of(members[i].decl, runtime[i]));
                 }
                 metas_.emplace(std::string(className), std::move(meta));
             }
         }
-        for (const auto& m : members) {
-            if (error_) {
-                return;
-            }
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count && !error_; ++i) {
+            const Member m = memberStack_[base + i];
             WriteMember(o, m);
         }
+    }
+
+    // A record of a class already written, holding only primitives and strings
+    // as most records of a save do, goes out straight from its members. Anything
+    // else (or anything that would fail) takes the general path.
+    bool WriteSimpleRecord(const SaveRecord& r, std::int32_t id)
+    {
+        const Meta* meta = FindMeta(r.className);
+        const std::size_t n = r.members.size();
+        if (meta == nullptr || meta->names.size() != n) {
+            return false;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const SaveRecord::Member& m = r.members[i];
+            const DeclKey& key = meta->keys[i];
+            if (!SameText(meta->names[i], m.name)) {
+                return false;
+            }
+            if (key.k == Decl::K::Primitive) {
+                const auto have = PrimitiveOf(m.value.kind());
+                if (!have || *have != key.prim ||
+                    (m.declared && (m.declared->kind != TypeRef::Kind::Primitive || m.declared->primitive != key.prim))) {
+                    return false;
+                }
+                if (const auto* d = m.value.As<DateTime>(); d && (d->ticks < 0 || d->ticks > DateTime::kMaxTicks)) {
+                    return false; // the general path reports it
+                }
+            } else if (key.k == Decl::K::String) {
+                const bool isString = m.value.kind() == SaveValue::Kind::String;
+                const bool fits = m.declared ? m.declared->kind == TypeRef::Kind::String && (isString || m.value.IsNull())
+                                             : isString;
+                if (!fits) {
+                    return false;
+                }
+            } else {
+                return false;
+            }
+        }
+        EnsureLibrary(r.library.str());
+        FlushNulls();
+        // One reservation for the whole record, then plain stores.
+        std::size_t bound = 9;
+        for (const auto& m : r.members) {
+            if (const auto* str = m.value.As<std::string>()) {
+                bound += 10 + str->size();
+            } else if (const auto* d = m.value.As<Decimal>()) {
+                bound += 5 + d->text.size();
+            } else {
+                bound += 8;
+            }
+        }
+        std::uint8_t* p = Room(bound);
+        *p++ = static_cast<std::uint8_t>(Record::ClassWithId);
+        p = PutLittle(p, static_cast<std::uint32_t>(id));
+        p = PutLittle(p, static_cast<std::uint32_t>(meta->id));
+        for (const auto& m : r.members) {
+            const SaveValue& v = m.value;
+            if (const auto* str = v.As<std::string>()) {
+                const std::int32_t sid = NewId(str);
+                *p++ = static_cast<std::uint8_t>(Record::BinaryObjectString);
+                p = PutLittle(p, static_cast<std::uint32_t>(sid));
+                p = PutStr(p, *str);
+            } else if (v.IsNull()) {
+                *p++ = static_cast<std::uint8_t>(Record::ObjectNull);
+            } else {
+                p = PutPrimitive(p, v);
+            }
+        }
+        cur_ = p; // hand back what the bound overestimated
+        return true;
+    }
+
+    template <class U>
+    static std::uint8_t* PutLittle(std::uint8_t* p, U v)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &v, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i) {
+                p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+            }
+        }
+        return p + sizeof(U);
+    }
+    static std::uint8_t* PutStr(std::uint8_t* p, std::string_view s)
+    {
+        auto n = static_cast<std::uint32_t>(s.size());
+        while (n >= 0x80) {
+            *p++ = static_cast<std::uint8_t>(n | 0x80);
+            n >>= 7;
+        }
+        *p++ = static_cast<std::uint8_t>(n);
+        if (!s.empty()) {
+            std::memcpy(p, s.data(), s.size());
+        }
+        return p + s.size();
+    }
+    // The raw bytes of a primitive value already checked against its slot.
+    static std::uint8_t* PutPrimitive(std::uint8_t* p, const SaveValue& v)
+    {
+        const auto& st = v.storage();
+        using K = SaveValue::Kind;
+        switch (v.kind()) {
+        case K::Boolean: *p = *std::get_if<bool>(&st) ? 1 : 0; return p + 1;
+        case K::Byte: *p = *std::get_if<std::uint8_t>(&st); return p + 1;
+        case K::SByte: *p = static_cast<std::uint8_t>(*std::get_if<std::int8_t>(&st)); return p + 1;
+        case K::Int16: return PutLittle(p, static_cast<std::uint16_t>(*std::get_if<std::int16_t>(&st)));
+        case K::UInt16: return PutLittle(p, *std::get_if<std::uint16_t>(&st));
+        case K::Int32: return PutLittle(p, static_cast<std::uint32_t>(*std::get_if<std::int32_t>(&st)));
+        case K::UInt32: return PutLittle(p, *std::get_if<std::uint32_t>(&st));
+        case K::Int64: return PutLittle(p, static_cast<std::uint64_t>(*std::get_if<std::int64_t>(&st)));
+        case K::UInt64: return PutLittle(p, *std::get_if<std::uint64_t>(&st));
+        case K::Single: return PutLittle(p, std::bit_cast<std::uint32_t>(*std::get_if<float>(&st)));
+        case K::Double: return PutLittle(p, std::bit_cast<std::uint64_t>(*std::get_if<double>(&st)));
+        case K::TimeSpan: return PutLittle(p, static_cast<std::uint64_t>(std::get_if<TimeSpan>(&st)->ticks));
+        case K::DateTime: {
+            const auto& d = *std::get_if<DateTime>(&st);
+            return PutLittle(p, static_cast<std::uint64_t>(d.ticks) | (static_cast<std::uint64_t>(d.kind) << 62));
+        }
+        case K::Decimal: return PutStr(p, std::get_if<Decimal>(&st)->text);
+        case K::Char: {
+            std::uint32_t cp = std::get_if<Char>(&st)->unit;
+            if (cp >= 0xD800 && cp <= 0xDFFF) {
+                cp = 0xFFFD; // a lone surrogate encodes as the replacement character
+            }
+            if (cp < 0x80) {
+                *p++ = static_cast<std::uint8_t>(cp);
+            } else if (cp < 0x800) {
+                *p++ = static_cast<std::uint8_t>(0xC0 | (cp >> 6));
+                *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+            } else {
+                *p++ = static_cast<std::uint8_t>(0xE0 | (cp >> 12));
+                *p++ = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+                *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+            }
+            return p;
+        }
+        default: return p;
+        }
+    }
+
+    // The metadata written for a class name. Records of one class come in runs:
+    // the last hit is tried first.
+    const Meta* FindMeta(std::string_view className)
+    {
+        if (lastMeta_ && SameText(className, lastMetaName_)) {
+            return lastMeta_;
+        }
+        auto it = metas_.find(className);
+        if (it == metas_.end()) {
+            return nullptr;
+        }
+        lastMeta_ = &it->second;
+        lastMetaName_ = it->first;
+        return lastMeta_;
     }
 
     void WriteString(const void* identity, std::string_view s)
@@ -1195,6 +1478,8 @@ private:
     static constexpr std::size_t kMaxInlineMembers = 16;
 
     std::vector<std::uint8_t> out_;
+    std::uint8_t* cur_ = nullptr;   // next byte to write in out_
+    std::uint8_t* limit_ = nullptr; // end of out_
     std::optional<Error> error_;
     std::int32_t currentId_ = 1;
     const void* previousObj_ = nullptr;
@@ -1203,10 +1488,19 @@ private:
     int depth_ = 0;
     std::deque<std::pair<Obj, std::int32_t>> queue_;
     std::unordered_map<const void*, std::int32_t> sharedIds_;
-    std::map<std::string, std::int32_t, std::less<>> libraries_;
+    struct Library {
+        std::string name;
+        std::int32_t id;
+    };
+    std::deque<Library> libraries_; // a deque: their addresses are object identities
+    std::array<std::pair<std::string_view, std::int32_t>, 4> recentLibraries_{};
+    std::size_t nextRecent_ = 0;
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
+    const Meta* lastMeta_ = nullptr;
+    std::string_view lastMetaName_;
+    std::vector<Member> memberStack_;
     std::map<std::pair<const void*, int>, std::string> names_;
     std::unordered_map<const void*, TypeRef> kvpTypes_;
     struct PtrSet {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/nrbf/NodePool.h"
 #include "framework/save/nrbf/SaveValue.h"
 #include "framework/save/nrbf/TypeRef.h"
 
@@ -17,7 +18,7 @@ public:
     explicit SaveArray(TypeRef element) : elementType(std::move(element)) {}
 
     TypeRef elementType = TypeRef::Object();
-    std::vector<SaveValue> items;
+    PoolVector<SaveValue> items;
     std::vector<std::int32_t> lengths;
     std::vector<std::int32_t> lowerBounds;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/nrbf/NodePool.h"
 #include "framework/save/nrbf/SaveValue.h"
 
 #include <optional>
@@ -67,7 +68,7 @@ public:
     auto end() const { return entries_.end(); }
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    const PoolVector<Entry>& entries() const { return entries_; }
     void Reserve(std::size_t n) { entries_.reserve(n); }
 
     // Dictionary state as written: mutation count and bucket count. Unset means
@@ -78,7 +79,7 @@ public:
     bool operator==(const SaveDict& other) const { return entries_ == other.entries_; }
 
 private:
-    std::vector<Entry> entries_;
+    PoolVector<Entry> entries_;
 };
 
 // Bucket count of a .NET Dictionary/HashSet built by inserting count items.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/nrbf/NodePool.h"
 #include "framework/save/nrbf/SaveValue.h"
 #include "framework/save/nrbf/TypeRef.h"
 
@@ -15,7 +16,7 @@ public:
     explicit SaveList(TypeRef element) : elementType(std::move(element)) {}
 
     TypeRef elementType = TypeRef::Object();
-    std::vector<SaveValue> items;
+    PoolVector<SaveValue> items;
     // List state as written; unset means "built by Add" (capacity 0 or 4, 8, 16...; version = count).
     std::optional<std::int32_t> capacity;
     std::optional<std::int32_t> version;

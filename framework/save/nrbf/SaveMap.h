@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/nrbf/NodePool.h"
 #include "framework/save/nrbf/SaveValue.h"
 #include "framework/save/nrbf/TypeRef.h"
 
@@ -21,7 +22,7 @@ public:
 
     TypeRef keyType = TypeRef::String();
     TypeRef valueType = TypeRef::Object();
-    std::vector<Pair> pairs;
+    PoolVector<Pair> pairs;
     // Comparer class written for the map; empty picks the library default for the key type.
     std::string comparer;
     std::optional<std::int32_t> version;

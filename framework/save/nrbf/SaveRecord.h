@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/save/nrbf/LibraryName.h"
+#include "framework/save/nrbf/NodePool.h"
 #include "framework/save/nrbf/SaveValue.h"
 #include "framework/save/nrbf/TypeNames.h"
 #include "framework/save/nrbf/TypeRef.h"
@@ -37,7 +38,7 @@ public:
     // Writes its own members (ISerializable); only changes a quirk of how the
     // formatter types an object slot that holds it.
     bool serializable = false;
-    std::vector<Member> members;
+    PoolVector<Member> members;
 
     SaveRecord& Add(std::string name, SaveValue value, std::optional<TypeRef> declared = std::nullopt)
     {

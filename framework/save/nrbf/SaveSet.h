@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/save/nrbf/NodePool.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -12,7 +14,7 @@ namespace Korvi::Save::Nrbf {
 // HashSet<string>, in insertion order.
 class SaveSet {
 public:
-    std::vector<std::string> items;
+    PoolVector<std::string> items;
     std::optional<std::int32_t> version;
     std::optional<std::int32_t> capacity;
 
