@@ -20,7 +20,7 @@ TEST(SettingsTest, RoundTripAndKinds) {
     s.SetInt("gone", 1);
     s.DeleteKey("gone");
     EXPECT_EQ(s.GetFloat("i", -1.0f), -1.0f);  // another kind reads as the default
-    ASSERT_TRUE(s.Save());
+    ASSERT_TRUE(s.Flush());
   }
   SettingsStore s(path);
   EXPECT_EQ(s.GetInt("i"), 7);
@@ -29,7 +29,7 @@ TEST(SettingsTest, RoundTripAndKinds) {
   EXPECT_FALSE(s.HasKey("gone"));
   EXPECT_EQ(s.GetInt("missing", 9), 9);
   s.DeleteAll();
-  s.Save();
+  s.Flush();
   EXPECT_FALSE(SettingsStore(path).HasKey("i"));
   // No temporary files are left behind.
   int files = 0;
@@ -48,7 +48,7 @@ TEST(SettingsTest, DamagedFileLoadsEmptyWithAWarning) {
     EXPECT_FALSE(s.HasKey("a")) << content;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << content;
     s.SetInt("b", 2);
-    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(s.Flush());
     EXPECT_EQ(SettingsStore(path).GetInt("b"), 2);
   }
 }
