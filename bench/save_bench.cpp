@@ -1,8 +1,11 @@
 // Main-thread cost of saving a game's record: capture of the nested data and the
-// hand-off to the writer. The write itself runs on the worker.
+// hand-off to the writer. The write itself runs on the worker. The board, the
+// tray and the combo counter hand over captures, as the game's own do; the
+// "Eager" peer builds every dictionary on the main thread, as before captures.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,43 +23,66 @@ namespace {
 using namespace Korvi::Save;
 namespace fs = std::filesystem;
 
+// Whether the saveables below offer captures.
+bool gCaptures = true;
+
+struct Cell {
+  int x, y, count, theme;
+};
+
 struct Board : ISaveable {
-  std::string Key() const override { return "game_board_normal0"; }
-  SaveDict GetSaveData() override {
-    SaveArray cells(TypeRef::GameClass("CellSaveData"));
-    cells.items.reserve(100);
+  Board() {
     for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 10; ++x) {
-        SaveRecord cell("CellSaveData");
-        cell.Add("count", 1).Add("themeIndex", (x + y) % 7).Add("isStar", false).Add("isCounterBlock", false);
-        cell.Add("coords", std::to_string(x) + "," + std::to_string(y));
-        cells.Add(std::move(cell));
-      }
+      for (int x = 0; x < 10; ++x) cells.push_back(Cell{x, y, 1, (x + y) % 7});
+  }
+  std::string Key() const override { return "game_board_normal0"; }
+  static SaveDict Build(const std::vector<Cell>& cells) {
+    SaveArray array(TypeRef::GameClass("CellSaveData"));
+    array.items.reserve(cells.size());
+    for (const Cell& c : cells) {
+      SaveRecord cell("CellSaveData");
+      cell.Add("count", c.count).Add("themeIndex", c.theme).Add("isStar", false).Add("isCounterBlock", false);
+      cell.Add("coords", std::to_string(c.x) + "," + std::to_string(c.y));
+      array.Add(std::move(cell));
+    }
     SaveRecord board("GameBoardSaveData");
-    board.Add("cellData", std::move(cells));
+    board.Add("cellData", std::move(array));
     // Append moves; an initializer list would copy the whole board.
     SaveDict d;
     d.Append("board", std::move(board));
     return d;
   }
+  SaveDict GetSaveData() override { return Build(cells); }
+  std::shared_ptr<const ISaveCapture> CaptureSaveData() override {
+    if (!gCaptures) return nullptr;
+    return MakeSaveCapture([copy = cells] { return Build(copy); });
+  }
   void Load(const SaveDict*) override {}
+  std::vector<Cell> cells;
 };
 
 struct Tray : ISaveable {
   std::string Key() const override { return "shape_object_panel"; }
-  SaveDict GetSaveData() override {
+  static SaveDict Build(int round, const std::array<int, 3>& ids) {
     SaveArray pairs(TypeRef::GameClass("ContainerObjectPair"));
     for (int i = 0; i < 3; ++i) {
       SaveRecord p("ContainerObjectPair");
-      p.Add("containerNumber", i).Add("shapeId", 10 + i);
+      p.Add("containerNumber", i).Add("shapeId", ids[static_cast<size_t>(i)]);
       pairs.Add(std::move(p));
     }
     SaveDict d;
-    d.Append("loaded_round", 17);
+    d.Append("loaded_round", round);
     d.Append("container_pairs", std::move(pairs));
     return d;
   }
+  SaveDict GetSaveData() override { return Build(round, ids); }
+  std::shared_ptr<const ISaveCapture> CaptureSaveData() override {
+    if (!gCaptures) return nullptr;
+    return MakeSaveCapture([r = round, i = ids] { return Build(r, i); });
+  }
   void Load(const SaveDict*) override {}
+  int round = 17;
+  std::array<int, 3> ids{10, 11, 12};
 };
 
 struct Counter : ISaveable {
@@ -97,6 +123,7 @@ struct Env {
 // Save on the main thread; the writer is drained outside the timed region every
 // few calls so the queue stays bounded.
 void BM_SaveGameRecord(benchmark::State& state) {
+  gCaptures = state.range(0) != 0;
   Env env;
   GameRecord game;
   int n = 0;
@@ -109,10 +136,11 @@ void BM_SaveGameRecord(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGameRecord)->ArgName("captures")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The owners' part of the capture alone: building the dictionaries.
 void BM_BuildGameRecordData(benchmark::State& state) {
+  gCaptures = false;
   GameRecord game;
   for (auto _ : state) {
     SaveDict d = game.GetSaveData();
@@ -125,6 +153,7 @@ BENCHMARK(BM_BuildGameRecordData)->Unit(benchmark::kMicrosecond);
 // For reference, not main-thread cost: one save until it is on disk (encode,
 // write, fsync, rename) on the worker.
 void BM_SaveGameRecordToDisk(benchmark::State& state) {
+  gCaptures = true;
   Env env;
   GameRecord game;
   for (auto _ : state) {

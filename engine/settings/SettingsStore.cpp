@@ -101,7 +101,9 @@ void SettingsStore::Save() {
 
 bool SettingsStore::Flush() {
   Save();
-  return writer_ ? writer_->Wait() : true;
+  const bool ok = writer_ ? writer_->Wait() : true;
+  Log::DeliverPosted();
+  return ok;
 }
 
 bool SettingsStore::dirty() const { return dirty_ || (writer_ && writer_->Failed()); }

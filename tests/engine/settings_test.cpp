@@ -20,7 +20,7 @@ TEST(SettingsTest, RoundTripAndKinds) {
     s.SetInt("gone", 1);
     s.DeleteKey("gone");
     EXPECT_EQ(s.GetFloat("i", -1.0f), -1.0f);  // another kind reads as the default
-    ASSERT_TRUE(s.Flush());
+    s.Save();  // the store's end waits for the writer
   }
   SettingsStore s(path);
   EXPECT_EQ(s.GetInt("i"), 7);
@@ -51,4 +51,35 @@ TEST(SettingsTest, DamagedFileLoadsEmptyWithAWarning) {
     EXPECT_TRUE(s.Flush());
     EXPECT_EQ(SettingsStore(path).GetInt("b"), 2);
   }
+}
+
+// Snapshots land in the order they were taken, whatever the writer was doing.
+TEST(SettingsTest, LaterSnapshotsWin) {
+  testsupport::TempDir dir;
+  std::string path = dir.path() + "/settings.json";
+  SettingsStore s(path);
+  for (int i = 1; i <= 50; ++i) {
+    s.SetInt("n", i);
+    s.Save();
+  }
+  ASSERT_TRUE(s.Flush());
+  EXPECT_EQ(SettingsStore(path).GetInt("n"), 50);
+}
+
+// A failed write keeps the store dirty, so the next Save tries again.
+TEST(SettingsTest, FailedWriteIsReportedAndRetried) {
+  testsupport::TempDir dir;
+  const std::string folder = dir.path() + "/data";
+  std::ofstream(folder) << "a plain file where the folder should be";
+  SettingsStore s(folder + "/settings.json");
+  s.SetInt("n", 3);
+  LogCapture log;
+  EXPECT_FALSE(s.Flush());
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "Settings not saved: "));
+  EXPECT_TRUE(s.dirty());
+
+  std::filesystem::remove(folder);
+  ASSERT_TRUE(s.Flush());
+  EXPECT_FALSE(s.dirty());
+  EXPECT_EQ(SettingsStore(folder + "/settings.json").GetInt("n"), 3);
 }
