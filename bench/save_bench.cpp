@@ -105,9 +105,16 @@ struct GameRecord : ISaveable, INestedSaveable {
   Tray tray;
 };
 
+// The main-thread figures keep their files in memory when the system has it: the
+// drains between timed stretches would otherwise wait on the disk for minutes.
+fs::path MemoryOrTemp() {
+  const fs::path shm("/dev/shm");
+  return fs::is_directory(shm) ? shm : fs::temp_directory_path();
+}
+
 struct Env {
-  Env() : dir(fs::temp_directory_path() / ("zolt-save-bench-" + std::to_string(::getpid()))),
-          backend(engine::EngineConfig{dir.string(), 1}) {
+  explicit Env(const fs::path& base)
+      : dir(base / ("zolt-save-bench-" + std::to_string(::getpid()))), backend(engine::EngineConfig{dir.string(), 1}) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     SaveManager::Initialize();
   }
@@ -124,7 +131,7 @@ struct Env {
 // few calls so the queue stays bounded.
 void BM_SaveGameRecord(benchmark::State& state) {
   gCaptures = state.range(0) != 0;
-  Env env;
+  Env env(MemoryOrTemp());
   GameRecord game;
   int n = 0;
   for (auto _ : state) {
@@ -154,7 +161,7 @@ BENCHMARK(BM_BuildGameRecordData)->Unit(benchmark::kMicrosecond);
 // write, fsync, rename) on the worker.
 void BM_SaveGameRecordToDisk(benchmark::State& state) {
   gCaptures = true;
-  Env env;
+  Env env(fs::temp_directory_path());
   GameRecord game;
   for (auto _ : state) {
     SaveManager::Save(game);
