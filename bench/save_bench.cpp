@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/driver/AutoPlayer.h"
+#include "core/environment/GameEnvironment.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/scene/NormalGameApp.h"
+#include "core/scene/NormalGameScene.h"
+#include "core/scene/NormalGameServices.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "framework/save/INestedSaveable.h"
@@ -169,6 +175,68 @@ void BM_SaveGameRecordToDisk(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveGameRecordToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The game's own record: a Normal game played a while through the real scene.
+// The peer wraps every saveable so that it offers no capture.
+struct EagerView : ISaveable {
+  explicit EagerView(ISaveable& s) : inner(s) {}
+  std::string Key() const override { return inner.Key(); }
+  SaveDict GetSaveData() override { return inner.GetSaveData(); }
+  void Load(const SaveDict* d) override { inner.Load(d); }
+  ISaveable& inner;
+};
+struct EagerNestedView : EagerView, INestedSaveable {
+  explicit EagerNestedView(zolt::GameEnvironment& env) : EagerView(env) {
+    for (ISaveable* c : env.GetChildren()) children.push_back(std::make_unique<EagerView>(*c));
+  }
+  std::vector<ISaveable*> GetChildren() override {
+    std::vector<ISaveable*> out;
+    for (auto& c : children) out.push_back(c.get());
+    return out;
+  }
+  std::vector<std::unique_ptr<EagerView>> children;
+};
+
+void BM_SaveNormalGameRecord(benchmark::State& state) {
+  const fs::path dir = MemoryOrTemp() / ("zolt-save-bench-game-" + std::to_string(::getpid()));
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  // Each run of the function is a fresh start of the app.
+  zolt::GamePlacementStack::Clear();
+  {
+    engine::HeadlessBackend backend(engine::EngineConfig{dir.string(), 3});
+    zolt::NormalGameApp::Register(backend.engine());
+    engine::Task<bool> opened = zolt::NormalGameApp::Start();
+    if (!backend.RunUntil([&] { return opened.IsDone(); }, 600) || !opened.Result()) {
+      state.SkipWithError("the game did not open");
+      return;
+    }
+    const zolt::NormalGameScene::Parts p = zolt::NormalGameScene::Find(backend.engine())->parts();
+    auto waiting = [&] { return p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); };
+    for (int i = 0; i < 12 && backend.RunUntil(waiting, 600); ++i) {
+      auto m = driver::ChooseMove(p);
+      if (!m) break;
+      driver::DragAndDrop(backend, p, *m, [&] { backend.Step(); });
+    }
+    backend.RunUntil(waiting, 600);
+    EagerNestedView eager(*p.environment);
+    ISaveable& record = state.range(0) ? static_cast<ISaveable&>(*p.environment) : eager;
+    int n = 0;
+    for (auto _ : state) {
+      SaveManager::Save(record);
+      if (++n % 16 == 0) {
+        state.PauseTiming();
+        SaveManager::WaitForPendingWrites();
+        state.ResumeTiming();
+      }
+    }
+    SaveManager::WaitForPendingWrites();
+    zolt::NormalGameServices::Shutdown();
+    zolt::GamePlacementStack::Clear();
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_SaveNormalGameRecord)->ArgName("captures")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
