@@ -22,7 +22,9 @@ class SaveManager {
   static void Initialize();
 
   // Throws SerializationException when a child's key clashes with a key already in
-  // its parent's data; the key still counts as saved in the cache then.
+  // its parent's data; the key still counts as saved in the cache then. A
+  // saveable's capture, when it offers one, is built into its dictionary on the
+  // worker; the others' dictionaries are built here.
   static void Save(ISaveable& saveable);
   // False when there is no file (with a warning) or the file is damaged; the
   // object is untouched then.
