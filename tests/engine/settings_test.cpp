@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -82,4 +83,34 @@ TEST(SettingsTest, FailedWriteIsReportedAndRetried) {
   ASSERT_TRUE(s.Flush());
   EXPECT_FALSE(s.dirty());
   EXPECT_EQ(SettingsStore(folder + "/settings.json").GetInt("n"), 3);
+}
+
+// The engine hands the values over about once a second while they change, and at
+// once on pause and quit; its end waits until they are on disk.
+TEST(SettingsTest, EngineHandsOverOnceASecondAndOnPauseAndQuit) {
+  testsupport::TempDir dir;
+  const std::string path = dir.path() + "/settings.json";
+  {
+    HeadlessBackend backend(EngineConfig{dir.path(), 1});
+    SettingsStore& s = backend.engine().settings();
+    s.SetInt("n", 1);
+    backend.RunFrames(30);
+    EXPECT_TRUE(s.dirty());
+    backend.RunFrames(40);
+    EXPECT_FALSE(s.dirty());
+    ASSERT_TRUE(s.Flush());
+    EXPECT_EQ(SettingsStore(path).GetInt("n"), 1);
+
+    s.SetInt("n", 2);
+    backend.engine().NotifyPause(true);
+    EXPECT_FALSE(s.dirty());
+    ASSERT_TRUE(s.Flush());
+    EXPECT_EQ(SettingsStore(path).GetInt("n"), 2);
+
+    s.SetInt("n", 3);
+    backend.engine().NotifyQuit();
+    EXPECT_FALSE(s.dirty());
+    s.SetInt("n", 4);  // after quit: only the engine's end writes it
+  }
+  EXPECT_EQ(SettingsStore(path).GetInt("n"), 4);
 }
