@@ -1,14 +1,17 @@
 // Plays whole Normal games through the real play scene with scripted touches,
 // seeded and deterministic, and reports throughput, frame times and memory.
 //
-//   zolt_driver [--games N] [--seed S] [--data DIR] [--stop-after P] [--expect-continue]
+//   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
 //
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
-// removed at the end.
+// removed at the end. --on-disk puts that fresh folder in the working directory
+// instead, so that the frame times include real disk writes; the report names the
+// kind of file system the data folder is on.
 // --stop-after P quits the app (as closing the window does) after P placements of
 // the first game, leaving its save; a later run with --expect-continue checks that
 // the game continued from that save.
 #include <sys/resource.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +42,7 @@ struct Args {
   std::string data;
   int stopAfter = -1;
   bool expectContinue = false;
+  bool onDisk = false;
   int maxFramesPerGame = 200000;
 };
 
@@ -52,12 +56,24 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (k == "--data" && (v = next())) a.data = v;
     else if (k == "--stop-after" && (v = next())) a.stopAfter = std::atoi(v);
     else if (k == "--expect-continue") a.expectContinue = true;
+    else if (k == "--on-disk") a.onDisk = true;
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
     }
   }
+  if (a.onDisk && !a.data.empty()) {
+    std::fprintf(stderr, "zolt_driver: --on-disk and --data both name the data folder\n");
+    return false;
+  }
   return a.games > 0;
+}
+
+const char* FileSystemKind(const std::string& path) {
+  struct statfs fs {};
+  if (::statfs(path.c_str(), &fs) != 0) return "unknown";
+  constexpr decltype(fs.f_type) kTmpfs = 0x01021994, kRamfs = static_cast<decltype(fs.f_type)>(0x858458f6);
+  return fs.f_type == kTmpfs || fs.f_type == kRamfs ? "memory" : "disk";
 }
 
 struct StartSeen {
@@ -79,7 +95,9 @@ int main(int argc, char** argv) {
     // Memory-backed when the system has it: the settings store's fsync would
     // otherwise dominate the worst frames (it flushes about once a second).
     const std::filesystem::path shm("/dev/shm");
-    const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = a.onDisk                         ? std::filesystem::current_path()
+                                       : std::filesystem::is_directory(shm) ? shm
+                                                                            : std::filesystem::temp_directory_path();
     a.data = (base / ("zolt_driver_" + std::to_string(::getpid()))).string();
   }
   std::filesystem::create_directories(a.data);
@@ -174,7 +192,10 @@ int main(int argc, char** argv) {
               gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
   std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
               playWallMs);
-  std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f\n", pct(0.5), pct(0.99), sorted.empty() ? 0 : sorted.back());
+  std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f; %zu frames over 4 ms\n", pct(0.5), pct(0.99),
+              sorted.empty() ? 0 : sorted.back(),
+              static_cast<size_t>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 4.0)));
+  std::printf("data folder %s (%s)\n", a.data.c_str(), FileSystemKind(a.data));
   std::printf("peak rss %ld KiB, errors %d\n", ru.ru_maxrss, errors);
   if (tempData && a.stopAfter < 0) std::filesystem::remove_all(a.data);
   if (!continuedOk) std::fprintf(stderr, "zolt_driver: the game did not continue from its save\n");

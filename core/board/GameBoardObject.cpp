@@ -140,10 +140,18 @@ GameBoardSaveData GameBoardObject::BuildSaveData() const {
   return data;
 }
 
-SaveDict GameBoardObject::GetSaveData() {
+namespace {
+SaveDict BoardDict(const GameBoardSaveData& data) {
   SaveDict d;
-  d.Set("board", SaveValue(BuildSaveData().ToRecord()));
+  d.Set("board", SaveValue(data.ToRecord()));
   return d;
+}
+}  // namespace
+
+SaveDict GameBoardObject::GetSaveData() { return BoardDict(BuildSaveData()); }
+
+std::shared_ptr<const Korvi::Save::ISaveCapture> GameBoardObject::CaptureSaveData() {
+  return Korvi::Save::MakeSaveCapture([data = BuildSaveData()] { return BoardDict(data); });
 }
 
 void GameBoardObject::Load(const SaveDict* saveData) {

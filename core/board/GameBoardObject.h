@@ -75,6 +75,8 @@ class GameBoardObject : public engine::Component,
 
   std::string Key() const override;
   Korvi::Save::SaveDict GetSaveData() override;
+  // The filled cells are copied now; their records are built on the save worker.
+  std::shared_ptr<const Korvi::Save::ISaveCapture> CaptureSaveData() override;
   void Load(const Korvi::Save::SaveDict* saveData) override;
   void LoadSaveData(const GameBoardSaveData& data);
   GameBoardSaveData BuildSaveData() const;

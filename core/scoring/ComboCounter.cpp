@@ -57,12 +57,18 @@ std::string ComboCounter::Key() const {
   return "combo_counter_" + (_gameEnvironment ? _gameEnvironment->GameSerial : std::string());
 }
 
-SaveDict ComboCounter::GetSaveData() {
+SaveDict ComboCounter::ToDict(const CountingData& data) {
   SaveRecord record(CountingData::kClassName);
-  record.Add("multi", ToArray(Data.multi)).Add("combo", ToArray(Data.combo));
+  record.Add("multi", ToArray(data.multi)).Add("combo", ToArray(data.combo));
   SaveDict d;
   d.Append("counter", std::move(record));
   return d;
+}
+
+SaveDict ComboCounter::GetSaveData() { return ToDict(Data); }
+
+std::shared_ptr<const Korvi::Save::ISaveCapture> ComboCounter::CaptureSaveData() {
+  return Korvi::Save::MakeSaveCapture([data = Data] { return ToDict(data); });
 }
 
 void ComboCounter::Load(const SaveDict* saveData) {

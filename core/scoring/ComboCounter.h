@@ -42,9 +42,12 @@ class ComboCounter : public engine::Component, public Korvi::Save::ISaveable, pu
   void OnEnvironmentReset() override { Data = CountingData{}; }
   std::string Key() const override;
   Korvi::Save::SaveDict GetSaveData() override;
+  // The counts are copied now, the arrays built on the save worker.
+  std::shared_ptr<const Korvi::Save::ISaveCapture> CaptureSaveData() override;
   void Load(const Korvi::Save::SaveDict* saveData) override;
 
  private:
+  static Korvi::Save::SaveDict ToDict(const CountingData& data);
   void OnGetScore(const GetScoreEvent& e);
 
   GameEnvironment* _gameEnvironment = nullptr;

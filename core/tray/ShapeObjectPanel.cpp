@@ -132,16 +132,28 @@ void ShapeObjectPanel::LoadSingleShape(int shapeId) {
   InstantiateShapeObject(ShapeCatalog::LoadById(shapeId), 1);
 }
 
-SaveDict ShapeObjectPanel::GetSaveData() {
+ShapeObjectPanel::SavedTray ShapeObjectPanel::CaptureTray() const {
+  SavedTray t;
+  t.loadedRound = int32_t{_roundCounter.LoadedRound.Value()};
+  t.shapeIds.reserve(_shapeObjectsLoaded.size());
+  for (const Slot& slot : _shapeObjectsLoaded) t.shapeIds.push_back(slot.shape ? slot.shape->Id() : -1);
+  return t;
+}
+
+SaveDict ShapeObjectPanel::SavedTray::ToDict() const {
   SaveDict d;
-  d.Set("loaded_round", SaveValue(int32_t{_roundCounter.LoadedRound.Value()}));
+  d.Set("loaded_round", SaveValue(loadedRound));
   SaveArray pairs(Korvi::Save::TypeRef::GameClass(ContainerObjectPair::kClassName));
-  for (size_t i = 0; i < _shapeObjectsLoaded.size(); ++i) {
-    const ShapeObject* s = _shapeObjectsLoaded[i].shape;
-    pairs.Add(SaveValue(ContainerObjectPair{static_cast<int>(i), s ? s->Id() : -1}.ToRecord()));
-  }
+  for (size_t i = 0; i < shapeIds.size(); ++i)
+    pairs.Add(SaveValue(ContainerObjectPair{static_cast<int>(i), shapeIds[i]}.ToRecord()));
   d.Set("container_pairs", SaveValue(std::move(pairs)));
   return d;
+}
+
+SaveDict ShapeObjectPanel::GetSaveData() { return CaptureTray().ToDict(); }
+
+std::shared_ptr<const Korvi::Save::ISaveCapture> ShapeObjectPanel::CaptureSaveData() {
+  return Korvi::Save::MakeSaveCapture([tray = CaptureTray()] { return tray.ToDict(); });
 }
 
 void ShapeObjectPanel::Load(const SaveDict* saveData) {

@@ -53,9 +53,17 @@ class ShapeObjectPanel : public engine::Component, public Korvi::Save::ISaveable
 
   std::string Key() const override { return kSaveKey; }
   Korvi::Save::SaveDict GetSaveData() override;
+  // The round and the slots' shape ids are copied now, the records built on the save worker.
+  std::shared_ptr<const Korvi::Save::ISaveCapture> CaptureSaveData() override;
   void Load(const Korvi::Save::SaveDict* saveData) override;
 
  private:
+  struct SavedTray {
+    int32_t loadedRound = 0;
+    std::vector<int> shapeIds;  // slot order, -1 for an empty slot
+    Korvi::Save::SaveDict ToDict() const;
+  };
+  SavedTray CaptureTray() const;
   void InstantiateShapeObject(const Shape* shape, size_t slot);
   void EmptySlot(size_t slot, ShapeObject* only);
 

@@ -50,7 +50,9 @@ Engine::~Engine() {
     while (!roots.empty()) DestroyNow(*roots.back());
   }
   scheduler_.CancelAll();
-  settings_->Save();
+  settings_->Flush();
+  // Lines the writers posted meanwhile reach the sinks while the engine is still whole.
+  Log::DeliverPosted();
   scenes_.clear();
   gCurrent = previous_;
 }
@@ -139,6 +141,7 @@ void Engine::EndOfFrame() {
     settings_->Save();
     lastSettingsFlush_ = time_.unscaledMicros;
   }
+  Log::DeliverPosted();
 }
 
 void Engine::Compact() {

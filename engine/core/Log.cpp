@@ -9,6 +9,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::vector<std::pair<int, Log::Sink>> sinks;
+  std::vector<LogEntry> posted;
   int nextId = 1;
   bool consoleEnabled = true;
   LogLevel consoleLevel = LogLevel::Info;
@@ -28,21 +29,50 @@ const char* ToString(LogLevel level) {
   return "?";
 }
 
-void Log::Write(LogLevel level, std::string text) {
-  LogEntry entry{level, std::move(text)};
-  std::vector<Sink> sinks;
+namespace {
+void PrintToConsole(const LogEntry& entry) {
   bool console;
   LogLevel consoleLevel;
   {
     std::lock_guard lock(State().mutex);
-    for (auto& [id, sink] : State().sinks) sinks.push_back(sink);
     console = State().consoleEnabled;
     consoleLevel = State().consoleLevel;
   }
-  if (console && level >= consoleLevel) {
-    std::fprintf(stderr, "[%s] %s\n", ToString(level), entry.text.c_str());
+  if (console && entry.level >= consoleLevel) std::fprintf(stderr, "[%s] %s\n", ToString(entry.level), entry.text.c_str());
+}
+
+void CallSinks(const LogEntry& entry) {
+  // A copy, so that a sink may add or remove sinks while it runs.
+  std::vector<Log::Sink> sinks;
+  {
+    std::lock_guard lock(State().mutex);
+    for (auto& [id, sink] : State().sinks) sinks.push_back(sink);
   }
   for (auto& sink : sinks) sink(entry);
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string text) {
+  LogEntry entry{level, std::move(text)};
+  PrintToConsole(entry);
+  CallSinks(entry);
+}
+
+void Log::Post(LogLevel level, std::string text) {
+  LogEntry entry{level, std::move(text)};
+  PrintToConsole(entry);
+  std::lock_guard lock(State().mutex);
+  State().posted.push_back(std::move(entry));
+}
+
+void Log::DeliverPosted() {
+  std::vector<LogEntry> posted;
+  {
+    std::lock_guard lock(State().mutex);
+    if (State().posted.empty()) return;
+    posted.swap(State().posted);
+  }
+  for (const LogEntry& entry : posted) CallSinks(entry);
 }
 
 int Log::AddSink(Sink sink) {

@@ -19,7 +19,9 @@ struct LogEntry {
 };
 
 // The engine's log. Game code logs fixed texts; tests capture them with LogCapture.
-// Thread-safe, since the save writer logs from its worker.
+// Sinks are called on the main thread only: worker threads Post their lines, and
+// the main thread hands them on in DeliverPosted, so a sink (or the object it
+// points into) is never called after RemoveSink returns.
 class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;
@@ -41,6 +43,13 @@ class Log {
   static void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
   }
+
+  // From a worker thread: the console line is printed at once; the sinks get the
+  // entry when the main thread next calls DeliverPosted.
+  static void Post(LogLevel level, std::string text);
+  // Main thread only: hands every posted entry to the sinks, oldest first. The
+  // engine calls it each frame and at shutdown; waits for workers call it too.
+  static void DeliverPosted();
 
   // Returns an id for RemoveSink.
   static int AddSink(Sink sink);

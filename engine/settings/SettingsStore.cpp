@@ -9,13 +9,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/util/AtomicFile.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) { Load(); }
+SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) {
+  Load();
+  if (!path_.empty()) writer_ = std::make_unique<SettingsWriter>(path_);
+}
+
+SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Load() {
   if (path_.empty()) return;
@@ -31,7 +35,7 @@ void SettingsStore::Load() {
   try {
     auto j = nlohmann::json::parse(ss.str());
     if (!j.is_object()) throw std::runtime_error("not an object");
-    std::map<std::string, Value> loaded;
+    SettingsSnapshot loaded;
     for (auto& [k, v] : j.items()) {
       if (!v.is_object() || !v.contains("t") || !v.contains("v")) throw std::runtime_error("bad entry " + k);
       const std::string t = v["t"].get<std::string>();
@@ -89,26 +93,20 @@ void SettingsStore::DeleteAll() {
   dirty_ = true;
 }
 
-bool SettingsStore::Save() {
-  if (!dirty_) return true;
-  if (path_.empty()) {
-    dirty_ = false;
-    return true;
-  }
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : values_) {
-    if (auto* i = std::get_if<int>(&v)) j[k] = {{"t", "i"}, {"v", *i}};
-    else if (auto* f = std::get_if<float>(&v)) j[k] = {{"t", "f"}, {"v", *f}};
-    else j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
-  }
-  std::string error;
-  if (!WriteFileAtomically(path_, j.dump(1), &error)) {
-    Log::Warning("Settings not saved: {0}", error);
-    return false;
-  }
+void SettingsStore::Save() {
+  if (!dirty()) return;
   dirty_ = false;
-  return true;
+  if (writer_) writer_->Submit(values_);
 }
+
+bool SettingsStore::Flush() {
+  Save();
+  const bool ok = writer_ ? writer_->Wait() : true;
+  Log::DeliverPosted();
+  return ok;
+}
+
+bool SettingsStore::dirty() const { return dirty_ || (writer_ && writer_->Failed()); }
 
 SettingsStore& Settings::Store() {
   Engine* e = Engine::Current();

@@ -1,18 +1,24 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
+
+#include "engine/settings/SettingsWriter.h"
 
 namespace engine {
 
 // The key-value store of integers, floats and strings. A key holds one kind at a
 // time; reading it as another kind gives the default. Changes reach disk on Save
-// (the engine saves at the end of any frame that changed something, and on quit),
-// written to a temporary file and renamed over the old one.
+// (the engine saves about once a second while something changed, and on pause,
+// quit and shutdown): the main thread hands a copy of the values to a writer
+// thread, which writes a temporary file and renames it over the old one.
 class SettingsStore {
  public:
   // An empty path keeps the store in memory only.
   explicit SettingsStore(std::string filePath = {});
+  // Waits until every handed-over snapshot is on disk.
+  ~SettingsStore();
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -24,17 +30,21 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file if anything changed; false when the write failed.
-  bool Save();
-  bool dirty() const { return dirty_; }
+  // Hands a copy of the values to the writer if anything changed since the last
+  // Save, or if the last write failed; returns at once.
+  void Save();
+  // Save, then wait for the writer; false when the write failed.
+  bool Flush();
+  // Something changed since the last Save, or the last write failed.
+  bool dirty() const;
   const std::string& filePath() const { return path_; }
 
  private:
   void Load();
-  using Value = std::variant<int, float, std::string>;
-  std::map<std::string, Value> values_;
+  SettingsSnapshot values_;
   std::string path_;
   bool dirty_ = false;
+  std::unique_ptr<SettingsWriter> writer_;
 };
 
 // The running engine's store.
@@ -50,7 +60,7 @@ class Settings {
   static bool HasKey(const std::string& k) { return Store().HasKey(k); }
   static void DeleteKey(const std::string& k) { Store().DeleteKey(k); }
   static void DeleteAll() { Store().DeleteAll(); }
-  static bool Save() { return Store().Save(); }
+  static void Save() { Store().Save(); }
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "framework/save/ISaveCapture.h"
 #include "framework/save/nrbf/SaveDict.h"
 
 namespace Korvi::Save {
@@ -15,6 +17,12 @@ class ISaveable {
   virtual SaveDict GetSaveData() = 0;
   // A child whose stored value is not a dictionary gets nullptr.
   virtual void Load(const SaveDict* saveData) = 0;
+
+  // Optional fast path for saving: a cheap copy of the state whose dictionary
+  // the worker builds. nullptr (the default) makes the store call GetSaveData at
+  // once. A saveable with children always has its own data built at once, since
+  // their keys are checked against it.
+  virtual std::shared_ptr<const ISaveCapture> CaptureSaveData() { return nullptr; }
 };
 
 }  // namespace Korvi::Save

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "framework/save/SaveExceptions.h"
 
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using DataPtr = std::shared_ptr<const SaveDict>;
+using DataPtr = std::shared_ptr<const CapturedSave>;
 
 // A key's writes are valid while neither the key nor the whole folder has been
 // deleted since they were queued.
@@ -37,7 +39,9 @@ struct Stamp {
 struct PendingWrite {
   DataPtr data;
   Stamp stamp;
-  std::string path;
+  // The folder at save time; the worker names the file, sparing the main thread
+  // the digest.
+  std::string directory;
 };
 
 // A key is here while one of its writes runs; `queue` holds the later ones in
@@ -75,11 +79,29 @@ void SyncDirectory(const fs::path& dir) {
   }
 }
 
+std::optional<std::string> DigestName(std::string_view plain) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(plain.data(), plain.size(), digest, &length, EVP_sha256(), nullptr) != 1) return std::nullopt;
+  unsigned char text[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
+  int n = EVP_EncodeBlock(text, digest, static_cast<int>(length));
+  if (n <= 0) return std::nullopt;
+  std::string name;
+  name.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    if (text[i] != '/') name.push_back(static_cast<char>(text[i]));
+  return name;
+}
+
+std::string PathOf(const std::string& directory, const std::string& key) {
+  return (fs::path(directory) / DigestName(key).value_or(std::string())).string();
+}
+
 class Writer {
  public:
   Writer() {
     // The log's state must outlive this object, whose worker may still log.
-    engine::Log::RemoveSink(engine::Log::AddSink([](const engine::LogEntry&) {}));
+    engine::Log::DeliverPosted();
   }
   ~Writer() {
     WaitIdle();
@@ -98,9 +120,9 @@ class Writer {
     codec_ = codec ? std::move(codec) : ISaveCodec::Default();
   }
 
-  void Save(DataPtr data, const std::string& key, std::string path) {
+  void Save(DataPtr data, const std::string& key) {
     std::lock_guard guard(lock_);
-    PendingWrite write{data, StampOf(key), std::move(path)};
+    PendingWrite write{data, StampOf(key), directory};
     auto it = busy_.find(key);
     if (it != busy_.end()) {
       it->second.latest = std::move(data);
@@ -170,9 +192,9 @@ class Writer {
         Write(job, *codec);
       } catch (const std::exception& e) {
         // Nobody awaits a write: report it the way unobserved task errors are.
-        engine::Log::Error("Unobserved task exception: {0}", e.what());
+        Report(engine::LogLevel::Error, fmt::format("Unobserved task exception: {0}", e.what()));
       } catch (...) {
-        engine::Log::Error("Unobserved task exception: unknown exception");
+        Report(engine::LogLevel::Error, "Unobserved task exception: unknown exception");
       }
       guard.lock();
       auto it = busy_.find(job.key);
@@ -186,15 +208,25 @@ class Writer {
     }
   }
 
+  // The worker's lines go to the sinks on the main thread.
+  static void Report(engine::LogLevel level, std::string text) { engine::Log::Post(level, std::move(text)); }
+
   // Runs on the worker, without the lock except around the final rename.
   void Write(const Job& job, const ISaveCodec& codec) {
-    auto bytes = codec.Encode(*job.write.data);
+    const SaveDict* data = job.write.data->Plain();
+    SaveDict built;
+    if (!data) {
+      built = job.write.data->Build();
+      data = &built;
+    }
+    auto bytes = codec.Encode(*data);
     if (!bytes) {
-      engine::Log::Error("Unobserved task exception: {0}", bytes.error().message);
+      Report(engine::LogLevel::Error, fmt::format("Unobserved task exception: {0}", bytes.error().message));
       return;
     }
-    const fs::path target(job.write.path);
-    const std::string tmp = job.write.path + ".tmp";
+    const std::string path = PathOf(job.write.directory, job.key);
+    const fs::path target(path);
+    const std::string tmp = path + ".tmp";
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -202,7 +234,7 @@ class Writer {
     if (fd >= 0 && ::close(fd) != 0) ok = false;
     if (!ok) {
       ::unlink(tmp.c_str());
-      engine::Log::Warning("Save file not saved because of IOException!");
+      Report(engine::LogLevel::Warning, "Save file not saved because of IOException!");
       return;
     }
     bool renamed = false, current = false;
@@ -211,10 +243,10 @@ class Writer {
       // was overtaken by a delete can never bring the file back.
       std::lock_guard guard(lock_);
       current = IsCurrent(job.key, job.write.stamp);
-      if (current) renamed = ::rename(tmp.c_str(), job.write.path.c_str()) == 0;
+      if (current) renamed = ::rename(tmp.c_str(), path.c_str()) == 0;
     }
     if (!renamed) ::unlink(tmp.c_str());
-    if (current && !renamed) engine::Log::Warning("Save file not saved because of IOException!");
+    if (current && !renamed) Report(engine::LogLevel::Warning, "Save file not saved because of IOException!");
     if (renamed) SyncDirectory(target.parent_path());
   }
 
@@ -240,12 +272,12 @@ void SaveFileIO::Initialize(std::string directoryPath) { TheWriter().directory =
 
 const std::string& SaveFileIO::DirectoryPath() { return TheWriter().directory; }
 
-void SaveFileIO::Save(SaveDict data, const std::string& key) {
-  TheWriter().Save(std::make_shared<const SaveDict>(std::move(data)), key, GetFilePath(key));
+void SaveFileIO::Save(CapturedSave data, const std::string& key) {
+  TheWriter().Save(std::make_shared<const CapturedSave>(std::move(data)), key);
 }
 
 std::optional<SaveDict> SaveFileIO::Load(const std::string& key) {
-  if (DataPtr pending = TheWriter().Pending(key)) return *pending;
+  if (DataPtr pending = TheWriter().Pending(key)) return pending->Build();
   CreateDirectory();
   const std::string path = GetFilePath(key);
   std::error_code ec;
@@ -278,30 +310,19 @@ void SaveFileIO::CreateDirectory() {
   fs::create_directories(DirectoryPath(), ec);
 }
 
-std::string SaveFileIO::GetFilePath(const std::string& key) {
-  return (fs::path(DirectoryPath()) / SHA256(key).value_or(std::string())).string();
-}
+std::string SaveFileIO::GetFilePath(const std::string& key) { return PathOf(DirectoryPath(), key); }
 
-std::optional<std::string> SaveFileIO::SHA256(std::string_view plain) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(plain.data(), plain.size(), digest, &length, EVP_sha256(), nullptr) != 1) return std::nullopt;
-  unsigned char text[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
-  int n = EVP_EncodeBlock(text, digest, static_cast<int>(length));
-  if (n <= 0) return std::nullopt;
-  std::string name;
-  name.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    if (text[i] != '/') name.push_back(static_cast<char>(text[i]));
-  return name;
-}
+std::optional<std::string> SaveFileIO::SHA256(std::string_view plain) { return DigestName(plain); }
 
 bool SaveFileIO::HaveSaveFile(const std::string& key) {
   std::error_code ec;
   return fs::exists(GetFilePath(key), ec);
 }
 
-void SaveFileIO::WaitForPendingWrites() { TheWriter().WaitIdle(); }
+void SaveFileIO::WaitForPendingWrites() {
+  TheWriter().WaitIdle();
+  engine::Log::DeliverPosted();
+}
 
 void SaveFileIO::SetCodec(std::shared_ptr<const ISaveCodec> codec) { TheWriter().SetCodec(std::move(codec)); }
 

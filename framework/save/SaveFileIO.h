@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/save/CapturedSave.h"
 #include "framework/save/ISaveCodec.h"
 #include "framework/save/nrbf/SaveDict.h"
 
@@ -20,7 +21,8 @@ class SaveFileIO {
   static const std::string& DirectoryPath();
 
   // Queues the write; a busy key's writes run one after another in call order.
-  static void Save(SaveDict data, const std::string& key);
+  // The worker builds what is left to build, encodes and writes it.
+  static void Save(CapturedSave data, const std::string& key);
   // nullopt when there is no file or its stream is damaged. While writes of the
   // key are pending, answers from the newest of them without touching the disk.
   // Throws IOException when the file cannot be read and InvalidCastException
@@ -34,6 +36,7 @@ class SaveFileIO {
   // Base64 of the SHA-256 of the key's bytes, every "/" removed; nullopt on failure.
   static std::optional<std::string> SHA256(std::string_view plain);
   static bool HaveSaveFile(const std::string& key);
+  // Also hands the worker's log lines to the sinks.
   static void WaitForPendingWrites();
   static void SetCodec(std::shared_ptr<const ISaveCodec> codec);
 };

@@ -27,14 +27,17 @@ void SaveManager::Save(ISaveable& saveable) {
   SaveFileIO::Save(GetSaveData(saveable), key);
 }
 
-SaveDict SaveManager::GetSaveData(ISaveable& saveable) {
-  SaveDict data = saveable.GetSaveData();
-  if (auto* nested = dynamic_cast<INestedSaveable*>(&saveable)) {
-    for (ISaveable* child : nested->GetChildren()) {
-      std::string childKey = child->Key();
-      if (data.Contains(childKey)) throw SerializationException("Child saveable key duplicated with parent's key");
-      data.Append(std::move(childKey), GetSaveData(*child));
-    }
+CapturedSave SaveManager::GetSaveData(ISaveable& saveable) {
+  auto* nested = dynamic_cast<INestedSaveable*>(&saveable);
+  if (!nested) {
+    if (auto capture = saveable.CaptureSaveData()) return CapturedSave(std::move(capture));
+    return CapturedSave(saveable.GetSaveData());
+  }
+  CapturedSave data(saveable.GetSaveData());
+  for (ISaveable* child : nested->GetChildren()) {
+    std::string childKey = child->Key();
+    if (data.HasKey(childKey)) throw SerializationException("Child saveable key duplicated with parent's key");
+    data.AddChild(std::move(childKey), GetSaveData(*child));
   }
   return data;
 }

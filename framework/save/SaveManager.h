@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/save/CapturedSave.h"
 #include "framework/save/INestedSaveable.h"
 #include "framework/save/ISaveCodec.h"
 #include "framework/save/ISaveable.h"
@@ -21,7 +22,9 @@ class SaveManager {
   static void Initialize();
 
   // Throws SerializationException when a child's key clashes with a key already in
-  // its parent's data; the key still counts as saved in the cache then.
+  // its parent's data; the key still counts as saved in the cache then. A
+  // saveable's capture, when it offers one, is built into its dictionary on the
+  // worker; the others' dictionaries are built here.
   static void Save(ISaveable& saveable);
   // False when there is no file (with a warning) or the file is damaged; the
   // object is untouched then.
@@ -33,13 +36,16 @@ class SaveManager {
   static void DeleteSaveFile(const std::string& key);
   static void DeleteAllSaveFiles();
 
-  // Blocks until every queued write is on disk. For tests and shutdown.
+  // Blocks until every queued write is on disk, then hands the writer's log lines
+  // to the sinks. For tests and shutdown.
   static void WaitForPendingWrites();
   // Replaces the file codec (tests inject failures); nullptr restores the default.
   static void SetCodec(std::shared_ptr<const ISaveCodec> codec);
 
  private:
-  static SaveDict GetSaveData(ISaveable& saveable);
+  // The nested capture: each saveable's capture when it offers one, else its
+  // dictionary built now.
+  static CapturedSave GetSaveData(ISaveable& saveable);
   static void LoadSaveData(ISaveable& saveable, const SaveDict* data);
   static bool CacheSaveStatus(ISaveable& saveable) { return CacheSaveStatus(saveable.Key()); }
   static bool CacheSaveStatus(const std::string& key);

@@ -23,6 +23,8 @@
 #include "engine/settings/SettingsStore.h"
 #include "tests/core/gameflow_support.h"
 
+#include <mutex>
+
 namespace gameflowtest {
 namespace {
 
@@ -67,6 +69,43 @@ TEST_F(GameFixture, AQuitSaveContinuesOnTheNextStart) {
   EXPECT_EQ(p.stepCounter->StepCount(), steps);
   ASSERT_TRUE(RunUntilWaiting());
   EXPECT_EQ(TrayIds(*p.tray), tray);  // nothing dealt over the restored tray
+}
+
+// The board, tray and combo counter hand over captures that the save worker
+// builds: the file must hold the very bytes the dictionaries built at once give.
+TEST_F(GameFixture, TheRecordBuiltOnTheWorkerHasTheBytesOfTheDictionaries) {
+  struct Recording : Korvi::Save::ISaveCodec {
+    mutable std::mutex m;
+    mutable std::vector<Korvi::Save::SaveDict> roots;
+    Korvi::Save::Nrbf::Result<std::vector<std::uint8_t>> Encode(const Korvi::Save::SaveDict& root) const override {
+      std::lock_guard lock(m);
+      roots.push_back(root);
+      return Default()->Encode(root);
+    }
+    Korvi::Save::Nrbf::Result<Korvi::Save::SaveValue> Decode(std::span<const std::uint8_t> b) const override {
+      return Default()->Decode(b);
+    }
+  };
+  BootAndOpen();
+  Play(5);
+  ASSERT_NE(BoardRows(), std::vector<std::string>(10, std::string(10, '.')));
+  zolt::GameEnvironment& env = *p.environment;
+  int captured = 0;
+  for (auto* child : env.GetChildren()) captured += child->CaptureSaveData() != nullptr;
+  EXPECT_GE(captured, 3);
+
+  auto codec = std::make_shared<Recording>();
+  Korvi::Save::SaveManager::SetCodec(codec);
+  Korvi::Save::SaveManager::Save(env);
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  Korvi::Save::SaveManager::SetCodec(nullptr);
+
+  Korvi::Save::SaveDict eager = env.GetSaveData();
+  for (auto* child : env.GetChildren()) eager.Append(child->Key(), child->GetSaveData());
+  ASSERT_EQ(codec->roots.size(), 1u);
+  EXPECT_EQ(codec->roots[0], eager);
+  const auto* dflt = Korvi::Save::ISaveCodec::Default().get();
+  EXPECT_EQ(dflt->Encode(codec->roots[0]).value(), dflt->Encode(eager).value());
 }
 
 TEST_F(GameFixture, TheNormalGameDealsThroughTheCompositeRuleAndKeepsItsRecord) {
