@@ -89,7 +89,31 @@ TypeRef ArrayOf(std::string_view elemName)
 // others fall back to a hash map.
 class IdIndex {
 public:
-    explicit IdIndex(std::size_t inputSize) : dense_(2 * inputSize / 8 + 64) {}
+    // Makes room for the ids of an input of this size; slots are all empty.
+    void Prepare(std::size_t inputSize)
+    {
+        const std::size_t want = 2 * inputSize / 8 + 64;
+        if (dense_.size() < want) {
+            dense_.resize(want);
+        }
+    }
+    // Empties the slots of these ids (the ones inserted), so the next input finds them empty.
+    template <class Ids>
+    void Forget(const Ids& ids)
+    {
+        for (const auto& o : ids) {
+            if (std::uint32_t* slot = Dense(o.id)) {
+                *slot = 0;
+            }
+        }
+        sparse_.clear();
+    }
+    std::size_t Capacity() const { return dense_.size(); }
+    void Release()
+    {
+        std::vector<std::uint32_t>().swap(dense_);
+        sparse_ = {};
+    }
 
     // False when the id is already taken.
     bool Insert(std::int32_t id, std::size_t pos)
@@ -131,16 +155,103 @@ private:
     std::unordered_map<std::int32_t, std::size_t> sparse_;
 };
 
+// The decoder's tables, kept by each thread from one stream to the next: a save
+// is read often, and setting them up again cost about as much as reading it.
+// What a large stream made them grow to is let go once it is read.
+struct Workspace {
+    std::vector<RawObj> objects;
+    IdIndex index;
+    std::vector<std::unique_ptr<ClassMeta>> metaStore;
+    std::size_t metasUsed = 0;
+    std::unordered_map<std::int32_t, ClassMeta*> metas;
+    std::vector<RawVal> pool; // members of every class object, in reading order
+    std::unordered_map<std::int32_t, std::string> libraries;
+    std::vector<std::string> texts; // decimals and boxed strings, in reading order
+    bool busy = false;
+
+    static constexpr std::size_t kKeptInput = std::size_t{64} << 10;
+
+    void Prepare(std::size_t inputSize)
+    {
+        index.Prepare(inputSize);
+        // Records take about two dozen bytes on average in real saves.
+        objects.reserve(inputSize / 24 + 8);
+        // Members take a few bytes each; the pool grows past this if needed.
+        pool.reserve(inputSize / 6 + 16);
+    }
+    void Finish()
+    {
+        index.Forget(objects);
+        objects.clear();
+        pool.clear();
+        texts.clear();
+        metas.clear();
+        libraries.clear();
+        metasUsed = 0;
+        if (index.Capacity() > 2 * kKeptInput / 8 + 64 || objects.capacity() > kKeptInput / 24 + 8 ||
+            pool.capacity() > kKeptInput / 6 + 16 || metaStore.size() > 256) {
+            index.Release();
+            std::vector<RawObj>().swap(objects);
+            std::vector<RawVal>().swap(pool);
+            std::vector<std::string>().swap(texts);
+            std::vector<std::unique_ptr<ClassMeta>>().swap(metaStore);
+            metas = {};
+            libraries = {};
+        }
+    }
+    // A class record's metadata slot, reusing one from an earlier stream when there is one.
+    ClassMeta* NewMeta()
+    {
+        if (metasUsed == metaStore.size()) {
+            metaStore.push_back(std::make_unique<ClassMeta>());
+        } else {
+            ClassMeta& m = *metaStore[metasUsed];
+            m.name.clear();
+            m.libId = 0;
+            m.names.clear();
+            m.types.clear();
+            m.plan.reset();
+        }
+        return metaStore[metasUsed++].get();
+    }
+};
+
+// Lends the calling thread's workspace for one decode (a fresh one if it is in use).
+class WorkspaceLease {
+public:
+    WorkspaceLease()
+    {
+        thread_local Workspace shared;
+        if (!shared.busy) {
+            ws_ = &shared;
+        } else {
+            own_ = std::make_unique<Workspace>();
+            ws_ = own_.get();
+        }
+        ws_->busy = true;
+    }
+    ~WorkspaceLease()
+    {
+        ws_->Finish();
+        ws_->busy = false;
+    }
+    WorkspaceLease(const WorkspaceLease&) = delete;
+    WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+    Workspace& operator*() { return *ws_; }
+
+private:
+    Workspace* ws_ = nullptr;
+    std::unique_ptr<Workspace> own_;
+};
+
 class Decoder {
 public:
-    Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits)
+    Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits, Workspace& ws)
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
-          budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), index_(bytes.size())
+          budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), objects_(ws.objects), index_(ws.index),
+          ws_(ws), metas_(ws.metas), pool_(ws.pool), libraries_(ws.libraries), texts_(ws.texts)
     {
-        // Records take about two dozen bytes on average in real saves.
-        objects_.reserve(bytes.size() / 24 + 8);
-        // Members take a few bytes each; the pool grows past this if needed.
-        pool_.reserve(bytes.size() / 6 + 16);
+        ws.Prepare(bytes.size());
     }
 
     Result<SaveValue> Run()
@@ -637,7 +748,7 @@ private:
                 lastMetaId_ = metaId;
             }
         } else {
-            auto meta = std::make_unique<ClassMeta>();
+            ClassMeta* meta = ws_.NewMeta();
             std::int32_t count = 0;
             if (!Str(&meta->name) || !Count(&count, "member count")) {
                 return false;
@@ -651,7 +762,7 @@ private:
                     return false;
                 }
             }
-            if (!ReadMemberTypes(meta.get(), count)) {
+            if (!ReadMemberTypes(meta, count)) {
                 return false;
             }
             if (rt == Record::ClassWithMembersAndTypes) {
@@ -662,10 +773,9 @@ private:
                     return Fail(fmt::format("unknown library {}", meta->libId));
                 }
             }
-            obj.meta = meta.get();
-            metas_[obj.id] = meta.get();
+            obj.meta = meta;
+            metas_[obj.id] = meta;
             lastMeta_ = nullptr;
-            metaStore_.push_back(std::move(meta));
         }
         const ClassMeta& meta = *obj.meta;
         const std::size_t n = meta.types.size();
@@ -1414,15 +1524,15 @@ private:
     std::size_t budget_;
     std::optional<Error> error_;
     std::int32_t rootId_ = 0;
-    std::vector<RawObj> objects_;
-    IdIndex index_;
-    std::vector<std::unique_ptr<ClassMeta>> metaStore_;
-    std::unordered_map<std::int32_t, ClassMeta*> metas_;
+    std::vector<RawObj>& objects_;
+    IdIndex& index_;
+    Workspace& ws_;
+    std::unordered_map<std::int32_t, ClassMeta*>& metas_;
     ClassMeta* lastMeta_ = nullptr;
     std::int32_t lastMetaId_ = 0;
-    std::vector<RawVal> pool_; // members of every class object, in reading order
-    std::unordered_map<std::int32_t, std::string> libraries_;
-    std::vector<std::string> texts_; // decimals and boxed strings, in reading order
+    std::vector<RawVal>& pool_;
+    std::unordered_map<std::int32_t, std::string>& libraries_;
+    std::vector<std::string>& texts_;
 };
 
 } // namespace
@@ -1434,7 +1544,8 @@ Result<SaveValue> NrbfReader::Decode(std::span<const std::uint8_t> bytes)
 
 Result<SaveValue> NrbfReader::Decode(std::span<const std::uint8_t> bytes, const Limits& limits)
 {
-    Decoder d(bytes, limits);
+    WorkspaceLease ws;
+    Decoder d(bytes, limits, *ws);
     return d.Run();
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -212,24 +213,34 @@ const TypeRef kStringObjectKvp =
     TypeRef::Class(GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType}), std::string(kCorlibName), true);
 const std::string kStringObjectKvpArray = kStringObjectKvp.name + "[]";
 
-// Member names are short: compared a word at a time without a call.
-bool SameText(std::string_view a, std::string_view b)
+// Member and class names are short: compared a word at a time without a call,
+// the last word overlapping the one before it rather than going byte by byte.
+inline bool SameText(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
         return false;
     }
-    std::size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) {
-            return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    auto word = [](const char* p, auto zero) {
+        decltype(zero) w;
+        std::memcpy(&w, p, sizeof(w));
+        return w;
+    };
+    if (n >= 8) {
+        std::uint64_t diff = 0;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            diff |= word(x + i, std::uint64_t{}) ^ word(y + i, std::uint64_t{});
         }
+        return (diff | (word(x + n - 8, std::uint64_t{}) ^ word(y + n - 8, std::uint64_t{}))) == 0;
     }
-    for (; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
+    if (n >= 4) {
+        return ((word(x, std::uint32_t{}) ^ word(y, std::uint32_t{})) |
+                (word(x + n - 4, std::uint32_t{}) ^ word(y + n - 4, std::uint32_t{}))) == 0;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i]) {
             return false;
         }
     }
@@ -256,6 +267,44 @@ std::int32_t ListCapacity(const SaveList& l)
 
 class Encoder {
 public:
+    // Back to the state of a new encoder; the tables keep their room for the
+    // next graph. Everything keyed by address or view belongs to one graph only.
+    void Reset()
+    {
+        out_ = {};
+        cur_ = nullptr;
+        limit_ = nullptr;
+        error_.reset();
+        currentId_ = 1;
+        previousObj_ = nullptr;
+        previousId_ = 0;
+        pendingNulls_ = 0;
+        depth_ = 0;
+        queue_.clear();
+        sharedIds_.clear();
+        libraries_.clear();
+        recentLibraries_ = {};
+        nextRecent_ = 0;
+        comparers_.clear();
+        emptyArrays_.clear();
+        metas_.clear();
+        lastMeta_ = nullptr;
+        lastMetaName_ = {};
+        memberStack_.clear();
+        names_.clear();
+        kvpTypes_.clear();
+        mapKvp_.m.clear();
+        tails_.clear();
+        // What a very large graph made the tables grow to is let go.
+        if (memberStack_.capacity() > kKeptMembers || sharedIds_.bucket_count() > kKeptMembers ||
+            kvpTypes_.bucket_count() > kKeptMembers || mapKvp_.m.bucket_count() > kKeptMembers) {
+            memberStack_ = {};
+            sharedIds_ = {};
+            kvpTypes_ = {};
+            mapKvp_.m = {};
+        }
+    }
+
     Result<std::vector<std::uint8_t>> Run(const Obj& root)
     {
         out_.resize(8192);
@@ -1476,6 +1525,7 @@ private:
 
     static constexpr int kMaxDepth = 256;
     static constexpr std::size_t kMaxInlineMembers = 16;
+    static constexpr std::size_t kKeptMembers = 4096;
 
     std::vector<std::uint8_t> out_;
     std::uint8_t* cur_ = nullptr;   // next byte to write in out_
@@ -1511,6 +1561,39 @@ private:
     std::deque<SaveValue> tails_;
 };
 
+// Lends the calling thread's encoder for one graph (a fresh one if it is in
+// use): setting up its tables again cost a sizeable part of writing a save.
+class EncoderLease {
+public:
+    EncoderLease()
+    {
+        thread_local Slot shared;
+        if (!shared.busy) {
+            slot_ = &shared;
+        } else {
+            own_ = std::make_unique<Slot>();
+            slot_ = own_.get();
+        }
+        slot_->busy = true;
+    }
+    ~EncoderLease()
+    {
+        slot_->encoder.Reset();
+        slot_->busy = false;
+    }
+    EncoderLease(const EncoderLease&) = delete;
+    EncoderLease& operator=(const EncoderLease&) = delete;
+    Encoder& operator*() { return slot_->encoder; }
+
+private:
+    struct Slot {
+        Encoder encoder;
+        bool busy = false;
+    };
+    Slot* slot_ = nullptr;
+    std::unique_ptr<Slot> own_;
+};
+
 } // namespace
 
 Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveValue& root)
@@ -1519,14 +1602,14 @@ Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveValue& root)
     if (!obj) {
         return Error{fmt::format("cannot write a {} as the root of a stream", KindName(root.kind()))};
     }
-    Encoder e;
-    return e.Run(*obj);
+    EncoderLease e;
+    return (*e).Run(*obj);
 }
 
 Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveDict& root)
 {
-    Encoder e;
-    return e.Run(Obj{Obj::K::Dict, &root});
+    EncoderLease e;
+    return (*e).Run(Obj{Obj::K::Dict, &root});
 }
 
 } // namespace Korvi::Save::Nrbf
