@@ -27,27 +27,33 @@ constexpr std::string_view kStringComparer =
     "System.Collections.Generic.GenericEqualityComparer`1[[System.String, mscorlib, Version=4.0.0.0, "
     "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
 
-std::optional<PrimitiveType> PrimitiveOf(SaveValue::Kind k)
-{
+// The wire primitive of each value kind; Null for kinds that are not primitives.
+constexpr auto kPrimitiveOfKind = [] {
     using K = SaveValue::Kind;
-    switch (k) {
-    case K::Boolean: return PrimitiveType::Boolean;
-    case K::Byte: return PrimitiveType::Byte;
-    case K::Char: return PrimitiveType::Char;
-    case K::Decimal: return PrimitiveType::Decimal;
-    case K::Double: return PrimitiveType::Double;
-    case K::Int16: return PrimitiveType::Int16;
-    case K::Int32: return PrimitiveType::Int32;
-    case K::Int64: return PrimitiveType::Int64;
-    case K::SByte: return PrimitiveType::SByte;
-    case K::Single: return PrimitiveType::Single;
-    case K::TimeSpan: return PrimitiveType::TimeSpan;
-    case K::DateTime: return PrimitiveType::DateTime;
-    case K::UInt16: return PrimitiveType::UInt16;
-    case K::UInt32: return PrimitiveType::UInt32;
-    case K::UInt64: return PrimitiveType::UInt64;
-    default: return std::nullopt;
-    }
+    std::array<PrimitiveType, static_cast<std::size_t>(K::Record) + 1> t{};
+    t.fill(PrimitiveType::Null);
+    t[static_cast<std::size_t>(K::Boolean)] = PrimitiveType::Boolean;
+    t[static_cast<std::size_t>(K::Byte)] = PrimitiveType::Byte;
+    t[static_cast<std::size_t>(K::Char)] = PrimitiveType::Char;
+    t[static_cast<std::size_t>(K::Decimal)] = PrimitiveType::Decimal;
+    t[static_cast<std::size_t>(K::Double)] = PrimitiveType::Double;
+    t[static_cast<std::size_t>(K::Int16)] = PrimitiveType::Int16;
+    t[static_cast<std::size_t>(K::Int32)] = PrimitiveType::Int32;
+    t[static_cast<std::size_t>(K::Int64)] = PrimitiveType::Int64;
+    t[static_cast<std::size_t>(K::SByte)] = PrimitiveType::SByte;
+    t[static_cast<std::size_t>(K::Single)] = PrimitiveType::Single;
+    t[static_cast<std::size_t>(K::TimeSpan)] = PrimitiveType::TimeSpan;
+    t[static_cast<std::size_t>(K::DateTime)] = PrimitiveType::DateTime;
+    t[static_cast<std::size_t>(K::UInt16)] = PrimitiveType::UInt16;
+    t[static_cast<std::size_t>(K::UInt32)] = PrimitiveType::UInt32;
+    t[static_cast<std::size_t>(K::UInt64)] = PrimitiveType::UInt64;
+    return t;
+}();
+
+inline std::optional<PrimitiveType> PrimitiveOf(SaveValue::Kind k)
+{
+    const PrimitiveType p = kPrimitiveOfKind[static_cast<std::size_t>(k)];
+    return p == PrimitiveType::Null ? std::nullopt : std::optional<PrimitiveType>(p);
 }
 
 // Types whose arrays the formatter declares as PrimitiveArray (not DateTime,
@@ -285,6 +291,8 @@ public:
         libraries_.clear();
         recentLibraries_ = {};
         nextRecent_ = 0;
+        lastLibrary_ = {};
+        lastLibraryId_ = 0;
         comparers_.clear();
         emptyArrays_.clear();
         metas_.clear();
@@ -318,9 +326,8 @@ public:
         I32(0);
         EnsureLibrary(LibraryOf(root));
         queue_.push_back({root, rootId});
-        while (!queue_.empty() && !error_) {
-            auto [obj, id] = queue_.front();
-            queue_.pop_front();
+        for (std::size_t next = 0; next < queue_.size() && !error_; ++next) {
+            const auto [obj, id] = queue_[next];
             WriteTop(obj, id);
         }
         if (error_) {
@@ -567,6 +574,20 @@ private:
         return true;
     }
     std::int32_t EnsureLibrary(std::string_view library)
+    {
+        // Most calls name the library of the call before.
+        if (library.data() == lastLibrary_.data() && library.size() == lastLibrary_.size() && !library.empty()) {
+            if (lastLibraryId_ > 0) {
+                FlushNulls();
+            }
+            return lastLibraryId_;
+        }
+        const std::int32_t id = EnsureLibrarySlow(library);
+        lastLibrary_ = library;
+        lastLibraryId_ = id;
+        return id;
+    }
+    std::int32_t EnsureLibrarySlow(std::string_view library)
     {
         std::int32_t id = 0;
         if (KnownLibrary(library, &id)) {
@@ -1536,7 +1557,7 @@ private:
     std::int32_t previousId_ = 0;
     std::int32_t pendingNulls_ = 0;
     int depth_ = 0;
-    std::deque<std::pair<Obj, std::int32_t>> queue_;
+    std::vector<std::pair<Obj, std::int32_t>> queue_; // objects to write, in order; read by position
     std::unordered_map<const void*, std::int32_t> sharedIds_;
     struct Library {
         std::string name;
@@ -1545,6 +1566,8 @@ private:
     std::deque<Library> libraries_; // a deque: their addresses are object identities
     std::array<std::pair<std::string_view, std::int32_t>, 4> recentLibraries_{};
     std::size_t nextRecent_ = 0;
+    std::string_view lastLibrary_; // what EnsureLibrary was last asked, and its answer
+    std::int32_t lastLibraryId_ = 0;
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
