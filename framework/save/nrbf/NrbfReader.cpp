@@ -59,24 +59,27 @@ struct RawVal {
     std::uint64_t bits = 0; // Prim: the value's bits, already checked
 };
 
+// An array as read: its element type, shape and elements (null runs kept as runs).
+struct RawArray {
+    TypeRef elemType;
+    std::vector<std::int32_t> lengths;
+    std::vector<std::int32_t> lowerBounds;
+    std::vector<RawVal> values;
+};
+
+// Plain data, so the table of every object of a stream is cheap to fill and clear.
 struct RawObj {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
+    bool visiting = false;
     std::int32_t id = 0;
     ClassMeta* meta = nullptr; // owned by the decoder
     std::size_t strAt = 0; // String: its bytes in the input
     std::uint32_t strLen = 0;
-    struct ArrayInfo {
-        TypeRef elemType;
-        std::vector<std::int32_t> lengths;
-        std::vector<std::int32_t> lowerBounds;
-    };
-    std::unique_ptr<ArrayInfo> array;
-    std::int64_t count = 0; // array: number of elements
-    std::vector<RawVal> values; // arrays; a class keeps its members in the decoder's shared pool
-    std::uint32_t first = 0;    // class: position of its members in that pool
+    std::uint32_t array = 0;  // Array: its slot in the workspace's arrays
+    std::int64_t count = 0;   // array: number of elements
+    std::uint32_t first = 0;  // class: position of its members in the decoder's shared pool
     std::uint32_t refs = 0;
-    bool visiting = false;
 };
 
 TypeRef ArrayOf(std::string_view elemName)
@@ -167,6 +170,8 @@ struct Workspace {
     std::vector<RawVal> pool; // members of every class object, in reading order
     std::unordered_map<std::int32_t, std::string> libraries;
     std::vector<std::string> texts; // decimals and boxed strings, in reading order
+    std::vector<std::unique_ptr<RawArray>> arrays;
+    std::size_t arraysUsed = 0;
     bool busy = false;
 
     static constexpr std::size_t kKeptInput = std::size_t{64} << 10;
@@ -188,6 +193,15 @@ struct Workspace {
         metas.clear();
         libraries.clear();
         metasUsed = 0;
+        arraysUsed = 0;
+        if (arrays.size() > 256) {
+            arrays.resize(256);
+        }
+        for (auto& a : arrays) {
+            if (a->values.capacity() > kKeptInput / 4) {
+                a->values = {};
+            }
+        }
         if (index.Capacity() > 2 * kKeptInput / 8 + 64 || objects.capacity() > kKeptInput / 24 + 8 ||
             pool.capacity() > kKeptInput / 6 + 16 || metaStore.size() > 256) {
             index.Release();
@@ -198,6 +212,19 @@ struct Workspace {
             metas = {};
             libraries = {};
         }
+    }
+    // An array's slot, emptied, reusing one from an earlier stream when there is one.
+    std::uint32_t NewArray()
+    {
+        if (arraysUsed == arrays.size()) {
+            arrays.push_back(std::make_unique<RawArray>());
+        } else {
+            RawArray& a = *arrays[arraysUsed];
+            a.lengths.clear();
+            a.lowerBounds.clear();
+            a.values.clear();
+        }
+        return static_cast<std::uint32_t>(arraysUsed++);
     }
     // A class record's metadata slot, reusing one from an earlier stream when there is one.
     ClassMeta* NewMeta()
@@ -826,7 +853,9 @@ private:
     {
         RawObj arr;
         arr.kind = RawObj::Kind::Array;
-        arr.array = std::make_unique<RawObj::ArrayInfo>();
+        arr.array = ws_.NewArray();
+        // Nested arrays read below add slots, which leaves this one where it is.
+        RawArray& data = *ws_.arrays[arr.array];
         if (!I32(&arr.id)) {
             return false;
         }
@@ -862,7 +891,7 @@ private:
                 if (total > 0x7FFFFFFF) {
                     return Fail("array too large");
                 }
-                arr.array->lengths.push_back(l);
+                data.lengths.push_back(l);
             }
             if (offsets) {
                 for (std::int32_t i = 0; i < rank; ++i) {
@@ -870,7 +899,7 @@ private:
                     if (!I32(&lb)) {
                         return false;
                     }
-                    arr.array->lowerBounds.push_back(lb);
+                    data.lowerBounds.push_back(lb);
                 }
             }
             std::uint8_t btc = 0;
@@ -887,7 +916,7 @@ private:
             bt = info.bt;
             len = static_cast<std::int32_t>(total);
             if (rank == 1 && !offsets && s == Wire::ArrayShape::Single) {
-                arr.array->lengths.clear();
+                data.lengths.clear();
             }
         } else if (rt == Record::ArraySinglePrimitive) {
             if (!Count(&len, "array length") || !ReadPrimitiveCode(&info.prim)) {
@@ -905,16 +934,16 @@ private:
         }
         arr.count = len;
         switch (bt) {
-        case BinaryType::Primitive: arr.array->elemType = TypeRef::Of(info.prim); break;
-        case BinaryType::String: arr.array->elemType = TypeRef::String(); break;
-        case BinaryType::Object: arr.array->elemType = TypeRef::Object(); break;
-        case BinaryType::SystemClass: arr.array->elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
+        case BinaryType::Primitive: data.elemType = TypeRef::Of(info.prim); break;
+        case BinaryType::String: data.elemType = TypeRef::String(); break;
+        case BinaryType::Object: data.elemType = TypeRef::Object(); break;
+        case BinaryType::SystemClass: data.elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
         case BinaryType::Class:
-            arr.array->elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
+            data.elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
             break;
-        case BinaryType::ObjectArray: arr.array->elemType = ArrayOf("System.Object"); break;
-        case BinaryType::StringArray: arr.array->elemType = ArrayOf("System.String"); break;
-        case BinaryType::PrimitiveArray: arr.array->elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
+        case BinaryType::ObjectArray: data.elemType = ArrayOf("System.Object"); break;
+        case BinaryType::StringArray: data.elemType = ArrayOf("System.String"); break;
+        case BinaryType::PrimitiveArray: data.elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
         }
         if (bt == BinaryType::Primitive) {
             const int size = PrimitiveSize(info.prim);
@@ -926,8 +955,8 @@ private:
             if (!Spend(static_cast<std::size_t>(len))) {
                 return false;
             }
-            arr.values.resize(static_cast<std::size_t>(len));
-            for (auto& v : arr.values) {
+            data.values.resize(static_cast<std::size_t>(len));
+            for (auto& v : data.values) {
                 if (!ReadPrimitive(info.prim, &v)) {
                     return false;
                 }
@@ -952,7 +981,7 @@ private:
                     }
                     ++filled;
                 }
-                arr.values.push_back(std::move(v));
+                data.values.push_back(std::move(v));
             }
         }
         if (!Spend(1)) {
@@ -965,6 +994,8 @@ private:
     }
 
     // ---------------- building the graph ----------------
+    RawArray& Data(const RawObj& array) { return *ws_.arrays[array.array]; }
+
     RawObj* Lookup(std::int32_t id)
     {
         auto at = index_.Find(id);
@@ -988,7 +1019,9 @@ private:
         };
         count(pool_);
         for (auto& o : objects_) {
-            count(o.values);
+            if (o.kind == RawObj::Kind::Array) {
+                count(Data(o).values);
+            }
         }
     }
 
@@ -1080,7 +1113,7 @@ private:
             return false;
         }
         out->reserve(static_cast<std::size_t>(want));
-        for (auto& v : a.values) {
+        for (auto& v : Data(a).values) {
             if (static_cast<std::int64_t>(out->size()) >= want) {
                 break;
             }
@@ -1143,9 +1176,10 @@ private:
 
     SaveValue BuildArray(RawObj& a, bool canMove, int depth)
     {
-        SaveArray out(a.array->elemType);
-        out.lengths = a.array->lengths;
-        out.lowerBounds = a.array->lowerBounds;
+        const RawArray& data = Data(a);
+        SaveArray out(data.elemType);
+        out.lengths = data.lengths;
+        out.lowerBounds = data.lowerBounds;
         if (!Elements(a, canMove, depth, &out.items)) {
             return {};
         }
@@ -1333,7 +1367,7 @@ private:
             }
             a->visiting = true;
             pairs.reserve(static_cast<std::size_t>(a->count));
-            for (auto& v : a->values) {
+            for (auto& v : Data(*a).values) {
                 if (v.tag != RawVal::Tag::Ref) {
                     Fail("dictionary pair is null");
                     return {};
