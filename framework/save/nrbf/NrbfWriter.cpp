@@ -229,6 +229,9 @@ inline bool SameText(std::string_view a, std::string_view b)
     }
     const char* x = a.data();
     const char* y = b.data();
+    if (x == y) {
+        return true; // the same view: a class name asked again
+    }
     auto word = [](const char* p, auto zero) {
         decltype(zero) w;
         std::memcpy(&w, p, sizeof(w));
@@ -298,6 +301,8 @@ public:
         metas_.clear();
         lastMeta_ = nullptr;
         lastMetaName_ = {};
+        recentMetas_ = {};
+        nextRecentMeta_ = 0;
         memberStack_.clear();
         names_.clear();
         kvpTypes_.clear();
@@ -978,6 +983,7 @@ private:
                 Str(m.name);
             }
             std::vector<std::uint8_t> types;
+            types.reserve(members.size());
             std::vector<std::pair<std::string_view, std::int32_t>> classInfos(members.size());
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const Member& m = members[i];
@@ -1027,6 +1033,8 @@ private:
             }
             if (cached == nullptr) {
                 Meta meta{id, {}, {}};
+                meta.names.reserve(members.size());
+                meta.keys.reserve(members.size());
                 for (std::size_t i = 0; i < members.size(); ++i) {
                     meta.names.emplace_back(members[i].name);
                     meta.keys.push_back(DeclKey::Of(members[i].decl, runtime[i]));
@@ -1187,12 +1195,23 @@ private:
         if (lastMeta_ && SameText(className, lastMetaName_)) {
             return lastMeta_;
         }
+        // Class names are views of the graph, of constants or of this run's own
+        // tables, none of which changes while it runs: the same view is the same name.
+        for (const auto& [view, meta] : recentMetas_) {
+            if (meta && view.data() == className.data() && view.size() == className.size()) {
+                lastMeta_ = meta;
+                lastMetaName_ = view;
+                return meta;
+            }
+        }
         auto it = metas_.find(className);
         if (it == metas_.end()) {
             return nullptr;
         }
         lastMeta_ = &it->second;
         lastMetaName_ = it->first;
+        recentMetas_[nextRecentMeta_] = {className, lastMeta_};
+        nextRecentMeta_ = (nextRecentMeta_ + 1) % recentMetas_.size();
         return lastMeta_;
     }
 
@@ -1573,6 +1592,8 @@ private:
     std::map<std::string, Meta, std::less<>> metas_;
     const Meta* lastMeta_ = nullptr;
     std::string_view lastMetaName_;
+    std::array<std::pair<std::string_view, const Meta*>, 4> recentMetas_{};
+    std::size_t nextRecentMeta_ = 0;
     std::vector<Member> memberStack_;
     std::map<std::pair<const void*, int>, std::string> names_;
     std::unordered_map<const void*, TypeRef> kvpTypes_;
