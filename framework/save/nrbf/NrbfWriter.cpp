@@ -298,7 +298,11 @@ public:
         lastLibraryId_ = 0;
         comparers_.clear();
         emptyArrays_.clear();
-        metas_.clear();
+        // Class metadata stays for the next run, which writes and numbers it afresh.
+        ++run_;
+        if (metas_.size() > kKeptClasses) {
+            metas_.clear();
+        }
         lastMeta_ = nullptr;
         lastMetaName_ = {};
         recentMetas_ = {};
@@ -351,17 +355,16 @@ private:
         PrimitiveType prim = PrimitiveType::Int32;
         std::string runtime;
 
-        static DeclKey Of(const Decl& d, std::string_view runtimeName)
+        // What must match later records of the class, in this key's own storage.
+        void Assign(const Decl& d, std::string_view runtimeName)
         {
-            DeclKey key;
-            key.k = d.k;
-            if (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) {
-                key.prim = d.prim;
-            }
+            k = d.k;
+            prim = (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) ? d.prim : PrimitiveType::Int32;
             if (d.k == Decl::K::Typed) {
-                key.runtime = runtimeName;
+                runtime.assign(runtimeName);
+            } else {
+                runtime.clear();
             }
-            return key;
         }
         bool Matches(const Decl& d, std::string_view runtimeName) const
         {
@@ -375,7 +378,8 @@ private:
         }
     };
     struct Meta {
-        std::int32_t id;
+        std::uint64_t run = 0; // the run that wrote it; others' is only kept for its storage
+        std::int32_t id = 0;
         std::vector<std::string> names;
         std::vector<DeclKey> keys;
     };
@@ -1032,14 +1036,19 @@ private:
                 I32(libId);
             }
             if (cached == nullptr) {
-                Meta meta{id, {}, {}};
-                meta.names.reserve(members.size());
-                meta.keys.reserve(members.size());
-                for (std::size_t i = 0; i < members.size(); ++i) {
-                    meta.names.emplace_back(members[i].name);
-                    meta.keys.push_back(DeclKey::Of(members[i].decl, runtime[i]));
+                auto it = metas_.find(className);
+                if (it == metas_.end()) {
+                    it = metas_.emplace(std::string(className), Meta{}).first;
                 }
-                metas_.emplace(std::string(className), std::move(meta));
+                Meta& meta = it->second;
+                meta.run = run_;
+                meta.id = id;
+                meta.names.resize(members.size());
+                meta.keys.resize(members.size());
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    meta.names[i].assign(members[i].name);
+                    meta.keys[i].Assign(members[i].decl, runtime[i]);
+                }
             }
         }
         const std::size_t count = members.size();
@@ -1205,7 +1214,7 @@ private:
             }
         }
         auto it = metas_.find(className);
-        if (it == metas_.end()) {
+        if (it == metas_.end() || it->second.run != run_) {
             return nullptr;
         }
         lastMeta_ = &it->second;
@@ -1566,6 +1575,7 @@ private:
     static constexpr int kMaxDepth = 256;
     static constexpr std::size_t kMaxInlineMembers = 16;
     static constexpr std::size_t kKeptMembers = 4096;
+    static constexpr std::size_t kKeptClasses = 256;
 
     std::vector<std::uint8_t> out_;
     std::uint8_t* cur_ = nullptr;   // next byte to write in out_
@@ -1590,6 +1600,7 @@ private:
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
+    std::uint64_t run_ = 1; // numbers the runs, so metadata of an earlier one is told apart
     const Meta* lastMeta_ = nullptr;
     std::string_view lastMetaName_;
     std::array<std::pair<std::string_view, const Meta*>, 4> recentMetas_{};
