@@ -70,6 +70,18 @@ bool IsBlockPrimitive(PrimitiveType p)
     }
 }
 
+// TypeRef::FullName without building a string.
+std::string_view FullNameOf(const TypeRef& t)
+{
+    switch (t.kind) {
+    case TypeRef::Kind::Primitive: return PrimitiveTypeName(t.primitive);
+    case TypeRef::Kind::String: return "System.String";
+    case TypeRef::Kind::Object: return "System.Object";
+    case TypeRef::Kind::Class: return t.name;
+    }
+    return t.name;
+}
+
 std::string GenericName(std::string_view prefix, std::initializer_list<const TypeRef*> args)
 {
     std::string out(prefix);
@@ -986,9 +998,18 @@ private:
             for (const auto& m : members) {
                 Str(m.name);
             }
-            std::vector<std::uint8_t> types;
-            types.reserve(members.size());
-            std::vector<std::pair<std::string_view, std::int32_t>> classInfos(members.size());
+            // On the stack for the usual handful of members.
+            std::array<std::uint8_t, kMaxInlineMembers> fewTypes;
+            std::array<std::pair<std::string_view, std::int32_t>, kMaxInlineMembers> fewInfos;
+            std::vector<std::uint8_t> moreTypes;
+            std::vector<std::pair<std::string_view, std::int32_t>> moreInfos;
+            const bool few = members.size() <= kMaxInlineMembers;
+            if (!few) {
+                moreTypes.resize(members.size());
+                moreInfos.resize(members.size());
+            }
+            std::uint8_t* types = few ? fewTypes.data() : moreTypes.data();
+            auto* classInfos = few ? fewInfos.data() : moreInfos.data();
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const Member& m = members[i];
                 BinaryType bt = BinaryType::Object;
@@ -1018,9 +1039,9 @@ private:
                         classInfos[i] = {name, lid};
                     }
                 }
-                types.push_back(static_cast<std::uint8_t>(bt));
+                types[i] = static_cast<std::uint8_t>(bt);
             }
-            Bytes(types.data(), types.size());
+            Bytes(types, members.size());
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const auto bt = static_cast<BinaryType>(types[i]);
                 if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
@@ -1361,7 +1382,7 @@ private:
             }
         }
         const bool jagged = elemDecl.k == Decl::K::StringArray || elemDecl.k == Decl::K::ObjectArray ||
-                            elemDecl.k == Decl::K::PrimitiveArray || elem.FullName().ends_with("[]");
+                            elemDecl.k == Decl::K::PrimitiveArray || FullNameOf(elem).ends_with("[]");
         const bool single = rank == 1 && !offsets && !jagged;
         BinaryType bt = BinaryType::Class;
         switch (elemDecl.k) {
@@ -1416,9 +1437,9 @@ private:
             if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
                 U8(static_cast<std::uint8_t>(elemDecl.prim));
             } else if (bt == BinaryType::SystemClass) {
-                Str(elem.FullName());
+                Str(FullNameOf(elem));
             } else if (bt == BinaryType::Class) {
-                Str(elem.FullName());
+                Str(FullNameOf(elem));
                 I32(LibraryId(elem.Library()));
             }
         }
