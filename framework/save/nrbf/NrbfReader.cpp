@@ -1326,13 +1326,23 @@ private:
         r.isStruct = o.id < 0;
         const std::size_t n = meta.names.size();
         r.members.reserve(n);
+        const RawVal* values = pool_.data() + o.first;
         for (std::size_t i = 0; i < n; ++i) {
             SaveRecord::Member& m = r.members.emplace_back();
-            MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
-            if (error_) {
-                return;
+            const RawVal& v = values[i];
+            if (v.tag == RawVal::Tag::Prim) {
+                // A primitive member is built here: it needs no lookup and cannot fail.
+                if (!Spend(1)) {
+                    return;
+                }
+                PutPrimitive(pool_[o.first + i], canMove, &m.value);
+            } else {
+                MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
+                if (error_) {
+                    return;
+                }
             }
-            m.name = meta.names[i];
+            m.name.assign(meta.names[i]);
             const std::optional<TypeRef>& declared = plan.declared[i];
             if (declared && (meta.types[i].bt != BinaryType::String || Conforms(m.value, *declared))) {
                 m.declared = declared;
