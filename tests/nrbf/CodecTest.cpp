@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace Korvi::Save::Nrbf {
 namespace {
@@ -112,6 +113,63 @@ TEST(RepeatedRecords, AMisfitAfterTheFirstIsRefused)
         SaveDict graph;
         graph.Set("rows", std::move(rows));
         EXPECT_FALSE(NrbfWriter::Encode(graph)) << c.what;
+    }
+}
+
+// Each thread keeps the codec's tables from one stream to the next: what ran
+// before (other graphs, a class of the same name with other members, a
+// refused graph, a damaged stream) must not change a stream or a graph.
+TEST(CodecState, NothingCarriesOverFromTheStreamBefore)
+{
+    std::vector<SaveDict> graphs;
+    for (const auto& name : Samples::Names()) {
+        graphs.push_back(Samples::Build(name));
+    }
+    SaveRecord shortRow("Row");
+    shortRow.Add("flag", true).Add("i32", 7);
+    SaveArray shortRows(TypeRef::GameClass("Row"));
+    shortRows.Add(shortRow);
+    shortRows.Add(shortRow);
+    graphs.emplace_back().Set("rows", std::move(shortRows));
+    SaveArray rows(TypeRef::GameClass("Row"));
+    rows.Add(Row(0));
+    rows.Add(Row(1));
+    graphs.emplace_back().Set("rows", std::move(rows));
+
+    // A thread of its own starts from nothing.
+    std::vector<std::vector<std::uint8_t>> fresh(graphs.size());
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        std::thread([&, i] {
+            auto bytes = NrbfWriter::Encode(graphs[i]);
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            fresh[i] = *bytes;
+        }).join();
+    }
+
+    SaveRecord misfit = Row(1);
+    misfit.members[9].value = "nine";
+    misfit.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    SaveArray refusedRows(TypeRef::GameClass("Row"));
+    refusedRows.Add(Row(0));
+    refusedRows.Add(misfit);
+    SaveDict refused;
+    refused.Set("rows", std::move(refusedRows));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < graphs.size(); ++i) {
+            EXPECT_FALSE(NrbfWriter::Encode(refused));
+            auto bytes = NrbfWriter::Encode(graphs[i]);
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            EXPECT_TRUE(*bytes == fresh[i]) << "graph " << i << " pass " << pass;
+
+            const std::vector<std::uint8_t> cut(fresh[i].begin(), fresh[i].begin() + fresh[i].size() * 2 / 3);
+            EXPECT_FALSE(NrbfReader::Decode(cut));
+            auto back = NrbfReader::DecodeDict(fresh[i]);
+            ASSERT_TRUE(back) << "graph " << i << ": " << back.error().message;
+            EXPECT_TRUE(*back == graphs[i]) << "graph " << i;
+            auto again = NrbfWriter::Encode(*back);
+            ASSERT_TRUE(again) << again.error().message;
+            EXPECT_TRUE(*again == fresh[i]) << "graph " << i;
+        }
     }
 }
 

@@ -59,24 +59,27 @@ struct RawVal {
     std::uint64_t bits = 0; // Prim: the value's bits, already checked
 };
 
+// An array as read: its element type, shape and elements (null runs kept as runs).
+struct RawArray {
+    TypeRef elemType;
+    std::vector<std::int32_t> lengths;
+    std::vector<std::int32_t> lowerBounds;
+    std::vector<RawVal> values;
+};
+
+// Plain data, so the table of every object of a stream is cheap to fill and clear.
 struct RawObj {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
+    bool visiting = false;
     std::int32_t id = 0;
     ClassMeta* meta = nullptr; // owned by the decoder
     std::size_t strAt = 0; // String: its bytes in the input
     std::uint32_t strLen = 0;
-    struct ArrayInfo {
-        TypeRef elemType;
-        std::vector<std::int32_t> lengths;
-        std::vector<std::int32_t> lowerBounds;
-    };
-    std::unique_ptr<ArrayInfo> array;
-    std::int64_t count = 0; // array: number of elements
-    std::vector<RawVal> values; // arrays; a class keeps its members in the decoder's shared pool
-    std::uint32_t first = 0;    // class: position of its members in that pool
+    std::uint32_t array = 0;  // Array: its slot in the workspace's arrays
+    std::int64_t count = 0;   // array: number of elements
+    std::uint32_t first = 0;  // class: position of its members in the decoder's shared pool
     std::uint32_t refs = 0;
-    bool visiting = false;
 };
 
 TypeRef ArrayOf(std::string_view elemName)
@@ -89,7 +92,31 @@ TypeRef ArrayOf(std::string_view elemName)
 // others fall back to a hash map.
 class IdIndex {
 public:
-    explicit IdIndex(std::size_t inputSize) : dense_(2 * inputSize / 8 + 64) {}
+    // Makes room for the ids of an input of this size; slots are all empty.
+    void Prepare(std::size_t inputSize)
+    {
+        const std::size_t want = 2 * inputSize / 8 + 64;
+        if (dense_.size() < want) {
+            dense_.resize(want);
+        }
+    }
+    // Empties the slots of these ids (the ones inserted), so the next input finds them empty.
+    template <class Ids>
+    void Forget(const Ids& ids)
+    {
+        for (const auto& o : ids) {
+            if (std::uint32_t* slot = Dense(o.id)) {
+                *slot = 0;
+            }
+        }
+        sparse_.clear();
+    }
+    std::size_t Capacity() const { return dense_.size(); }
+    void Release()
+    {
+        std::vector<std::uint32_t>().swap(dense_);
+        sparse_ = {};
+    }
 
     // False when the id is already taken.
     bool Insert(std::int32_t id, std::size_t pos)
@@ -131,16 +158,127 @@ private:
     std::unordered_map<std::int32_t, std::size_t> sparse_;
 };
 
+// The decoder's tables, kept by each thread from one stream to the next: a save
+// is read often, and setting them up again cost about as much as reading it.
+// What a large stream made them grow to is let go once it is read.
+struct Workspace {
+    std::vector<RawObj> objects;
+    IdIndex index;
+    std::vector<std::unique_ptr<ClassMeta>> metaStore;
+    std::size_t metasUsed = 0;
+    std::unordered_map<std::int32_t, ClassMeta*> metas;
+    std::vector<RawVal> pool; // members of every class object, in reading order
+    std::unordered_map<std::int32_t, std::string> libraries;
+    std::vector<std::string> texts; // decimals and boxed strings, in reading order
+    std::vector<std::unique_ptr<RawArray>> arrays;
+    std::size_t arraysUsed = 0;
+    bool busy = false;
+
+    static constexpr std::size_t kKeptInput = std::size_t{64} << 10;
+
+    void Prepare(std::size_t inputSize)
+    {
+        index.Prepare(inputSize);
+        // Records take about two dozen bytes on average in real saves.
+        objects.reserve(inputSize / 24 + 8);
+        // Members take a few bytes each; the pool grows past this if needed.
+        pool.reserve(inputSize / 6 + 16);
+    }
+    void Finish()
+    {
+        index.Forget(objects);
+        objects.clear();
+        pool.clear();
+        texts.clear();
+        metas.clear();
+        libraries.clear();
+        metasUsed = 0;
+        arraysUsed = 0;
+        if (arrays.size() > 256) {
+            arrays.resize(256);
+        }
+        for (auto& a : arrays) {
+            if (a->values.capacity() > kKeptInput / 4) {
+                a->values = {};
+            }
+        }
+        if (index.Capacity() > 2 * kKeptInput / 8 + 64 || objects.capacity() > kKeptInput / 24 + 8 ||
+            pool.capacity() > kKeptInput / 6 + 16 || metaStore.size() > 256) {
+            index.Release();
+            std::vector<RawObj>().swap(objects);
+            std::vector<RawVal>().swap(pool);
+            std::vector<std::string>().swap(texts);
+            std::vector<std::unique_ptr<ClassMeta>>().swap(metaStore);
+            metas = {};
+            libraries = {};
+        }
+    }
+    // An array's slot, emptied, reusing one from an earlier stream when there is one.
+    std::uint32_t NewArray()
+    {
+        if (arraysUsed == arrays.size()) {
+            arrays.push_back(std::make_unique<RawArray>());
+        } else {
+            RawArray& a = *arrays[arraysUsed];
+            a.lengths.clear();
+            a.lowerBounds.clear();
+            a.values.clear();
+        }
+        return static_cast<std::uint32_t>(arraysUsed++);
+    }
+    // A class record's metadata slot, reusing one from an earlier stream when there is one.
+    ClassMeta* NewMeta()
+    {
+        if (metasUsed == metaStore.size()) {
+            metaStore.push_back(std::make_unique<ClassMeta>());
+        } else {
+            ClassMeta& m = *metaStore[metasUsed];
+            m.name.clear();
+            m.libId = 0;
+            m.names.clear();
+            m.types.clear();
+            m.plan.reset();
+        }
+        return metaStore[metasUsed++].get();
+    }
+};
+
+// Lends the calling thread's workspace for one decode (a fresh one if it is in use).
+class WorkspaceLease {
+public:
+    WorkspaceLease()
+    {
+        thread_local Workspace shared;
+        if (!shared.busy) {
+            ws_ = &shared;
+        } else {
+            own_ = std::make_unique<Workspace>();
+            ws_ = own_.get();
+        }
+        ws_->busy = true;
+    }
+    ~WorkspaceLease()
+    {
+        ws_->Finish();
+        ws_->busy = false;
+    }
+    WorkspaceLease(const WorkspaceLease&) = delete;
+    WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+    Workspace& operator*() { return *ws_; }
+
+private:
+    Workspace* ws_ = nullptr;
+    std::unique_ptr<Workspace> own_;
+};
+
 class Decoder {
 public:
-    Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits)
+    Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits, Workspace& ws)
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
-          budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), index_(bytes.size())
+          budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), objects_(ws.objects), index_(ws.index),
+          ws_(ws), metas_(ws.metas), pool_(ws.pool), libraries_(ws.libraries), texts_(ws.texts)
     {
-        // Records take about two dozen bytes on average in real saves.
-        objects_.reserve(bytes.size() / 24 + 8);
-        // Members take a few bytes each; the pool grows past this if needed.
-        pool_.reserve(bytes.size() / 6 + 16);
+        ws.Prepare(bytes.size());
     }
 
     Result<SaveValue> Run()
@@ -637,7 +775,7 @@ private:
                 lastMetaId_ = metaId;
             }
         } else {
-            auto meta = std::make_unique<ClassMeta>();
+            ClassMeta* meta = ws_.NewMeta();
             std::int32_t count = 0;
             if (!Str(&meta->name) || !Count(&count, "member count")) {
                 return false;
@@ -651,7 +789,7 @@ private:
                     return false;
                 }
             }
-            if (!ReadMemberTypes(meta.get(), count)) {
+            if (!ReadMemberTypes(meta, count)) {
                 return false;
             }
             if (rt == Record::ClassWithMembersAndTypes) {
@@ -662,10 +800,9 @@ private:
                     return Fail(fmt::format("unknown library {}", meta->libId));
                 }
             }
-            obj.meta = meta.get();
-            metas_[obj.id] = meta.get();
+            obj.meta = meta;
+            metas_[obj.id] = meta;
             lastMeta_ = nullptr;
-            metaStore_.push_back(std::move(meta));
         }
         const ClassMeta& meta = *obj.meta;
         const std::size_t n = meta.types.size();
@@ -716,7 +853,9 @@ private:
     {
         RawObj arr;
         arr.kind = RawObj::Kind::Array;
-        arr.array = std::make_unique<RawObj::ArrayInfo>();
+        arr.array = ws_.NewArray();
+        // Nested arrays read below add slots, which leaves this one where it is.
+        RawArray& data = *ws_.arrays[arr.array];
         if (!I32(&arr.id)) {
             return false;
         }
@@ -752,7 +891,7 @@ private:
                 if (total > 0x7FFFFFFF) {
                     return Fail("array too large");
                 }
-                arr.array->lengths.push_back(l);
+                data.lengths.push_back(l);
             }
             if (offsets) {
                 for (std::int32_t i = 0; i < rank; ++i) {
@@ -760,7 +899,7 @@ private:
                     if (!I32(&lb)) {
                         return false;
                     }
-                    arr.array->lowerBounds.push_back(lb);
+                    data.lowerBounds.push_back(lb);
                 }
             }
             std::uint8_t btc = 0;
@@ -777,7 +916,7 @@ private:
             bt = info.bt;
             len = static_cast<std::int32_t>(total);
             if (rank == 1 && !offsets && s == Wire::ArrayShape::Single) {
-                arr.array->lengths.clear();
+                data.lengths.clear();
             }
         } else if (rt == Record::ArraySinglePrimitive) {
             if (!Count(&len, "array length") || !ReadPrimitiveCode(&info.prim)) {
@@ -795,16 +934,16 @@ private:
         }
         arr.count = len;
         switch (bt) {
-        case BinaryType::Primitive: arr.array->elemType = TypeRef::Of(info.prim); break;
-        case BinaryType::String: arr.array->elemType = TypeRef::String(); break;
-        case BinaryType::Object: arr.array->elemType = TypeRef::Object(); break;
-        case BinaryType::SystemClass: arr.array->elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
+        case BinaryType::Primitive: data.elemType = TypeRef::Of(info.prim); break;
+        case BinaryType::String: data.elemType = TypeRef::String(); break;
+        case BinaryType::Object: data.elemType = TypeRef::Object(); break;
+        case BinaryType::SystemClass: data.elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
         case BinaryType::Class:
-            arr.array->elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
+            data.elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
             break;
-        case BinaryType::ObjectArray: arr.array->elemType = ArrayOf("System.Object"); break;
-        case BinaryType::StringArray: arr.array->elemType = ArrayOf("System.String"); break;
-        case BinaryType::PrimitiveArray: arr.array->elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
+        case BinaryType::ObjectArray: data.elemType = ArrayOf("System.Object"); break;
+        case BinaryType::StringArray: data.elemType = ArrayOf("System.String"); break;
+        case BinaryType::PrimitiveArray: data.elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
         }
         if (bt == BinaryType::Primitive) {
             const int size = PrimitiveSize(info.prim);
@@ -816,8 +955,8 @@ private:
             if (!Spend(static_cast<std::size_t>(len))) {
                 return false;
             }
-            arr.values.resize(static_cast<std::size_t>(len));
-            for (auto& v : arr.values) {
+            data.values.resize(static_cast<std::size_t>(len));
+            for (auto& v : data.values) {
                 if (!ReadPrimitive(info.prim, &v)) {
                     return false;
                 }
@@ -842,7 +981,7 @@ private:
                     }
                     ++filled;
                 }
-                arr.values.push_back(std::move(v));
+                data.values.push_back(std::move(v));
             }
         }
         if (!Spend(1)) {
@@ -855,6 +994,8 @@ private:
     }
 
     // ---------------- building the graph ----------------
+    RawArray& Data(const RawObj& array) { return *ws_.arrays[array.array]; }
+
     RawObj* Lookup(std::int32_t id)
     {
         auto at = index_.Find(id);
@@ -878,7 +1019,9 @@ private:
         };
         count(pool_);
         for (auto& o : objects_) {
-            count(o.values);
+            if (o.kind == RawObj::Kind::Array) {
+                count(Data(o).values);
+            }
         }
     }
 
@@ -970,7 +1113,7 @@ private:
             return false;
         }
         out->reserve(static_cast<std::size_t>(want));
-        for (auto& v : a.values) {
+        for (auto& v : Data(a).values) {
             if (static_cast<std::int64_t>(out->size()) >= want) {
                 break;
             }
@@ -1033,9 +1176,10 @@ private:
 
     SaveValue BuildArray(RawObj& a, bool canMove, int depth)
     {
-        SaveArray out(a.array->elemType);
-        out.lengths = a.array->lengths;
-        out.lowerBounds = a.array->lowerBounds;
+        const RawArray& data = Data(a);
+        SaveArray out(data.elemType);
+        out.lengths = data.lengths;
+        out.lowerBounds = data.lowerBounds;
         if (!Elements(a, canMove, depth, &out.items)) {
             return {};
         }
@@ -1182,13 +1326,23 @@ private:
         r.isStruct = o.id < 0;
         const std::size_t n = meta.names.size();
         r.members.reserve(n);
+        const RawVal* values = pool_.data() + o.first;
         for (std::size_t i = 0; i < n; ++i) {
             SaveRecord::Member& m = r.members.emplace_back();
-            MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
-            if (error_) {
-                return;
+            const RawVal& v = values[i];
+            if (v.tag == RawVal::Tag::Prim) {
+                // A primitive member is built here: it needs no lookup and cannot fail.
+                if (!Spend(1)) {
+                    return;
+                }
+                PutPrimitive(pool_[o.first + i], canMove, &m.value);
+            } else {
+                MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
+                if (error_) {
+                    return;
+                }
             }
-            m.name = meta.names[i];
+            m.name.assign(meta.names[i]);
             const std::optional<TypeRef>& declared = plan.declared[i];
             if (declared && (meta.types[i].bt != BinaryType::String || Conforms(m.value, *declared))) {
                 m.declared = declared;
@@ -1223,7 +1377,7 @@ private:
             }
             a->visiting = true;
             pairs.reserve(static_cast<std::size_t>(a->count));
-            for (auto& v : a->values) {
+            for (auto& v : Data(*a).values) {
                 if (v.tag != RawVal::Tag::Ref) {
                     Fail("dictionary pair is null");
                     return {};
@@ -1414,15 +1568,15 @@ private:
     std::size_t budget_;
     std::optional<Error> error_;
     std::int32_t rootId_ = 0;
-    std::vector<RawObj> objects_;
-    IdIndex index_;
-    std::vector<std::unique_ptr<ClassMeta>> metaStore_;
-    std::unordered_map<std::int32_t, ClassMeta*> metas_;
+    std::vector<RawObj>& objects_;
+    IdIndex& index_;
+    Workspace& ws_;
+    std::unordered_map<std::int32_t, ClassMeta*>& metas_;
     ClassMeta* lastMeta_ = nullptr;
     std::int32_t lastMetaId_ = 0;
-    std::vector<RawVal> pool_; // members of every class object, in reading order
-    std::unordered_map<std::int32_t, std::string> libraries_;
-    std::vector<std::string> texts_; // decimals and boxed strings, in reading order
+    std::vector<RawVal>& pool_;
+    std::unordered_map<std::int32_t, std::string>& libraries_;
+    std::vector<std::string>& texts_;
 };
 
 } // namespace
@@ -1434,7 +1588,8 @@ Result<SaveValue> NrbfReader::Decode(std::span<const std::uint8_t> bytes)
 
 Result<SaveValue> NrbfReader::Decode(std::span<const std::uint8_t> bytes, const Limits& limits)
 {
-    Decoder d(bytes, limits);
+    WorkspaceLease ws;
+    Decoder d(bytes, limits, *ws);
     return d.Run();
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,27 +27,33 @@ constexpr std::string_view kStringComparer =
     "System.Collections.Generic.GenericEqualityComparer`1[[System.String, mscorlib, Version=4.0.0.0, "
     "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
 
-std::optional<PrimitiveType> PrimitiveOf(SaveValue::Kind k)
-{
+// The wire primitive of each value kind; Null for kinds that are not primitives.
+constexpr auto kPrimitiveOfKind = [] {
     using K = SaveValue::Kind;
-    switch (k) {
-    case K::Boolean: return PrimitiveType::Boolean;
-    case K::Byte: return PrimitiveType::Byte;
-    case K::Char: return PrimitiveType::Char;
-    case K::Decimal: return PrimitiveType::Decimal;
-    case K::Double: return PrimitiveType::Double;
-    case K::Int16: return PrimitiveType::Int16;
-    case K::Int32: return PrimitiveType::Int32;
-    case K::Int64: return PrimitiveType::Int64;
-    case K::SByte: return PrimitiveType::SByte;
-    case K::Single: return PrimitiveType::Single;
-    case K::TimeSpan: return PrimitiveType::TimeSpan;
-    case K::DateTime: return PrimitiveType::DateTime;
-    case K::UInt16: return PrimitiveType::UInt16;
-    case K::UInt32: return PrimitiveType::UInt32;
-    case K::UInt64: return PrimitiveType::UInt64;
-    default: return std::nullopt;
-    }
+    std::array<PrimitiveType, static_cast<std::size_t>(K::Record) + 1> t{};
+    t.fill(PrimitiveType::Null);
+    t[static_cast<std::size_t>(K::Boolean)] = PrimitiveType::Boolean;
+    t[static_cast<std::size_t>(K::Byte)] = PrimitiveType::Byte;
+    t[static_cast<std::size_t>(K::Char)] = PrimitiveType::Char;
+    t[static_cast<std::size_t>(K::Decimal)] = PrimitiveType::Decimal;
+    t[static_cast<std::size_t>(K::Double)] = PrimitiveType::Double;
+    t[static_cast<std::size_t>(K::Int16)] = PrimitiveType::Int16;
+    t[static_cast<std::size_t>(K::Int32)] = PrimitiveType::Int32;
+    t[static_cast<std::size_t>(K::Int64)] = PrimitiveType::Int64;
+    t[static_cast<std::size_t>(K::SByte)] = PrimitiveType::SByte;
+    t[static_cast<std::size_t>(K::Single)] = PrimitiveType::Single;
+    t[static_cast<std::size_t>(K::TimeSpan)] = PrimitiveType::TimeSpan;
+    t[static_cast<std::size_t>(K::DateTime)] = PrimitiveType::DateTime;
+    t[static_cast<std::size_t>(K::UInt16)] = PrimitiveType::UInt16;
+    t[static_cast<std::size_t>(K::UInt32)] = PrimitiveType::UInt32;
+    t[static_cast<std::size_t>(K::UInt64)] = PrimitiveType::UInt64;
+    return t;
+}();
+
+inline std::optional<PrimitiveType> PrimitiveOf(SaveValue::Kind k)
+{
+    const PrimitiveType p = kPrimitiveOfKind[static_cast<std::size_t>(k)];
+    return p == PrimitiveType::Null ? std::nullopt : std::optional<PrimitiveType>(p);
 }
 
 // Types whose arrays the formatter declares as PrimitiveArray (not DateTime,
@@ -61,6 +68,18 @@ bool IsBlockPrimitive(PrimitiveType p)
     case PrimitiveType::String: return false;
     default: return true;
     }
+}
+
+// TypeRef::FullName without building a string.
+std::string_view FullNameOf(const TypeRef& t)
+{
+    switch (t.kind) {
+    case TypeRef::Kind::Primitive: return PrimitiveTypeName(t.primitive);
+    case TypeRef::Kind::String: return "System.String";
+    case TypeRef::Kind::Object: return "System.Object";
+    case TypeRef::Kind::Class: return t.name;
+    }
+    return t.name;
 }
 
 std::string GenericName(std::string_view prefix, std::initializer_list<const TypeRef*> args)
@@ -212,24 +231,37 @@ const TypeRef kStringObjectKvp =
     TypeRef::Class(GenericName(kKeyValuePairPrefix, {&kStringType, &kObjectType}), std::string(kCorlibName), true);
 const std::string kStringObjectKvpArray = kStringObjectKvp.name + "[]";
 
-// Member names are short: compared a word at a time without a call.
-bool SameText(std::string_view a, std::string_view b)
+// Member and class names are short: compared a word at a time without a call,
+// the last word overlapping the one before it rather than going byte by byte.
+inline bool SameText(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
         return false;
     }
-    std::size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) {
-            return false;
-        }
+    const char* x = a.data();
+    const char* y = b.data();
+    if (x == y) {
+        return true; // the same view: a class name asked again
     }
-    for (; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
+    auto word = [](const char* p, auto zero) {
+        decltype(zero) w;
+        std::memcpy(&w, p, sizeof(w));
+        return w;
+    };
+    if (n >= 8) {
+        std::uint64_t diff = 0;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            diff |= word(x + i, std::uint64_t{}) ^ word(y + i, std::uint64_t{});
+        }
+        return (diff | (word(x + n - 8, std::uint64_t{}) ^ word(y + n - 8, std::uint64_t{}))) == 0;
+    }
+    if (n >= 4) {
+        return ((word(x, std::uint32_t{}) ^ word(y, std::uint32_t{})) |
+                (word(x + n - 4, std::uint32_t{}) ^ word(y + n - 4, std::uint32_t{}))) == 0;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i]) {
             return false;
         }
     }
@@ -256,6 +288,52 @@ std::int32_t ListCapacity(const SaveList& l)
 
 class Encoder {
 public:
+    // Back to the state of a new encoder; the tables keep their room for the
+    // next graph. Everything keyed by address or view belongs to one graph only.
+    void Reset()
+    {
+        out_ = {};
+        cur_ = nullptr;
+        limit_ = nullptr;
+        error_.reset();
+        currentId_ = 1;
+        previousObj_ = nullptr;
+        previousId_ = 0;
+        pendingNulls_ = 0;
+        depth_ = 0;
+        queue_.clear();
+        sharedIds_.clear();
+        libraries_.clear();
+        recentLibraries_ = {};
+        nextRecent_ = 0;
+        lastLibrary_ = {};
+        lastLibraryId_ = 0;
+        comparers_.clear();
+        emptyArrays_.clear();
+        // Class metadata stays for the next run, which writes and numbers it afresh.
+        ++run_;
+        if (metas_.size() > kKeptClasses) {
+            metas_.clear();
+        }
+        lastMeta_ = nullptr;
+        lastMetaName_ = {};
+        recentMetas_ = {};
+        nextRecentMeta_ = 0;
+        memberStack_.clear();
+        names_.clear();
+        kvpTypes_.clear();
+        mapKvp_.m.clear();
+        tails_.clear();
+        // What a very large graph made the tables grow to is let go.
+        if (memberStack_.capacity() > kKeptMembers || sharedIds_.bucket_count() > kKeptMembers ||
+            kvpTypes_.bucket_count() > kKeptMembers || mapKvp_.m.bucket_count() > kKeptMembers) {
+            memberStack_ = {};
+            sharedIds_ = {};
+            kvpTypes_ = {};
+            mapKvp_.m = {};
+        }
+    }
+
     Result<std::vector<std::uint8_t>> Run(const Obj& root)
     {
         out_.resize(8192);
@@ -269,9 +347,8 @@ public:
         I32(0);
         EnsureLibrary(LibraryOf(root));
         queue_.push_back({root, rootId});
-        while (!queue_.empty() && !error_) {
-            auto [obj, id] = queue_.front();
-            queue_.pop_front();
+        for (std::size_t next = 0; next < queue_.size() && !error_; ++next) {
+            const auto [obj, id] = queue_[next];
             WriteTop(obj, id);
         }
         if (error_) {
@@ -290,17 +367,16 @@ private:
         PrimitiveType prim = PrimitiveType::Int32;
         std::string runtime;
 
-        static DeclKey Of(const Decl& d, std::string_view runtimeName)
+        // What must match later records of the class, in this key's own storage.
+        void Assign(const Decl& d, std::string_view runtimeName)
         {
-            DeclKey key;
-            key.k = d.k;
-            if (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) {
-                key.prim = d.prim;
-            }
+            k = d.k;
+            prim = (d.k == Decl::K::Primitive || d.k == Decl::K::PrimitiveArray) ? d.prim : PrimitiveType::Int32;
             if (d.k == Decl::K::Typed) {
-                key.runtime = runtimeName;
+                runtime.assign(runtimeName);
+            } else {
+                runtime.clear();
             }
-            return key;
         }
         bool Matches(const Decl& d, std::string_view runtimeName) const
         {
@@ -314,7 +390,8 @@ private:
         }
     };
     struct Meta {
-        std::int32_t id;
+        std::uint64_t run = 0; // the run that wrote it; others' is only kept for its storage
+        std::int32_t id = 0;
         std::vector<std::string> names;
         std::vector<DeclKey> keys;
     };
@@ -518,6 +595,20 @@ private:
         return true;
     }
     std::int32_t EnsureLibrary(std::string_view library)
+    {
+        // Most calls name the library of the call before.
+        if (library.data() == lastLibrary_.data() && library.size() == lastLibrary_.size() && !library.empty()) {
+            if (lastLibraryId_ > 0) {
+                FlushNulls();
+            }
+            return lastLibraryId_;
+        }
+        const std::int32_t id = EnsureLibrarySlow(library);
+        lastLibrary_ = library;
+        lastLibraryId_ = id;
+        return id;
+    }
+    std::int32_t EnsureLibrarySlow(std::string_view library)
     {
         std::int32_t id = 0;
         if (KnownLibrary(library, &id)) {
@@ -907,8 +998,18 @@ private:
             for (const auto& m : members) {
                 Str(m.name);
             }
-            std::vector<std::uint8_t> types;
-            std::vector<std::pair<std::string_view, std::int32_t>> classInfos(members.size());
+            // On the stack for the usual handful of members.
+            std::array<std::uint8_t, kMaxInlineMembers> fewTypes;
+            std::array<std::pair<std::string_view, std::int32_t>, kMaxInlineMembers> fewInfos;
+            std::vector<std::uint8_t> moreTypes;
+            std::vector<std::pair<std::string_view, std::int32_t>> moreInfos;
+            const bool few = members.size() <= kMaxInlineMembers;
+            if (!few) {
+                moreTypes.resize(members.size());
+                moreInfos.resize(members.size());
+            }
+            std::uint8_t* types = few ? fewTypes.data() : moreTypes.data();
+            auto* classInfos = few ? fewInfos.data() : moreInfos.data();
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const Member& m = members[i];
                 BinaryType bt = BinaryType::Object;
@@ -938,9 +1039,9 @@ private:
                         classInfos[i] = {name, lid};
                     }
                 }
-                types.push_back(static_cast<std::uint8_t>(bt));
+                types[i] = static_cast<std::uint8_t>(bt);
             }
-            Bytes(types.data(), types.size());
+            Bytes(types, members.size());
             for (std::size_t i = 0; i < members.size(); ++i) {
                 const auto bt = static_cast<BinaryType>(types[i]);
                 if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
@@ -956,12 +1057,19 @@ private:
                 I32(libId);
             }
             if (cached == nullptr) {
-                Meta meta{id, {}, {}};
-                for (std::size_t i = 0; i < members.size(); ++i) {
-                    meta.names.emplace_back(members[i].name);
-                    meta.keys.push_back(DeclKey::Of(members[i].decl, runtime[i]));
+                auto it = metas_.find(className);
+                if (it == metas_.end()) {
+                    it = metas_.emplace(std::string(className), Meta{}).first;
                 }
-                metas_.emplace(std::string(className), std::move(meta));
+                Meta& meta = it->second;
+                meta.run = run_;
+                meta.id = id;
+                meta.names.resize(members.size());
+                meta.keys.resize(members.size());
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    meta.names[i].assign(members[i].name);
+                    meta.keys[i].Assign(members[i].decl, runtime[i]);
+                }
             }
         }
         const std::size_t count = members.size();
@@ -1117,12 +1225,23 @@ private:
         if (lastMeta_ && SameText(className, lastMetaName_)) {
             return lastMeta_;
         }
+        // Class names are views of the graph, of constants or of this run's own
+        // tables, none of which changes while it runs: the same view is the same name.
+        for (const auto& [view, meta] : recentMetas_) {
+            if (meta && view.data() == className.data() && view.size() == className.size()) {
+                lastMeta_ = meta;
+                lastMetaName_ = view;
+                return meta;
+            }
+        }
         auto it = metas_.find(className);
-        if (it == metas_.end()) {
+        if (it == metas_.end() || it->second.run != run_) {
             return nullptr;
         }
         lastMeta_ = &it->second;
         lastMetaName_ = it->first;
+        recentMetas_[nextRecentMeta_] = {className, lastMeta_};
+        nextRecentMeta_ = (nextRecentMeta_ + 1) % recentMetas_.size();
         return lastMeta_;
     }
 
@@ -1263,7 +1382,7 @@ private:
             }
         }
         const bool jagged = elemDecl.k == Decl::K::StringArray || elemDecl.k == Decl::K::ObjectArray ||
-                            elemDecl.k == Decl::K::PrimitiveArray || elem.FullName().ends_with("[]");
+                            elemDecl.k == Decl::K::PrimitiveArray || FullNameOf(elem).ends_with("[]");
         const bool single = rank == 1 && !offsets && !jagged;
         BinaryType bt = BinaryType::Class;
         switch (elemDecl.k) {
@@ -1318,9 +1437,9 @@ private:
             if (bt == BinaryType::Primitive || bt == BinaryType::PrimitiveArray) {
                 U8(static_cast<std::uint8_t>(elemDecl.prim));
             } else if (bt == BinaryType::SystemClass) {
-                Str(elem.FullName());
+                Str(FullNameOf(elem));
             } else if (bt == BinaryType::Class) {
-                Str(elem.FullName());
+                Str(FullNameOf(elem));
                 I32(LibraryId(elem.Library()));
             }
         }
@@ -1476,6 +1595,8 @@ private:
 
     static constexpr int kMaxDepth = 256;
     static constexpr std::size_t kMaxInlineMembers = 16;
+    static constexpr std::size_t kKeptMembers = 4096;
+    static constexpr std::size_t kKeptClasses = 256;
 
     std::vector<std::uint8_t> out_;
     std::uint8_t* cur_ = nullptr;   // next byte to write in out_
@@ -1486,7 +1607,7 @@ private:
     std::int32_t previousId_ = 0;
     std::int32_t pendingNulls_ = 0;
     int depth_ = 0;
-    std::deque<std::pair<Obj, std::int32_t>> queue_;
+    std::vector<std::pair<Obj, std::int32_t>> queue_; // objects to write, in order; read by position
     std::unordered_map<const void*, std::int32_t> sharedIds_;
     struct Library {
         std::string name;
@@ -1495,11 +1616,16 @@ private:
     std::deque<Library> libraries_; // a deque: their addresses are object identities
     std::array<std::pair<std::string_view, std::int32_t>, 4> recentLibraries_{};
     std::size_t nextRecent_ = 0;
+    std::string_view lastLibrary_; // what EnsureLibrary was last asked, and its answer
+    std::int32_t lastLibraryId_ = 0;
     std::map<std::string, int, std::less<>> comparers_;
     std::map<std::string, TypeRef, std::less<>> emptyArrays_;
     std::map<std::string, Meta, std::less<>> metas_;
+    std::uint64_t run_ = 1; // numbers the runs, so metadata of an earlier one is told apart
     const Meta* lastMeta_ = nullptr;
     std::string_view lastMetaName_;
+    std::array<std::pair<std::string_view, const Meta*>, 4> recentMetas_{};
+    std::size_t nextRecentMeta_ = 0;
     std::vector<Member> memberStack_;
     std::map<std::pair<const void*, int>, std::string> names_;
     std::unordered_map<const void*, TypeRef> kvpTypes_;
@@ -1511,6 +1637,39 @@ private:
     std::deque<SaveValue> tails_;
 };
 
+// Lends the calling thread's encoder for one graph (a fresh one if it is in
+// use): setting up its tables again cost a sizeable part of writing a save.
+class EncoderLease {
+public:
+    EncoderLease()
+    {
+        thread_local Slot shared;
+        if (!shared.busy) {
+            slot_ = &shared;
+        } else {
+            own_ = std::make_unique<Slot>();
+            slot_ = own_.get();
+        }
+        slot_->busy = true;
+    }
+    ~EncoderLease()
+    {
+        slot_->encoder.Reset();
+        slot_->busy = false;
+    }
+    EncoderLease(const EncoderLease&) = delete;
+    EncoderLease& operator=(const EncoderLease&) = delete;
+    Encoder& operator*() { return slot_->encoder; }
+
+private:
+    struct Slot {
+        Encoder encoder;
+        bool busy = false;
+    };
+    Slot* slot_ = nullptr;
+    std::unique_ptr<Slot> own_;
+};
+
 } // namespace
 
 Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveValue& root)
@@ -1519,14 +1678,14 @@ Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveValue& root)
     if (!obj) {
         return Error{fmt::format("cannot write a {} as the root of a stream", KindName(root.kind()))};
     }
-    Encoder e;
-    return e.Run(*obj);
+    EncoderLease e;
+    return (*e).Run(*obj);
 }
 
 Result<std::vector<std::uint8_t>> NrbfWriter::Encode(const SaveDict& root)
 {
-    Encoder e;
-    return e.Run(Obj{Obj::K::Dict, &root});
+    EncoderLease e;
+    return (*e).Run(Obj{Obj::K::Dict, &root});
 }
 
 } // namespace Korvi::Save::Nrbf
