@@ -97,12 +97,12 @@ TEST(RepeatedRecords, AMisfitAfterTheFirstIsRefused)
         SaveRecord second;
     };
     SaveRecord badDate = Row(1);
-    badDate.members[14].value = DateTime{DateTime::kMaxTicks + 1, DateTimeKind::Unspecified};
+    badDate.members()[14].value = DateTime{DateTime::kMaxTicks + 1, DateTimeKind::Unspecified};
     SaveRecord stringInInt = Row(1);
-    stringInInt.members[9].value = "nine";
-    stringInInt.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    stringInInt.members()[9].value = "nine";
+    stringInInt.SetDeclared(9, TypeRef::Of(PrimitiveType::Int32));
     SaveRecord intInString = Row(1);
-    intInString.members[16].value = 5;
+    intInString.members()[16].value = 5;
     const Case cases[] = {{"DateTime out of range", badDate},
                           {"string in a declared Int32 slot", stringInInt},
                           {"Int32 in a string slot", intInString}};
@@ -147,8 +147,8 @@ TEST(CodecState, NothingCarriesOverFromTheStreamBefore)
     }
 
     SaveRecord misfit = Row(1);
-    misfit.members[9].value = "nine";
-    misfit.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    misfit.members()[9].value = "nine";
+    misfit.SetDeclared(9, TypeRef::Of(PrimitiveType::Int32));
     SaveArray refusedRows(TypeRef::GameClass("Row"));
     refusedRows.Add(Row(0));
     refusedRows.Add(misfit);
