@@ -1330,6 +1330,7 @@ private:
         r.UseLayout(plan.layout);
         const std::size_t n = meta.names.size();
         const RawVal* values = pool_.data() + o.first;
+        bool misfit = false;
         for (std::size_t i = 0; i < n; ++i) {
             SaveValue& value = r.AppendValue();
             const RawVal& v = values[i];
@@ -1345,7 +1346,12 @@ private:
                     return;
                 }
             }
-            if (meta.types[i].bt == BinaryType::String && !Conforms(value, *plan.layout->slots[i].declared)) {
+            misfit = misfit || (meta.types[i].bt == BinaryType::String &&
+                                !Conforms(value, *plan.layout->slots[i].declared));
+        }
+        // Only once every value is in: the record's own layout is a copy of the shared one.
+        for (std::size_t i = 0; misfit && i < n; ++i) {
+            if (meta.types[i].bt == BinaryType::String && !Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
                 r.SetDeclared(i, std::nullopt);
             }
         }

@@ -4,11 +4,10 @@ namespace Korvi::Save::Nrbf {
 
 SaveRecord::Layout& SaveRecord::OwnLayout()
 {
-    const std::size_t n = values_.size();
-    if (!layout_ || layout_.use_count() > 1 || layout_->slots.size() != n) {
+    if (!layout_ || layout_.use_count() > 1) {
         auto own = std::make_shared<Layout>();
         if (layout_) {
-            own->slots.assign(layout_->slots.begin(), layout_->slots.begin() + static_cast<std::ptrdiff_t>(n));
+            own->slots = layout_->slots;
         }
         layout_ = std::move(own);
     }
@@ -18,7 +17,10 @@ SaveRecord::Layout& SaveRecord::OwnLayout()
 
 SaveRecord& SaveRecord::Add(std::string name, SaveValue value, std::optional<TypeRef> declared)
 {
-    OwnLayout().slots.push_back(Slot{std::move(name), std::move(declared)});
+    Layout& own = OwnLayout();
+    // A record whose values stopped short of its layout takes the new member next.
+    own.slots.resize(values_.size());
+    own.slots.push_back(Slot{std::move(name), std::move(declared)});
     values_.push_back(std::move(value));
     return *this;
 }

@@ -129,7 +129,7 @@ private:
         const Slot& s = layout_->slots[i];
         return MutableMember{s.name, values_[i], s.declared};
     }
-    // The layout, made this record's own and cut to its values, for changing.
+    // The layout, made this record's own first if it is shared, for changing.
     Layout& OwnLayout();
 
     std::shared_ptr<const Layout> layout_;
