@@ -107,7 +107,7 @@ TEST(CellSaveDataTest, RecordMembersAndCoordsText) {
   zolt::CellSaveData c{{3, 7}, 2, 4, false, true};
   const Korvi::Save::SaveRecord r = c.ToRecord();
   std::vector<std::string> names;
-  for (auto& m : r.members) names.push_back(m.name);
+  for (const auto& m : r.members()) names.push_back(m.name);
   EXPECT_EQ(names, (std::vector<std::string>{"count", "themeIndex", "isStar", "isCounterBlock", "coords"}));
   EXPECT_EQ(*r.Get<std::string>("coords"), "3,7");
   EXPECT_EQ(zolt::CellSaveData::FromRecord(r), c);

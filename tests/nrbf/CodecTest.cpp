@@ -89,6 +89,46 @@ TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
     EXPECT_TRUE(*again == *bytes);
 }
 
+// Decoded records of one class share their member names and types: changing
+// one, or a copy of one, must leave its classmates as they were read.
+TEST(RepeatedRecords, ChangingOneDecodedRecordLeavesTheOthersAlone)
+{
+    SaveArray rows(TypeRef::GameClass("Row"));
+    for (int i = 0; i < 3; ++i) {
+        rows.Add(Row(i));
+    }
+    SaveDict graph;
+    graph.Set("rows", std::move(rows));
+    auto back = NrbfReader::DecodeDict(*NrbfWriter::Encode(graph));
+    ASSERT_TRUE(back) << back.error().message;
+    SaveArray& read = *back->Get<SaveArray>("rows");
+    SaveRecord& first = *read.items[0].As<SaveRecord>();
+    SaveRecord copy = *read.items[2].As<SaveRecord>();
+    first.Add("extra", 7);
+    first.SetDeclared(9, TypeRef::Object());
+    copy.SetDeclared(10, TypeRef::Object());
+    copy.members()[0].value = false;
+
+    EXPECT_EQ(first.members().size(), 18u);
+    EXPECT_EQ(first.GetValue<std::int32_t>("extra"), 7);
+    ASSERT_TRUE(first.members()[9].declared);
+    EXPECT_EQ(first.members()[9].declared->kind, TypeRef::Kind::Object);
+    EXPECT_TRUE(*read.items[1].As<SaveRecord>() == Row(1));
+    EXPECT_TRUE(*read.items[2].As<SaveRecord>() == Row(2));
+    EXPECT_FALSE(read.items[2].As<SaveRecord>()->members()[10].declared);
+    EXPECT_EQ(read.items[2].As<SaveRecord>()->GetValue<bool>("flag"), true);
+
+    // The changed record gets metadata of its own; the others still share theirs.
+    auto bytes = NrbfWriter::Encode(*back);
+    ASSERT_TRUE(bytes) << bytes.error().message;
+    auto again = NrbfReader::DecodeDict(*bytes);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_TRUE(*again == *back);
+    const SaveRecord& firstAgain = *again->Get<SaveArray>("rows")->items[0].As<SaveRecord>();
+    ASSERT_TRUE(firstAgain.members()[9].declared);
+    EXPECT_EQ(firstAgain.members()[9].declared->kind, TypeRef::Kind::Object);
+}
+
 // A later record that does not fit its class's slots is refused, as the first would be.
 TEST(RepeatedRecords, AMisfitAfterTheFirstIsRefused)
 {
@@ -97,12 +137,12 @@ TEST(RepeatedRecords, AMisfitAfterTheFirstIsRefused)
         SaveRecord second;
     };
     SaveRecord badDate = Row(1);
-    badDate.members[14].value = DateTime{DateTime::kMaxTicks + 1, DateTimeKind::Unspecified};
+    badDate.members()[14].value = DateTime{DateTime::kMaxTicks + 1, DateTimeKind::Unspecified};
     SaveRecord stringInInt = Row(1);
-    stringInInt.members[9].value = "nine";
-    stringInInt.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    stringInInt.members()[9].value = "nine";
+    stringInInt.SetDeclared(9, TypeRef::Of(PrimitiveType::Int32));
     SaveRecord intInString = Row(1);
-    intInString.members[16].value = 5;
+    intInString.members()[16].value = 5;
     const Case cases[] = {{"DateTime out of range", badDate},
                           {"string in a declared Int32 slot", stringInInt},
                           {"Int32 in a string slot", intInString}};
@@ -147,8 +187,8 @@ TEST(CodecState, NothingCarriesOverFromTheStreamBefore)
     }
 
     SaveRecord misfit = Row(1);
-    misfit.members[9].value = "nine";
-    misfit.members[9].declared = TypeRef::Of(PrimitiveType::Int32);
+    misfit.members()[9].value = "nine";
+    misfit.SetDeclared(9, TypeRef::Of(PrimitiveType::Int32));
     SaveArray refusedRows(TypeRef::GameClass("Row"));
     refusedRows.Add(Row(0));
     refusedRows.Add(misfit);

@@ -37,8 +37,9 @@ struct ClassPlan {
     TypeRef keyType;   // Dictionary: key; List: element
     TypeRef valueType; // Dictionary: value
     LibraryName library;
-    // Per member: the declared type a record member gets (String only when the value conforms).
-    std::vector<std::optional<TypeRef>> declared;
+    // Record: member names and declared types, shared by every record of the
+    // class (a String member whose value does not conform loses it).
+    std::shared_ptr<const SaveRecord::Layout> layout;
 };
 
 struct ClassMeta {
@@ -1276,10 +1277,12 @@ private:
                 plan->shape = ClassPlan::Shape::Enum;
             } else {
                 plan->shape = ClassPlan::Shape::Record;
-                plan->declared.reserve(meta.types.size());
-                for (const MemberType& t : meta.types) {
-                    plan->declared.push_back(DeclaredType(t));
+                auto layout = std::make_shared<SaveRecord::Layout>();
+                layout->slots.reserve(meta.types.size());
+                for (std::size_t i = 0; i < meta.types.size(); ++i) {
+                    layout->slots.push_back(SaveRecord::Slot{meta.names[i], DeclaredType(meta.types[i])});
                 }
+                plan->layout = std::move(layout);
             }
         }
         meta.plan = std::move(plan);
@@ -1324,28 +1327,32 @@ private:
         r.className = meta.name;
         r.library = plan.library;
         r.isStruct = o.id < 0;
+        r.UseLayout(plan.layout);
         const std::size_t n = meta.names.size();
-        r.members.reserve(n);
         const RawVal* values = pool_.data() + o.first;
+        bool misfit = false;
         for (std::size_t i = 0; i < n; ++i) {
-            SaveRecord::Member& m = r.members.emplace_back();
+            SaveValue& value = r.AppendValue();
             const RawVal& v = values[i];
             if (v.tag == RawVal::Tag::Prim) {
                 // A primitive member is built here: it needs no lookup and cannot fail.
                 if (!Spend(1)) {
                     return;
                 }
-                PutPrimitive(pool_[o.first + i], canMove, &m.value);
+                PutPrimitive(pool_[o.first + i], canMove, &value);
             } else {
-                MaterializeTo(pool_[o.first + i], canMove, depth, &m.value);
+                MaterializeTo(pool_[o.first + i], canMove, depth, &value);
                 if (error_) {
                     return;
                 }
             }
-            m.name.assign(meta.names[i]);
-            const std::optional<TypeRef>& declared = plan.declared[i];
-            if (declared && (meta.types[i].bt != BinaryType::String || Conforms(m.value, *declared))) {
-                m.declared = declared;
+            misfit = misfit || (meta.types[i].bt == BinaryType::String &&
+                                !Conforms(value, *plan.layout->slots[i].declared));
+        }
+        // Only once every value is in: the record's own layout is a copy of the shared one.
+        for (std::size_t i = 0; misfit && i < n; ++i) {
+            if (meta.types[i].bt == BinaryType::String && !Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
+                r.SetDeclared(i, std::nullopt);
             }
         }
     }

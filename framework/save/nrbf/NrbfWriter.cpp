@@ -867,7 +867,7 @@ private:
             break;
         }
         case Obj::K::Record: {
-            for (const auto& m : AsRecord(o).members) {
+            for (const auto& m : AsRecord(o).members()) {
                 Decl d = m.declared ? DeclFromType(*m.declared) : DeclFromValue(m.value);
                 out.push_back({m.name, d, OfValue(m.value)});
             }
@@ -1085,12 +1085,12 @@ private:
     bool WriteSimpleRecord(const SaveRecord& r, std::int32_t id)
     {
         const Meta* meta = FindMeta(r.className);
-        const std::size_t n = r.members.size();
+        const std::size_t n = r.members().size();
         if (meta == nullptr || meta->names.size() != n) {
             return false;
         }
         for (std::size_t i = 0; i < n; ++i) {
-            const SaveRecord::Member& m = r.members[i];
+            const SaveRecord::Member& m = r.members()[i];
             const DeclKey& key = meta->keys[i];
             if (!SameText(meta->names[i], m.name)) {
                 return false;
@@ -1119,7 +1119,7 @@ private:
         FlushNulls();
         // One reservation for the whole record, then plain stores.
         std::size_t bound = 9;
-        for (const auto& m : r.members) {
+        for (const auto& m : r.members()) {
             if (const auto* str = m.value.As<std::string>()) {
                 bound += 10 + str->size();
             } else if (const auto* d = m.value.As<Decimal>()) {
@@ -1132,7 +1132,7 @@ private:
         *p++ = static_cast<std::uint8_t>(Record::ClassWithId);
         p = PutLittle(p, static_cast<std::uint32_t>(id));
         p = PutLittle(p, static_cast<std::uint32_t>(meta->id));
-        for (const auto& m : r.members) {
+        for (const auto& m : r.members()) {
             const SaveValue& v = m.value;
             if (const auto* str = v.As<std::string>()) {
                 const std::int32_t sid = NewId(str);
@@ -1509,7 +1509,7 @@ private:
             }
             SaveRecord d(r.className, true, r.library);
             d.serializable = r.serializable;
-            for (const auto& m : r.members) {
+            for (const auto& m : r.members()) {
                 const bool boxed = m.declared && m.declared->kind == TypeRef::Kind::Object;
                 d.Add(m.name, boxed ? SaveValue() : DefaultLike(m.value, depth + 1), m.declared);
             }

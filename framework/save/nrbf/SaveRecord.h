@@ -6,6 +6,8 @@
 #include "framework/save/nrbf/TypeNames.h"
 #include "framework/save/nrbf/TypeRef.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +16,59 @@
 namespace Korvi::Save::Nrbf {
 
 // An instance of a serializable class or struct, members in declaration order.
+//
+// A member's name and declared type are kept in a layout that records of one
+// class read from a stream share; each record holds only its values. A record
+// changed through Add or SetDeclared gets a layout of its own first.
 class SaveRecord {
 public:
-    struct Member {
+    struct Slot {
         std::string name;
-        SaveValue value;
         // Declared member type; unset means "the value's own type". Set it to
         // TypeRef::Object() for a field declared as object (values are boxed).
         std::optional<TypeRef> declared;
+    };
+    struct Layout {
+        std::vector<Slot> slots;
+    };
 
-        bool operator==(const Member& o) const { return name == o.name && value == o.value; }
+    // One member as seen through its record.
+    template <class V>
+    struct MemberOf {
+        const std::string& name;
+        V& value;
+        const std::optional<TypeRef>& declared;
+    };
+    using Member = MemberOf<const SaveValue>;
+    using MutableMember = MemberOf<SaveValue>;
+
+    template <class Rec, class M>
+    class MembersView {
+    public:
+        class iterator {
+        public:
+            iterator(Rec* r, std::size_t i) : r_(r), i_(i) {}
+            M operator*() const { return r_->MemberAt(i_); }
+            iterator& operator++()
+            {
+                ++i_;
+                return *this;
+            }
+            bool operator==(const iterator& o) const { return i_ == o.i_; }
+
+        private:
+            Rec* r_;
+            std::size_t i_;
+        };
+        explicit MembersView(Rec* r) : r_(r) {}
+        std::size_t size() const { return r_->values_.size(); }
+        bool empty() const { return size() == 0; }
+        M operator[](std::size_t i) const { return r_->MemberAt(i); }
+        iterator begin() const { return iterator(r_, 0); }
+        iterator end() const { return iterator(r_, size()); }
+
+    private:
+        Rec* r_;
     };
 
     SaveRecord() = default;
@@ -38,13 +83,12 @@ public:
     // Writes its own members (ISerializable); only changes a quirk of how the
     // formatter types an object slot that holds it.
     bool serializable = false;
-    PoolVector<Member> members;
 
-    SaveRecord& Add(std::string name, SaveValue value, std::optional<TypeRef> declared = std::nullopt)
-    {
-        members.push_back(Member{std::move(name), std::move(value), std::move(declared)});
-        return *this;
-    }
+    MembersView<const SaveRecord, Member> members() const { return MembersView<const SaveRecord, Member>(this); }
+    MembersView<SaveRecord, MutableMember> members() { return MembersView<SaveRecord, MutableMember>(this); }
+
+    SaveRecord& Add(std::string name, SaveValue value, std::optional<TypeRef> declared = std::nullopt);
+    void SetDeclared(std::size_t index, std::optional<TypeRef> declared);
     const SaveValue* Find(std::string_view name) const;
     SaveValue* Find(std::string_view name);
     template <class T>
@@ -62,10 +106,34 @@ public:
 
     TypeRef Type() const { return TypeRef::Class(className, library.str(), isStruct); }
 
-    bool operator==(const SaveRecord& o) const
+    // For readers: takes a shared layout whose values are then appended in
+    // order with AppendValue, one per slot.
+    void UseLayout(std::shared_ptr<const Layout> layout)
     {
-        return className == o.className && library == o.library && members == o.members;
+        layout_ = std::move(layout);
+        values_.clear();
+        values_.reserve(layout_->slots.size());
     }
+    SaveValue& AppendValue() { return values_.emplace_back(); }
+
+    bool operator==(const SaveRecord& o) const;
+
+private:
+    Member MemberAt(std::size_t i) const
+    {
+        const Slot& s = layout_->slots[i];
+        return Member{s.name, values_[i], s.declared};
+    }
+    MutableMember MemberAt(std::size_t i)
+    {
+        const Slot& s = layout_->slots[i];
+        return MutableMember{s.name, values_[i], s.declared};
+    }
+    // The layout, made this record's own first if it is shared, for changing.
+    Layout& OwnLayout();
+
+    std::shared_ptr<const Layout> layout_;
+    PoolVector<SaveValue> values_;
 };
 
 } // namespace Korvi::Save::Nrbf
