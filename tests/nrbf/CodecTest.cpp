@@ -13,20 +13,25 @@
 namespace Korvi::Save::Nrbf {
 namespace {
 
-class SampleRoundTrip : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(SampleRoundTrip, DecodesToTheGraphItWasBuiltFrom)
+// Encodes, decodes to the same graph, and re-encodes the decoded graph to the same
+// bytes: the decoded graph keeps what the writer needs.
+void ExpectRoundTrip(const SaveDict& graph)
 {
-    const SaveDict graph = Samples::Build(GetParam());
     auto bytes = NrbfWriter::Encode(graph);
     ASSERT_TRUE(bytes) << bytes.error().message;
     auto back = NrbfReader::DecodeDict(*bytes);
     ASSERT_TRUE(back) << back.error().message;
     EXPECT_TRUE(*back == graph);
-    // The decoded graph keeps what the writer needs to write the same bytes.
     auto again = NrbfWriter::Encode(*back);
     ASSERT_TRUE(again) << again.error().message;
     EXPECT_TRUE(*again == *bytes);
+}
+
+class SampleRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SampleRoundTrip, DecodesToTheGraphItWasBuiltFrom)
+{
+    ExpectRoundTrip(Samples::Build(GetParam()));
 }
 
 TEST_P(SampleRoundTrip, StaleBytesAfterMessageEndAreIgnored)
@@ -79,14 +84,7 @@ TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
     }
     SaveDict graph;
     graph.Set("rows", std::move(rows));
-    auto bytes = NrbfWriter::Encode(graph);
-    ASSERT_TRUE(bytes) << bytes.error().message;
-    auto back = NrbfReader::DecodeDict(*bytes);
-    ASSERT_TRUE(back) << back.error().message;
-    EXPECT_TRUE(*back == graph);
-    auto again = NrbfWriter::Encode(*back);
-    ASSERT_TRUE(again) << again.error().message;
-    EXPECT_TRUE(*again == *bytes);
+    ExpectRoundTrip(graph);
 }
 
 // Decoded records of one class share their member names and types: changing
