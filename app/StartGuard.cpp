@@ -91,8 +91,9 @@ engine::Task<> StartFailure::Run(std::shared_ptr<State> s) {
 }
 
 void StartFailure::Fail(const std::string& message) {
-  engine::Log::Error("zolt: {0}", message);
+  // Stops watching first, so the message is kept once, not also as its log line.
   state_->StopWatching();
+  engine::Log::Error("zolt: {0}", message);
   {
     std::lock_guard lock(state_->mutex);
     state_->failed = true;

@@ -1,3 +1,18 @@
+# A library of the given sources (an interface library while it has none yet),
+# linking DEPS and exporting the source root as its include folder.
+function(zolt_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  if(L_SOURCES)
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
 # A layer is a static library made of every .cpp below its folder,
 # minus the folders named in EXCLUDE (which belong to other targets).
 function(zolt_layer name dir)
@@ -6,19 +21,7 @@ function(zolt_layer name dir)
   foreach(ex ${L_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "^${dir}/${ex}/")
   endforeach()
-  if(srcs)
-    add_library(${name} STATIC ${srcs})
-  else()
-    add_library(${name} INTERFACE)
-  endif()
-  get_target_property(type ${name} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${L_DEPS})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_DEPS})
-  endif()
+  zolt_library(${name} SOURCES ${srcs} DEPS ${L_DEPS})
 endfunction()
 
 # One test binary per tests/<layer> folder, made of every .cpp in it.

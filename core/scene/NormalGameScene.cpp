@@ -42,7 +42,6 @@
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "core/tray/ShapeObjectPanelSoundPlayer.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -76,7 +76,8 @@ SaveRecord Row(int i)
     return r;
 }
 
-TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
+// Three rows of one class under "rows".
+SaveDict Rows()
 {
     SaveArray rows(TypeRef::GameClass("Row"));
     for (int i = 0; i < 3; ++i) {
@@ -84,19 +85,19 @@ TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
     }
     SaveDict graph;
     graph.Set("rows", std::move(rows));
-    ExpectRoundTrip(graph);
+    return graph;
+}
+
+TEST(RepeatedRecords, EveryPrimitiveRoundTrips)
+{
+    ExpectRoundTrip(Rows());
 }
 
 // Decoded records of one class share their member names and types: changing
 // one, or a copy of one, must leave its classmates as they were read.
 TEST(RepeatedRecords, ChangingOneDecodedRecordLeavesTheOthersAlone)
 {
-    SaveArray rows(TypeRef::GameClass("Row"));
-    for (int i = 0; i < 3; ++i) {
-        rows.Add(Row(i));
-    }
-    SaveDict graph;
-    graph.Set("rows", std::move(rows));
+    const SaveDict graph = Rows();
     auto back = NrbfReader::DecodeDict(*NrbfWriter::Encode(graph));
     ASSERT_TRUE(back) << back.error().message;
     SaveArray& read = *back->Get<SaveArray>("rows");
