@@ -28,23 +28,18 @@ constexpr const char* kNoAdsItem = "noads";
 class AdsApp : public engine::Component {
  public:
   zolt::AdsManager manager;
-  std::unique_ptr<Korvi::ItemSystem::SimpleItemAssets> items;
-  std::unique_ptr<Korvi::ItemSystem::Inventory> inventory;
   std::unique_ptr<zolt::InGameConfigImpl> config;
 
   // The game config the no-ads state follows, or null when it cannot be built.
   zolt::InGameConfig* BootConfig() {
     try {
-      zolt::NormalGameServices::Boot();
-      items = Korvi::ItemSystem::SimpleItemAssets::Load();
-      const Korvi::ItemSystem::SimpleItem* noads = items->Find(kNoAdsItem);
+      zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
+      const Korvi::ItemSystem::SimpleItem* noads = services.items->Find(kNoAdsItem);
       if (!noads) {
         engine::Log::Warning("Ads :: the item catalogue has no \"{0}\" item; ads are never removed", kNoAdsItem);
         return nullptr;
       }
-      inventory = std::make_unique<Korvi::ItemSystem::Inventory>();
-      inventory->Initialize();
-      config = std::make_unique<zolt::InGameConfigImpl>(*inventory, *noads);
+      config = std::make_unique<zolt::InGameConfigImpl>(*services.inventory, *noads);
       config->Initialize();
       return config.get();
     } catch (const std::exception& e) {

@@ -70,6 +70,7 @@ engine::Task<> GameLoader::StartAsync() {
     }
     EventBroadcaster::Broadcast(GameStartEvent(_gameMode, _templateIdx, type, PlayCounter::PlayCount().Value()));
     _gamePlayLoaderInstance->SetupAfterLoad();
+    _gamePlayLoaderInstance->RunAddedSetupAfterLoad(*gameEnvironment);
     // Not awaited: queued interrupters (the tutorial) run inside the game.
     gameEnvironment->Get<IGamePlayPipeline>().StartProgress(type == GameStartEvent::StartType::NEW).Forget();
   } catch (const std::exception& e) {
@@ -90,6 +91,7 @@ void GameLoader::PrepareGame() {
     if ((_gamePlayLoaderInstance = root->GetComponentInChildren<GamePlayLoader>(true))) break;
   if (!_gamePlayLoaderInstance) throw std::logic_error("the play scene has no game-play loader");
   _gamePlayLoaderInstance->SetupBeforeLoad();
+  _gamePlayLoaderInstance->RunAddedSetupBeforeLoad(*gameEnvironment);
   _gameTemplate.shapeFactory->Initialize(*gameEnvironment);
 }
 

@@ -32,6 +32,7 @@
 #include "core/placing/UniquePlaceIndicatorSingle.h"
 #include "core/records/RankManager.h"
 #include "core/scene/BoardPrefabs.h"
+#include "core/scene/GameSceneExtension.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/ComboCounter.h"
@@ -170,6 +171,27 @@ void NormalGameScene::Build(engine::Scene& scene) {
   p.playLoader = &root.AddChild("GamePlayLoader").AddComponent<NormalGamePlayLoader>(lp);
 
   root.AddComponent<NormalGameScene>(p);
+
+  if (services) {
+    GameSceneContext context;
+    context.scene = &scene;
+    context.root = &root;
+    context.hud = &canvasGo;
+    context.mode = GameMode::Normal;
+    context.environment = p.environment;
+    context.camera = p.camera;
+    context.board = p.board;
+    context.blocks = p.blocks;
+    context.tray = p.tray;
+    context.input = p.input;
+    context.handler = p.handler;
+    context.score = p.score;
+    context.stepCounter = p.stepCounter;
+    context.playTimer = p.playTimer;
+    context.interrupts = interrupts;
+    context.playLoader = p.playLoader;
+    for (auto& extension : services->sceneExtensions) extension->Build(context);
+  }
 }
 
 }  // namespace zolt

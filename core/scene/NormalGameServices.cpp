@@ -10,7 +10,10 @@
 #include "core/shapes/ShapeCatalog.h"
 #include "core/shapes/factories/DealingLibrary.h"
 #include "engine/core/Engine.h"
+#include "core/scene/GameSceneExtension.h"
 #include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
 
 namespace zolt {
@@ -44,6 +47,9 @@ NormalGameServices& NormalGameServices::Boot() {
 
   s->currencies = Korvi::Currency::CurrencyAssets::Load();
   s->currencies->Manager().Initialize();
+  s->items = Korvi::ItemSystem::SimpleItemAssets::Load();
+  s->inventory = std::make_unique<Korvi::ItemSystem::Inventory>();
+  s->inventory->Initialize();
   s->highScores = std::make_unique<HighScoreManager>();
   s->highScores->Initialize();
   s->mastery = std::make_unique<PlayerMasteryManager>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "core/environment/LoadingSystem.h"
 
@@ -9,12 +10,17 @@ class Engine;
 namespace Korvi::Currency {
 class CurrencyAssets;
 }
+namespace Korvi::ItemSystem {
+class Inventory;
+class SimpleItemAssets;
+}  // namespace Korvi::ItemSystem
 
 namespace zolt {
 
 class DealingLibrary;
 class GameTemplateLibrary;
 class HighScoreManager;
+class IGameSceneExtension;
 class PlayerMasteryManager;
 class RankManager;
 
@@ -32,11 +38,15 @@ struct NormalGameServices {
 
   LoadingSystem loading;
   std::unique_ptr<Korvi::Currency::CurrencyAssets> currencies;
+  std::unique_ptr<Korvi::ItemSystem::SimpleItemAssets> items;
+  std::unique_ptr<Korvi::ItemSystem::Inventory> inventory;
   std::unique_ptr<HighScoreManager> highScores;
   std::unique_ptr<PlayerMasteryManager> mastery;
   std::unique_ptr<RankManager> rank;
   std::unique_ptr<DealingLibrary> dealing;
   std::unique_ptr<GameTemplateLibrary> templates;
+  // Asked, in order, whenever a game scene is built.
+  std::vector<std::unique_ptr<IGameSceneExtension>> sceneExtensions;
 
  private:
   engine::Engine* bootedFor_ = nullptr;
