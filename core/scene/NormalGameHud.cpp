@@ -2,7 +2,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/scoring/InGameLevelController.h"
+#include "core/scene/GameHudDisplays.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/text/LocalizedText.h"
 
@@ -24,18 +24,7 @@ void NormalGameHud::OnDestroy() {
 
 void NormalGameHud::Initialize(ScoreController& score, InGameLevelController& level) {
   score_ = &score;
-  level_ = &level;
-  shownScore_ = shownLevel_ = -1;
-}
-
-void NormalGameHud::LateUpdate() {
-  if (!score_) return;
-  const int s = score_->CurrentScore().Value();
-  const int l = level_->Level;
-  if (s == shownScore_ && l == shownLevel_) return;
-  shownScore_ = s;
-  shownLevel_ = l;
-  scoreText_.Set(kScoreKey, s, l);
+  if (displays_) displays_->InitializeWithHighScore(score, level, highScores_);
 }
 
 void NormalGameHud::PlayGameOverUI() {
