@@ -81,6 +81,8 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   filled.SetFillAmount(0);
   auto& progress = bar.AddComponent<ProgressBarUI>();
   progress._filledBar = &filled;
+  // A level's bar fills to its end and stops there; the next level starts a new bar.
+  progress._allowOverflow = true;
   engine::GameObject& markerGo = bar.AddChild("Marker");
   auto& markerRt = Place(markerGo, {0, 0}, {0, 15}, {44, 44});
   auto& markerImage = markerGo.AddChild("Image").AddComponent<engine::Image>();
