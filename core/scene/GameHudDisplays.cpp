@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/counters/ProgressBarUI.h"
 
@@ -64,7 +65,10 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   parts.score = &root.AddComponent<ScoreUI>(scoreText, &trophies, o.equipment);
 
   const bool best = o.kind == Kind::BestScore;
-  Label(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {190, -50}, 34).SetText(best ? "BEST" : "TARGET");
+  Label(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {190, -50}, 34)
+      .gameObject()
+      .AddComponent<engine::LocalizedText>()
+      .Set(best ? kBestKey : kTargetKey);
   engine::Text& sideText = Label(root, best ? "BestLabel" : "TargetLabel", {0, 1}, {190, -100}, 52);
   if (best)
     parts.highScore = &root.AddComponent<HighScoreUI>(sideText, o.equipment);

@@ -29,6 +29,9 @@ class TargetScoreUI;
 // continued or laid out.
 class GameHudDisplays : public engine::Component {
  public:
+  static constexpr const char* kBestKey = "hud_best";
+  static constexpr const char* kTargetKey = "hud_target";
+
   enum class Kind { BestScore, TargetScore };
   struct Options {
     Kind kind = Kind::BestScore;

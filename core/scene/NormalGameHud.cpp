@@ -13,12 +13,14 @@ NormalGameHud::~NormalGameHud() { OnDestroy(); }
 void NormalGameHud::Awake() {
   if (subscribed_) return;
   EventBroadcaster::Subscribe<GameStartEvent>(this, &NormalGameHud::OnGameStart);
+  EventBroadcaster::Subscribe<GameOverEvent>(this, &NormalGameHud::OnGameOver);
   subscribed_ = true;
 }
 
 void NormalGameHud::OnDestroy() {
   if (!subscribed_) return;
   EventBroadcaster::Unsubscribe<GameStartEvent>(this, &NormalGameHud::OnGameStart);
+  EventBroadcaster::Unsubscribe<GameOverEvent>(this, &NormalGameHud::OnGameOver);
   subscribed_ = false;
 }
 
@@ -27,13 +29,16 @@ void NormalGameHud::Initialize(ScoreController& score, InGameLevelController& le
   if (displays_) displays_->InitializeWithHighScore(score, level, highScores_);
 }
 
+void NormalGameHud::OnGameOver(const GameOverEvent& e) { cleared_ = e.Payload.Clear(); }
+
 void NormalGameHud::PlayGameOverUI() {
   gameOverShown_ = true;
-  noticeText_.Set(kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
+  noticeText_.Set(cleared_ ? kClearKey : kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
 }
 
 void NormalGameHud::HideGameOverUI() {
   gameOverShown_ = false;
+  cleared_ = false;
   noticeText_.Clear();
 }
 

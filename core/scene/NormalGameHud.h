@@ -10,6 +10,7 @@ class LocalizedText;
 namespace zolt {
 
 class GameHudDisplays;
+class GameOverEvent;
 class GameStartEvent;
 class HighScoreManager;
 class InGameLevelController;
@@ -21,6 +22,7 @@ class ScoreController;
 class NormalGameHud : public engine::Component, public NormalGamePlayLoader::IScoreDisplay, public IGameOverUI {
  public:
   static constexpr const char* kGameOverKey = "hud_game_over";  // {0} score
+  static constexpr const char* kClearKey = "hud_clear";         // {0} score: a target reached
 
   // displays and highScores may be null.
   NormalGameHud(engine::LocalizedText& noticeText, GameHudDisplays* displays, HighScoreManager* highScores)
@@ -43,12 +45,14 @@ class NormalGameHud : public engine::Component, public NormalGamePlayLoader::ISc
 
  private:
   void OnGameStart(const GameStartEvent&) { HideGameOverUI(); }
+  void OnGameOver(const GameOverEvent& e);
 
   engine::LocalizedText& noticeText_;
   GameHudDisplays* displays_;
   HighScoreManager* highScores_;
   ScoreController* score_ = nullptr;
   bool gameOverShown_ = false;
+  bool cleared_ = false;
   bool subscribed_ = false;
 };
 

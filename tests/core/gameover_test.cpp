@@ -20,6 +20,7 @@
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "core/tray/ShapeObjectPanel.h"
+#include "engine/text/LocalizedText.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "gameflow_support.h"
@@ -264,8 +265,11 @@ TEST_F(GameOverFixture, ANumberGamePlayedToItsTargetEndsByItselfAndIsCleared) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_GE(records[0].score, target);
   EXPECT_TRUE(records[0].Clear());
-  // The target check ended it, not a full board: a shape still fitted.
   EXPECT_EQ(zolt::GamePlacementStack::Current(), zolt::GamePlacementStack::Placement::RESULT);
+  // The notice says it was won.
+  engine::GameObject* notice = p.hud->gameObject().FindChild("GameOverText");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<engine::LocalizedText>()->key(), zolt::NormalGameHud::kClearKey);
 }
 
 TEST_F(GameOverFixture, ATimerGameEndsWhenTheCountdownOfItsSetRunsOut) {
