@@ -12,7 +12,10 @@
 #include "core/gameflow/GameOverTimer.h"
 #include "core/gameflow/GameResultSources.h"
 #include "core/gameflow/GameTemplate.h"
+#include "core/gameflow/InGameQuitController.h"
 #include "core/gameflow/NumberGameOverHandler.h"
+#include "core/gameflow/WinHandler.h"
+#include "core/modes/NotImplementedException.h"
 #include "core/records/HighScoreManager.h"
 #include "core/records/PlayCounter.h"
 #include "core/records/RankManager.h"
@@ -20,10 +23,16 @@
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "core/tray/ShapeObjectPanel.h"
+#include <fmt/format.h>
+
+#include "core/scene/GameHudDisplays.h"
 #include "engine/text/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
+#include "engine/scene/Scene.h"
 #include "gameflow_support.h"
+#include "records_support.h"
 
 namespace {
 
@@ -286,10 +295,16 @@ TEST_F(GameOverFixture, ATimerGameEndsWhenTheCountdownOfItsSetRunsOut) {
   EXPECT_GT(timer.Timer(), 9.0f);
   Watch();
 
+  auto* countdown = scene->parts().displays->gameObject().FindChild("CountdownLabel")->GetComponent<engine::Text>();
+  Step();
+  EXPECT_EQ(countdown->text(), fmt::format("{:.2f}", timer.Timer()));
+  EXPECT_EQ(countdown->color(), engine::Color::White());
+
   // The player does nothing: the game goes on until the limit, then ends.
   const float left = timer.Timer();
   Frames(static_cast<int>((left - 0.1f) * 60));
   EXPECT_TRUE(records.empty());
+  EXPECT_NE(countdown->color(), engine::Color::White());  // red from 3 s down
   EXPECT_EQ(State(), &p.pipeline->WaitPlayerActionState());
   ASSERT_TRUE(backend_->RunUntil([&] { return !records.empty(); }, 30));
   EXPECT_FALSE(timer.Running());
@@ -300,8 +315,24 @@ TEST_F(GameOverFixture, ATimerGameEndsWhenTheCountdownOfItsSetRunsOut) {
   EXPECT_EQ(r.coin, 70 * r.level);
   EXPECT_EQ(r.clear, 1);
   EXPECT_FALSE(r.revived);  // the Timer mode has no revive, whatever is registered
+  EXPECT_GT(r.playTime, 9.0f);  // counted in this mode too
   EXPECT_EQ(journal.front(), "gain 70 action 10001, rank not fed");  // no blocks cleared
   ASSERT_TRUE(backend_->RunUntil([&] { return p.hud->GameOverShown(); }, 600));
+  EXPECT_EQ(countdown->text(), "0.00");  // not below zero
+}
+
+TEST_F(GameOverFixture, ATargetGameWithoutATargetIsNeverCleared) {
+  Boot();
+  OpenMode(GameMode::Number);
+  // The template library refuses such a template; the handler must not pay for one.
+  p.environment->Get<zolt::GameTemplate>().targetScore = 0;
+  p.score->SetCurrentScore(50);
+  Watch();
+  EndGame();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].clear, 0);
+  EXPECT_EQ(records[0].coin, 0);
+  EXPECT_EQ(journal.size(), 2u);  // complete, over: no coins
 }
 
 TEST_F(GameOverFixture, TheTimerLimitShrinksPerSetAndARestartGivesTheFullTimeBack) {
@@ -331,6 +362,64 @@ TEST_F(GameOverFixture, TheTimerLimitShrinksPerSetAndARestartGivesTheFullTimeBac
   EXPECT_TRUE(timer.Running());
   EXPECT_LE(timer.Timer(), 9.9f);
   EXPECT_GT(timer.Timer(), 9.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The win of a target game without a turn loop, on a bare registry.
+class WinHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.backend().engine().RegisterScene("Win", [this](engine::Scene& scene) {
+      engine::GameObject& root = scene.CreateObject("Game");
+      env = &root.AddComponent<zolt::GameEnvironment>();
+      env->GameSerial = "triple0";
+      handler = &root.AddChild("Win").AddComponent<zolt::WinHandler>(nullptr, &zolt::InGameQuitController::Instance());
+    });
+    run.backend().engine().LoadScene("Win");
+    run.backend().Step();
+    done = zolt::InGameQuitController::Instance().OnGameDone.Subscribe([this] { ++gameDone; });
+    complete = handler->OnGameComplete.Subscribe([this](const zolt::GameCompletePayload& p) { payloads.push_back(p); });
+    zolt::EventBroadcaster::Subscribe(this, &WinHandlerTest::OnOver);
+  }
+  void TearDown() override { zolt::EventBroadcaster::Unsubscribe(this, &WinHandlerTest::OnOver); }
+  void OnOver(const zolt::GameOverEvent&) { ++overs; }
+
+  recordstest::Run run;
+  zolt::GameEnvironment* env = nullptr;
+  zolt::WinHandler* handler = nullptr;
+  engine::Subscription done, complete;
+  std::vector<zolt::GameCompletePayload> payloads;
+  int gameDone = 0, overs = 0;
+};
+
+TEST_F(WinHandlerTest, AWinWaitsThenSendsAnEmptyRecordOnceAndEndsOnTheHomeButton) {
+  env->Save();
+  ASSERT_TRUE(env->HaveSaveFile());
+  handler->ReturnToHome();  // nothing is up yet
+  handler->Handle();
+  run.backend().RunFrames(41);  // 683 ms
+  EXPECT_TRUE(payloads.empty());
+  handler->Handle();  // a second win on its way changes nothing
+  run.backend().RunFrames(2);
+  ASSERT_EQ(payloads.size(), 1u);
+  EXPECT_EQ(payloads[0].score, 0);
+  EXPECT_EQ(payloads[0].clear, 0);
+  EXPECT_FALSE(payloads[0].missionsCompleted.has_value());
+  EXPECT_FALSE(env->HaveSaveFile());
+  EXPECT_TRUE(handler->Handling());
+  handler->Handle();
+  run.backend().RunFrames(60);
+  EXPECT_EQ(payloads.size(), 1u);
+  EXPECT_EQ(overs, 0);  // no coins, no counts, no GameOverEvent
+  EXPECT_EQ(gameDone, 0);
+
+  handler->ReturnToHome();
+  handler->ReturnToHome();
+  EXPECT_EQ(gameDone, 1);
+  EXPECT_THROW(handler->HandleRestartOver(), zolt::NotImplementedException);
 }
 
 }  // namespace
