@@ -77,7 +77,7 @@ void NormalGameOverHandler::Handle() {
 
   std::deque<std::shared_ptr<IMission>> missions;
   if (IMissionCompletionSource* source = GameResultSources::Missions(_environment))
-    for (auto& m : source->CheckAndGetCompletedMissions()) missions.push_back(std::move(m));
+    missions = source->CheckAndGetCompletedMissions();
 
   PlayCounter::IncreaseGameOverCount();
 
