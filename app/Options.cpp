@@ -15,7 +15,8 @@ bool ParseNumber(const char* s, T& out) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: zolt [--headless] [--offscreen] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--lang CODE]\n";
+  return "usage: zolt [--headless] [--offscreen] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--lang CODE]\n"
+         "            [--mode normal|number|timer] [--template N]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -53,6 +54,23 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       o.lang = v;
+    } else if (a == "--mode") {
+      if (!value(v)) return false;
+      const std::string m = v;
+      if (m == "normal") o.mode = zolt::GameMode::Normal;
+      else if (m == "number") o.mode = zolt::GameMode::Number;
+      else if (m == "timer") o.mode = zolt::GameMode::Timer;
+      else {
+        error = "--mode needs normal, number or timer";
+        return false;
+      }
+    } else if (a == "--template") {
+      int index = 0;
+      if (!value(v) || !ParseNumber(v, index) || index < 0) {
+        if (error.empty()) error = "--template needs a template index (0 or more)";
+        return false;
+      }
+      o.templateIndex = index;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       o.screenshot = v;

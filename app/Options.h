@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/events/GameMode.h"
 
 namespace app {
 
@@ -12,6 +15,10 @@ struct Options {
   uint32_t seed = 12345;
   std::string dataDir;
   std::string screenshot;
+  // The game to open until a home screen chooses one: the mode and, optionally,
+  // the template index (default: the mode's first template).
+  zolt::GameMode mode = zolt::GameMode::Normal;
+  std::optional<int> templateIndex;
   std::string lang;  // overrides the system language ("ko", "ko_KR.UTF-8"); empty: the system's
 };
 

@@ -77,10 +77,12 @@ StartFailure::StartFailure() : state_(std::make_shared<State>()) {
 
 StartFailure::~StartFailure() { state_->StopWatching(); }
 
-void StartFailure::StartGame() { Run(state_).Forget(); }
+void StartFailure::StartGame(zolt::GameMode mode, std::optional<int> templateIndex) {
+  Run(state_, mode, templateIndex).Forget();
+}
 
-engine::Task<> StartFailure::Run(std::shared_ptr<State> s) {
-  const bool opened = co_await zolt::NormalGameApp::Start();
+engine::Task<> StartFailure::Run(std::shared_ptr<State> s, zolt::GameMode mode, std::optional<int> templateIndex) {
+  const bool opened = co_await zolt::NormalGameApp::Start(mode, templateIndex);
   s->StopWatching();
   if (opened) co_return;
   {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/events/GameMode.h"
 #include "engine/async/Task.h"
 
 namespace app {
@@ -26,9 +27,9 @@ class StartFailure {
   StartFailure(const StartFailure&) = delete;
   StartFailure& operator=(const StartFailure&) = delete;
 
-  // Opens the Normal game; a start that answers false is recorded and the engine
-  // is asked to quit.
-  void StartGame();
+  // Opens the game of that mode and template (the mode's first without an index);
+  // a start that answers false is recorded and the engine is asked to quit.
+  void StartGame(zolt::GameMode mode = zolt::GameMode::Normal, std::optional<int> templateIndex = std::nullopt);
   // A set-up step that cannot go on: recorded, and the engine is asked to quit.
   void Fail(const std::string& message);
 
@@ -38,7 +39,7 @@ class StartFailure {
 
  private:
   struct State;
-  static engine::Task<> Run(std::shared_ptr<State> s);
+  static engine::Task<> Run(std::shared_ptr<State> s, zolt::GameMode mode, std::optional<int> templateIndex);
   std::shared_ptr<State> state_;
 };
 

@@ -34,9 +34,9 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     failure.Fail(ex.what());
     return;
   }
-  // The home side is not there yet: the app goes straight into the Normal game,
-  // continuing the saved one when there is one.
-  failure.StartGame();
+  // The home side is not there yet: the app goes straight into the chosen game
+  // (Normal unless --mode says otherwise), continuing the saved one when there is one.
+  failure.StartGame(o.mode, o.templateIndex);
 }
 
 int RunHeadless(const app::Options& o) {

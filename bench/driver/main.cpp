@@ -1,7 +1,9 @@
-// Plays whole Normal games through the real play scene with scripted touches,
-// seeded and deterministic, and reports throughput, frame times and memory.
+// Plays whole games through the real play scene with scripted touches, seeded and
+// deterministic, checks each game's record, and reports throughput, frame times
+// and memory.
 //
 //   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
+//               [--mode normal|number|timer] [--template N] [--think-ms MS]
 //
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
 // removed at the end. --on-disk puts that fresh folder in the working directory
@@ -10,6 +12,8 @@
 // --stop-after P quits the app (as closing the window does) after P placements of
 // the first game, leaving its save; a later run with --expect-continue checks that
 // the game continued from that save.
+// --mode and --template choose the game (Normal 0 by default). --think-ms waits that
+// long before each placement, so that a Timer game's countdown can run out.
 #include <sys/resource.h>
 #include <sys/vfs.h>
 
@@ -18,18 +22,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "bench/driver/PayloadCheck.h"
+#include "core/environment/GameEnvironment.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/gameflow/NormalGameOverHandler.h"
+#include "core/gameflow/GameOverTimer.h"
+#include "core/gameflow/GameTemplate.h"
+#include "core/gameflow/GameStarter.h"
 #include "core/modes/StepCounter.h"
+#include "core/placing/PlacingPayload.h"
+#include "core/placing/ShapePlacingHandler.h"
+#include "core/records/PlayCounter.h"
+#include "core/scene/ModeGameScenes.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
+#include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
@@ -44,6 +58,9 @@ struct Args {
   bool expectContinue = false;
   bool onDisk = false;
   int maxFramesPerGame = 200000;
+  zolt::GameMode mode = zolt::GameMode::Normal;
+  std::optional<int> templateIndex;
+  int thinkMs = 0;
 };
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -57,6 +74,17 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (k == "--stop-after" && (v = next())) a.stopAfter = std::atoi(v);
     else if (k == "--expect-continue") a.expectContinue = true;
     else if (k == "--on-disk") a.onDisk = true;
+    else if (k == "--mode" && (v = next())) {
+      const std::string m = v;
+      if (m == "normal") a.mode = zolt::GameMode::Normal;
+      else if (m == "number") a.mode = zolt::GameMode::Number;
+      else if (m == "timer") a.mode = zolt::GameMode::Timer;
+      else {
+        std::fprintf(stderr, "zolt_driver: --mode needs normal, number or timer\n");
+        return false;
+      }
+    } else if (k == "--template" && (v = next())) a.templateIndex = std::atoi(v);
+    else if (k == "--think-ms" && (v = next())) a.thinkMs = std::atoi(v);
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
@@ -75,6 +103,12 @@ const char* FileSystemKind(const std::string& path) {
   constexpr decltype(fs.f_type) kTmpfs = 0x01021994, kRamfs = static_cast<decltype(fs.f_type)>(0x858458f6);
   return fs.f_type == kTmpfs || fs.f_type == kRamfs ? "memory" : "disk";
 }
+
+// Each game's record as it goes out on the bus.
+struct OverSeen {
+  std::vector<zolt::GameCompletePayload> payloads;
+  void On(const zolt::GameOverEvent& e) { payloads.push_back(e.Payload); }
+};
 
 struct StartSeen {
   bool seen = false;
@@ -113,16 +147,18 @@ int main(int argc, char** argv) {
 
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
-  int placements = 0, gamesDone = 0, gamesFailed = 0;
+  int placements = 0, gamesDone = 0, gamesFailed = 0, payloadFaults = 0, cleared = 0, timedOut = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
   {
     engine::HeadlessBackend backend({a.data, a.seed});
     StartSeen start;
+    OverSeen over;
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
+    zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(&over, &OverSeen::On);
     zolt::NormalGameApp::Register(backend.engine());
-    zolt::NormalGameApp::Start().Forget();
+    zolt::NormalGameApp::Start(a.mode, a.templateIndex).Forget();
 
     auto step = [&] {
       const auto t0 = std::chrono::steady_clock::now();
@@ -130,22 +166,43 @@ int main(int argc, char** argv) {
       const auto t1 = std::chrono::steady_clock::now();
       frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     };
-    if (!backend.RunUntil([&] { return zolt::NormalGameScene::Find(backend.engine()) && start.seen; }, 600)) {
+    if (!backend.RunUntil([&] { return zolt::PlayScenes::Find(backend.engine()) && start.seen; }, 600)) {
       std::fprintf(stderr, "zolt_driver: the game did not open\n");
       return 1;
     }
     if (a.expectContinue) continuedOk = start.type == zolt::GameStartEvent::StartType::CONTINUE;
 
     const auto wall0 = std::chrono::steady_clock::now();
-    const zolt::NormalGameScene::Parts p = zolt::NormalGameScene::Find(backend.engine())->parts();
+    const zolt::NormalGameScene::Parts p = *zolt::PlayScenes::Find(backend.engine());
+    const zolt::TimerGameScene* timerScene = zolt::TimerGameScene::Find(backend.engine());
+    const zolt::GameTemplate* played = zolt::GameStarter::Template();
+    auto& level = p.environment->Get<zolt::InGameLevelController>();
+    driver::GameSeen seen;
+    auto beginGame = [&] {
+      seen = driver::GameSeen{};
+      seen.mode = a.mode;
+      seen.targetScore = played ? played->targetScore : 0;
+      seen.playCountBefore = zolt::PlayCounter::PlayCount().Value();
+      seen.gameOverCountBefore = zolt::PlayCounter::GameOverCount();
+      // A continued game counts the placements made before the quit.
+      seen.placements = p.stepCounter->StepCount();
+    };
+    beginGame();
+    // Counted as the board takes them: a drop the turn loop refused is none.
+    auto placed = p.handler->OnPlacingDone().Subscribe([&](const zolt::PlacingPayload&) {
+      ++placements;
+      ++seen.placements;
+    });
     int framesThisGame = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
       const Korvi::State* s = p.pipeline->CurrentState();
-      if (s == &p.pipeline->WaitPlayerActionState()) {
+      if (s == &p.pipeline->WaitPlayerActionState() && !p.hud->GameOverShown()) {
         if (auto m = driver::ChooseMove(p)) {
+          for (int t = 0; t < a.thinkMs / 16 && p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); ++t)
+            step();
+          if (p.pipeline->CurrentState() != &p.pipeline->WaitPlayerActionState()) continue;
           driver::DragAndDrop(backend, p, *m, step);
-          ++placements;
           if (a.stopAfter >= 0 && gamesDone == 0 && p.stepCounter->StepCount() >= a.stopAfter) {
             // Let the turn settle back to the player, then quit as the window's close does.
             backend.RunUntil([&] { return p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); }, 600);
@@ -157,12 +214,28 @@ int main(int argc, char** argv) {
       }
       if (p.hud->GameOverShown()) {
         totalScore += p.score->CurrentScore().Value();
+        seen.finalScore = p.score->CurrentScore().Value();
+        seen.finalLevel = level.Level;
+        if (seen.mode == zolt::GameMode::Number && seen.targetScore > 0 && seen.finalScore >= seen.targetScore) ++cleared;
+        if (timerScene && !timerScene->parts().gameOverTimer->Running() && timerScene->parts().gameOverTimer->Timer() < 0)
+          ++timedOut;
+        if (over.payloads.empty()) {
+          std::fprintf(stderr, "zolt_driver: game %d ended without its record\n", gamesDone + 1);
+          ++payloadFaults;
+        } else {
+          for (const std::string& f : driver::CheckPayload(over.payloads.back(), seen)) {
+            std::fprintf(stderr, "zolt_driver: game %d record: %s\n", gamesDone + 1, f.c_str());
+            ++payloadFaults;
+          }
+        }
+        over.payloads.clear();
         ++gamesDone;
         framesThisGame = 0;
         if (gamesDone < a.games) {
-          p.gameOverHandler->RestartGame().Forget();
+          zolt::PlayScenes::RestartGame(backend.engine()).Forget();
           // Until the restarted game waits for the player.
           backend.RunUntil([&] { return !p.hud->GameOverShown(); }, 2000);
+          beginGame();
         }
         continue;
       }
@@ -179,6 +252,7 @@ int main(int argc, char** argv) {
     backend.engine().NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
     zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(&over, &OverSeen::On);
     zolt::NormalGameServices::Shutdown();
   }
   engine::Log::RemoveSink(sink);
@@ -190,6 +264,10 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   std::printf("games %d, placements %d, mean score %.1f, frames %zu\n", gamesDone, placements,
               gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
+  std::printf("mode %s: records checked %d, faults %d", zolt::GameModeName(a.mode).c_str(), gamesDone, payloadFaults);
+  if (a.mode == zolt::GameMode::Number) std::printf(", targets reached %d", cleared);
+  if (a.mode == zolt::GameMode::Timer) std::printf(", ended by the countdown %d", timedOut);
+  std::printf("\n");
   std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
               playWallMs);
   std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f; %zu frames over 4 ms\n", pct(0.5), pct(0.99),
@@ -199,5 +277,5 @@ int main(int argc, char** argv) {
   std::printf("peak rss %ld KiB, errors %d\n", ru.ru_maxrss, errors);
   if (tempData && a.stopAfter < 0) std::filesystem::remove_all(a.data);
   if (!continuedOk) std::fprintf(stderr, "zolt_driver: the game did not continue from its save\n");
-  return errors == 0 && gamesFailed == 0 && continuedOk ? 0 : 1;
+  return errors == 0 && gamesFailed == 0 && payloadFaults == 0 && continuedOk ? 0 : 1;
 }

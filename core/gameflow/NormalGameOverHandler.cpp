@@ -3,15 +3,15 @@
 #include <deque>
 #include <memory>
 
-#include "core/environment/GameContextData.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/gameflow/CoinVendor.h"
+#include "core/gameflow/GamePayloadBuilder.h"
+#include "core/gameflow/GameResultSources.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameStarter.h"
 #include "core/gameflow/InGameQuitController.h"
-#include "core/modes/PlayTimer.h"
 #include "core/modes/StepCounter.h"
 #include "core/records/HighScoreManager.h"
 #include "core/records/PlayCounter.h"
@@ -21,7 +21,6 @@
 #include "core/scoring/IScoreBonusProvider.h"
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
-#include "core/tray/ShapeObjectPanel.h"
 #include "engine/core/Log.h"
 #include "framework/economy/currency/ICurrencyManager.h"
 
@@ -46,30 +45,22 @@ void NormalGameOverHandler::Initialize(ScoreController& scoreController, InGameL
 }
 
 GameCompletePayload NormalGameOverHandler::BasePayload() const {
-  GameCompletePayload p;
-  p.gameMode = GameStarter::GameMode();
-  p.templateIdx = GameStarter::TemplateIdx();
-  p.score = _scoreController->CurrentScore().Value();
-  p.defaultScore = _scoreController->DefaultScore();
-  p.level = _levelController->Level;
-  p.setCount = _shapeObjectPanel->RoundOfSet();
-  p.setSizeSum = _shapeObjectPanel->SetSizeSum;
-  p.playCount = PlayCounter::PlayCount().Value();
-  p.gameOverCount = PlayCounter::GameOverCount();
-  p.playTime = PlayTimer::Timer;
-  p.Ts = GameContextData::Ts();
+  GamePayloadBuilder b;
+  b.score = _scoreController;
+  b.level = _levelController;
+  b.tray = _shapeObjectPanel;
+  b.stepCounter = scene_.stepCounter;
+  b.comboCounter = scene_.comboCounter;
+  GameCompletePayload p = b.Build();
   p.clear = 1;
-  p.revived = false;  // no revive in this game yet
-  p.blockCleared = _scoreController->BlockCleared();
-  p.step = scene_.stepCounter ? scene_.stepCounter->StepCount() : 0;
-  if (scene_.comboCounter) {
-    const ComboCounter::CountingData& d = scene_.comboCounter->Data;
-    int* combos[] = {&p.combo_2, &p.combo_3, &p.combo_4, &p.combo_5, &p.combo_6, &p.combo_7, &p.combo_8, &p.combo_9};
-    for (int n = 2; n <= 9; ++n) *combos[n - 2] = d.GetCombo(n);
-    int* multis[] = {&p.multi_1, &p.multi_2, &p.multi_3, &p.multi_4, &p.multi_5, &p.multi_6};
-    for (int n = 1; n <= 6; ++n) *multis[n - 1] = d.GetMulti(n);
-  }
+  p.revived = Revived();
   return p;
+}
+
+bool NormalGameOverHandler::Revived() const {
+  if (!scene_.hasReviveHandler) return false;
+  const IReviveStateSource* revive = GameResultSources::Revive(_environment);
+  return revive && revive->Revived();
 }
 
 void NormalGameOverHandler::Handle() {
@@ -84,8 +75,9 @@ void NormalGameOverHandler::Handle() {
   if (scene_.currencyManager && scene_.coin)
     scene_.currencyManager->Gain(*scene_.coin, _currentCoin, kPlayActionId, 0);
 
-  // No mission manager in this game yet: nothing completed.
   std::deque<std::shared_ptr<IMission>> missions;
+  if (IMissionCompletionSource* source = GameResultSources::Missions(_environment))
+    missions = source->CheckAndGetCompletedMissions();
 
   PlayCounter::IncreaseGameOverCount();
 
@@ -100,6 +92,15 @@ void NormalGameOverHandler::Handle() {
   payload.globalBestBroken = _highScoreManager && _highScoreManager->GlobalHighScoreBroken();
   payload.type = GameOverType::NORMAL;
   payload.rankResult = rank;
+  if (const IItemUseCountSource* items = GameResultSources::Items(_environment)) {
+    payload.rerollCount = items->RerollCountUsedThisGame();
+    payload.rotationCount = items->RotationCountUsedThisGame();
+  }
+  if (const ICoinBlockCountSource* coinBlocks = GameResultSources::CoinBlocks(_environment)) {
+    payload.coinBlockGenerated = coinBlocks->CoinBlockGenerated();
+    payload.coinBlockRemoved = coinBlocks->CoinBlockRemoved();
+    payload.coinBlockJustRemoved = coinBlocks->CoinBlockJustRemoved();
+  }
   std::vector<GameCompletePayload::BonusPercentData> bonuses;
   for (const auto& provider : _scoreController->ScoreBonusProviders())
     bonuses.push_back({provider->Id(), provider->GetScoreBonusPercent()});

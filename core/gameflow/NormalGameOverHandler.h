@@ -20,10 +20,11 @@ class ScoreController;
 class ShapeObjectPanel;
 class StepCounter;
 
-// Settles a Normal game: coins, rank, counts, the game's record for the result
-// screen and the whole app (GameOverEvent), the high scores, and the save deleted.
-// Missions, the revive, items and coin blocks are not part of this game yet: their
-// fields stay empty, false or zero.
+// Settles a Normal (or Timer) game: coins, rank, missions, counts, the game's
+// record for the result screen and the whole app (GameOverEvent), the high scores,
+// and the save deleted. Missions, the revive, the item use counts and the coin
+// blocks are read from the sources the features register in the game's registry
+// (GameResultSources.h); without them the record holds nothing, false or zero.
 class NormalGameOverHandler : public GameOverHandler {
  public:
   static constexpr int kPlayActionId = 10001;
@@ -37,6 +38,8 @@ class NormalGameOverHandler : public GameOverHandler {
     RankManager* rankManager = nullptr;
     StepCounter* stepCounter = nullptr;
     ComboCounter* comboCounter = nullptr;
+    // The Timer mode has no revive: its record says false even if one is registered.
+    bool hasReviveHandler = true;
   };
   explicit NormalGameOverHandler(SceneParts parts) : scene_(parts) {}
 
@@ -57,6 +60,7 @@ class NormalGameOverHandler : public GameOverHandler {
 
  private:
   GameCompletePayload BasePayload() const;
+  bool Revived() const;
 
   SceneParts scene_;
   ScoreController* _scoreController = nullptr;

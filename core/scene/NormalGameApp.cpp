@@ -1,10 +1,12 @@
 #include "core/scene/NormalGameApp.h"
 
 #include <exception>
+#include <string>
 
 #include "core/environment/GamePlacementStack.h"
 #include "core/gameflow/GameStarter.h"
 #include "core/gameflow/GameTemplateLibrary.h"
+#include "core/scene/ModeGameScenes.h"
 #include "core/scene/NormalGameScene.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -12,19 +14,37 @@
 
 namespace zolt {
 
-void NormalGameApp::Register(engine::Engine& engine) { NormalGameScene::Register(engine); }
+namespace {
 
-engine::Task<bool> NormalGameApp::Start(bool isNew) {
+const GameTemplate* Choose(const GameTemplateLibrary& templates, GameMode mode, std::optional<int> index) {
+  if (index) return templates.Find(mode, *index);
+  if (mode == GameMode::Normal) return templates.Find(mode, NormalGameApp::kTemplateIndex);
+  for (const auto& t : templates.All())
+    if (t->gameMode == mode) return t.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void NormalGameApp::Register(engine::Engine& engine) { PlayScenes::Register(engine); }
+
+engine::Task<bool> NormalGameApp::Start(bool isNew) { return Start(GameMode::Normal, std::nullopt, isNew); }
+
+engine::Task<bool> NormalGameApp::Start(GameMode mode, std::optional<int> templateIndex, bool isNew) {
   using P = GamePlacementStack::Placement;
-  const GameTemplate* normal = nullptr;
+  const GameTemplate* chosen = nullptr;
   try {
     NormalGameServices& services = NormalGameServices::Boot();
     GameStarter::Config config;
     config.loadingSystem = &services.loading;
-    config.sceneNamePairs = {{GameMode::Normal, NormalGameScene::kSceneName}};
+    config.sceneNamePairs = {{GameMode::Normal, NormalGameScene::kSceneName},
+                             {GameMode::Number, NumberGameScene::kSceneName},
+                             {GameMode::Timer, TimerGameScene::kSceneName}};
     GameStarter::Configure(std::move(config));
-    normal = services.templates->Find(GameMode::Normal, kTemplateIndex);
-    if (!normal) throw std::runtime_error("no Normal template with index 0");
+    chosen = Choose(*services.templates, mode, templateIndex);
+    if (!chosen)
+      throw std::runtime_error("no " + GameModeName(mode) + " template" +
+                               (templateIndex ? " with index " + std::to_string(*templateIndex) : std::string()));
   } catch (const std::exception& e) {
     engine::Log::Error("NormalGameApp :: the game cannot start: {0}", e.what());
     co_return false;
@@ -32,7 +52,7 @@ engine::Task<bool> NormalGameApp::Start(bool isNew) {
   if (GamePlacementStack::Depth() == 0) GamePlacementStack::Push(P::HOME);
   if (GamePlacementStack::Current() != P::HOME) co_return false;
   // As the game controller does: INGAME right after the call, not after the open.
-  engine::Task<bool> open = GameStarter::OpenGame(*normal, isNew);
+  engine::Task<bool> open = GameStarter::OpenGame(*chosen, isNew);
   GamePlacementStack::Push(P::INGAME);
   const bool opened = co_await open;
   if (!opened && GamePlacementStack::Depth() > 1 && GamePlacementStack::Current() == P::INGAME)

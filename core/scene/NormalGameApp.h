@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "core/events/GameMode.h"
 #include "engine/async/Task.h"
 
 namespace engine {
@@ -7,17 +10,21 @@ class Engine;
 
 namespace zolt {
 
-// The app's road into a Normal game until the home side exists: boots the records,
-// sets up the game opener and opens Normal 0, continuing its saved game if any.
+// The app's road into a game until the home side exists: boots the records, sets
+// up the game opener and opens the chosen template (Normal 0 unless told
+// otherwise), continuing its saved game if any.
 class NormalGameApp {
  public:
   static constexpr int kTemplateIndex = 0;
 
-  // Registers the play scene.
+  // Registers the play scenes of the three modes.
   static void Register(engine::Engine& engine);
   // Opens the game as the game controller would (HOME, open, INGAME); false (back
   // at HOME, with the error logged) when it could not be opened.
   static engine::Task<bool> Start(bool isNew = false);
+  // The template of that mode and index; without an index, the mode's first
+  // template (Normal's is 0).
+  static engine::Task<bool> Start(GameMode mode, std::optional<int> templateIndex, bool isNew = false);
 };
 
 }  // namespace zolt

@@ -2,7 +2,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/scoring/InGameLevelController.h"
+#include "core/scene/GameHudDisplays.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/text/LocalizedText.h"
 
@@ -13,38 +13,32 @@ NormalGameHud::~NormalGameHud() { OnDestroy(); }
 void NormalGameHud::Awake() {
   if (subscribed_) return;
   EventBroadcaster::Subscribe<GameStartEvent>(this, &NormalGameHud::OnGameStart);
+  EventBroadcaster::Subscribe<GameOverEvent>(this, &NormalGameHud::OnGameOver);
   subscribed_ = true;
 }
 
 void NormalGameHud::OnDestroy() {
   if (!subscribed_) return;
   EventBroadcaster::Unsubscribe<GameStartEvent>(this, &NormalGameHud::OnGameStart);
+  EventBroadcaster::Unsubscribe<GameOverEvent>(this, &NormalGameHud::OnGameOver);
   subscribed_ = false;
 }
 
 void NormalGameHud::Initialize(ScoreController& score, InGameLevelController& level) {
   score_ = &score;
-  level_ = &level;
-  shownScore_ = shownLevel_ = -1;
+  if (displays_) displays_->InitializeWithHighScore(score, level, highScores_);
 }
 
-void NormalGameHud::LateUpdate() {
-  if (!score_) return;
-  const int s = score_->CurrentScore().Value();
-  const int l = level_->Level;
-  if (s == shownScore_ && l == shownLevel_) return;
-  shownScore_ = s;
-  shownLevel_ = l;
-  scoreText_.Set(kScoreKey, s, l);
-}
+void NormalGameHud::OnGameOver(const GameOverEvent& e) { cleared_ = e.Payload.Clear(); }
 
 void NormalGameHud::PlayGameOverUI() {
   gameOverShown_ = true;
-  noticeText_.Set(kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
+  noticeText_.Set(cleared_ ? kClearKey : kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
 }
 
 void NormalGameHud::HideGameOverUI() {
   gameOverShown_ = false;
+  cleared_ = false;
   noticeText_.Clear();
 }
 

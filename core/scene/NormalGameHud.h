@@ -9,42 +9,50 @@ class LocalizedText;
 
 namespace zolt {
 
+class GameHudDisplays;
+class GameOverEvent;
 class GameStartEvent;
+class HighScoreManager;
 class InGameLevelController;
 class ScoreController;
 
-// The in-game score and level line, and the minimal game-over notice that stands
-// in for the result screen.
+// The game's labels: the score, the best score and the level bar (bound once the
+// game is loaded), and the minimal game-over notice that stands in for the result
+// screen.
 class NormalGameHud : public engine::Component, public NormalGamePlayLoader::IScoreDisplay, public IGameOverUI {
  public:
-  static constexpr const char* kScoreKey = "hud_score_level";  // {0} score, {1} level
   static constexpr const char* kGameOverKey = "hud_game_over";  // {0} score
+  static constexpr const char* kClearKey = "hud_clear";         // {0} score: a target reached
 
-  NormalGameHud(engine::LocalizedText& scoreText, engine::LocalizedText& noticeText)
-      : scoreText_(scoreText), noticeText_(noticeText) {}
+  // displays and highScores may be null.
+  NormalGameHud(engine::LocalizedText& noticeText, GameHudDisplays* displays, HighScoreManager* highScores)
+      : noticeText_(noticeText), displays_(displays), highScores_(highScores) {}
   ~NormalGameHud() override;
 
+  // Binds the score, the best score and the level bar (Normal and Timer games).
   void Initialize(ScoreController& score, InGameLevelController& level) override;
+  // Keeps the score for the notice only (the mode's loader binds the displays).
+  void SetScore(ScoreController& score) { score_ = &score; }
   void PlayGameOverUI() override;
   // Clears the notice (a restarted game).
   void HideGameOverUI();
   bool GameOverShown() const { return gameOverShown_; }
+  GameHudDisplays* Displays() const { return displays_; }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
-  void LateUpdate() override;
 
  private:
   void OnGameStart(const GameStartEvent&) { HideGameOverUI(); }
+  void OnGameOver(const GameOverEvent& e);
 
-  engine::LocalizedText& scoreText_;
   engine::LocalizedText& noticeText_;
+  GameHudDisplays* displays_;
+  HighScoreManager* highScores_;
   ScoreController* score_ = nullptr;
-  InGameLevelController* level_ = nullptr;
-  int shownScore_ = -1;
-  int shownLevel_ = -1;
   bool gameOverShown_ = false;
+  bool cleared_ = false;
   bool subscribed_ = false;
 };
 

@@ -32,6 +32,7 @@
 #include "core/placing/UniquePlaceIndicatorSingle.h"
 #include "core/records/RankManager.h"
 #include "core/scene/BoardPrefabs.h"
+#include "core/scene/GameHudDisplays.h"
 #include "core/scene/GameSceneExtension.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
@@ -141,9 +142,11 @@ void NormalGameScene::Build(engine::Scene& scene) {
 
   engine::GameObject& canvasGo = root.AddChild("Hud");
   canvasGo.AddComponent<engine::Canvas>();
-  auto& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72).gameObject().AddComponent<engine::LocalizedText>();
   auto& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96).gameObject().AddComponent<engine::LocalizedText>();
-  p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
+  GameHudDisplays::Options hudOptions;
+  hudOptions.equipment = equipment;
+  GameHudDisplays& displays = GameHudDisplays::Build(canvasGo, hudOptions);
+  p.hud = &canvasGo.AddComponent<NormalGameHud>(notice, &displays, services ? services->highScores.get() : nullptr);
 
   NormalGamePlayLoader::Parts lp;
   lp.camera = p.camera;

@@ -45,6 +45,10 @@ expect shapes nonzero "shapes.json" -- env ZOLT_CONTENT_DIR="$bad_shapes" "$zolt
 expect templates nonzero "templates.json" -- env ZOLT_CONTENT_DIR="$bad_templates" "$zolt" --headless --frames 30 --data "$work/data-2"
 expect texts nonzero "ko.json" -- env ZOLT_CONTENT_DIR="$bad_texts" "$zolt" --headless --frames 30 --data "$work/data-4"
 expect sounds nonzero "clips.json" -- env ZOLT_CONTENT_DIR="$bad_sounds" "$zolt" --headless --frames 30 --data "$work/data-5"
+expect number 0 "" -- "$zolt" --headless --frames 90 --mode number --data "$work/data-6"
+expect timer 0 "" -- "$zolt" --headless --frames 90 --mode timer --template 0 --data "$work/data-7"
+expect no-mode nonzero "--mode needs normal, number or timer" -- "$zolt" --headless --mode triple --data "$work/data-8"
+expect no-template nonzero "no number template with index 7" -- "$zolt" --headless --frames 90 --mode number --template 7 --data "$work/data-9"
 expect data nonzero "$work/plain-file/data" -- "$zolt" --headless --frames 30 --data "$work/plain-file/data"
 if [ "$window" = 1 ]; then
   expect offscreen-shapes nonzero "shapes.json" -- env ZOLT_CONTENT_DIR="$bad_shapes" "$zolt" --offscreen --frames 30 --data "$work/data-3"

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/modes/NormalGamePlayPipeline.h"
+#include "core/scene/ModeGameScenes.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameScene.h"
 #include "core/scene/NormalGameServices.h"
@@ -54,6 +56,14 @@ class GameFixture : public ::testing::Test {
     ASSERT_TRUE(backend_->RunUntil([&] { return opened_.IsDone(); }, 600));
     ASSERT_TRUE(opened_.Result());
     p = zolt::NormalGameScene::Find(engine())->parts();
+  }
+  // A game of another template (the mode's first without an index).
+  void OpenMode(zolt::GameMode mode, std::optional<int> index = std::nullopt, bool isNew = true) {
+    starts.clear();
+    opened_ = zolt::NormalGameApp::Start(mode, index, isNew);
+    ASSERT_TRUE(backend_->RunUntil([&] { return opened_.IsDone(); }, 600));
+    ASSERT_TRUE(opened_.Result());
+    p = *zolt::PlayScenes::Find(engine());
   }
   void BootAndOpen(bool isNew = false, uint32_t seed = 11) {
     Boot(seed);

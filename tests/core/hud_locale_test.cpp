@@ -20,11 +20,9 @@ TEST_F(GameFixture, TheHudLabelsFollowTheLocale) {
   loc.Load();
   Open();
   ASSERT_TRUE(RunUntilWaiting());
-  EXPECT_EQ(Label(p, "ScoreText"), "0    Lv 1");
   EXPECT_EQ(Label(p, "GameOverText"), "");
 
   loc.SelectLocale("ko");
-  EXPECT_EQ(Label(p, "ScoreText"), "0    레벨 1");
   p.hud->PlayGameOverUI();
   EXPECT_EQ(Label(p, "GameOverText"), "게임 오버\n0");
   loc.SelectLocale("en");

@@ -1,0 +1,61 @@
+#include "core/gameflow/NumberGamePlayLoader.h"
+
+#include <stdexcept>
+
+#include "core/environment/GameEnvironment.h"
+#include "core/gameflow/GameOverSequencePlayer.h"
+#include "core/gameflow/GameTemplate.h"
+#include "core/gameflow/NumberGameOverHandler.h"
+#include "core/gameflow/PlaySceneSetup.h"
+#include "core/modes/NormalGamePlayPipeline.h"
+#include "core/gameflow/GameOverInterruptController.h"
+#include "core/modes/PlayTimer.h"
+#include "core/modes/StepCounter.h"
+#include "core/placing/ShapePlaceIndicator.h"
+#include "core/placing/UniquePlaceIndicator.h"
+#include "core/scene/GameHudDisplays.h"
+#include "core/scoring/InGameLevelController.h"
+#include "core/scoring/ScoreController.h"
+#include "core/tray/ShapeObjectPanel.h"
+
+namespace zolt {
+
+NumberGamePlayLoader::NumberGamePlayLoader(Parts parts) : p_(parts) {}
+
+NumberGamePlayLoader::~NumberGamePlayLoader() = default;
+
+void NumberGamePlayLoader::SetupBeforeLoad() {
+  GameEnvironment* env = GameEnvironment::Get(*this);
+  if (!env) throw std::logic_error("NumberGamePlayLoader :: no GameEnvironment above the loader");
+  if (!p_.numberGameOverHandler) throw std::logic_error("NumberGamePlayLoader :: no game-over handler");
+  levelController_ = std::make_unique<InGameLevelController>();
+  env->Register(*levelController_);
+  if (p_.stepCounter) env->Register(*p_.stepCounter);
+
+  // The score of a target game is not measured against the bests.
+  PlaySceneSetup::BoardAndScore(*env, p_, *levelController_, nullptr);
+
+  if (p_.uniqueIndicator) p_.uniqueIndicator->Initialize(*p_.input, *p_.indicator);
+  p_.numberGameOverHandler->Initialize(*p_.score, *levelController_, *p_.tray, *p_.playTimer);
+  p_.tray->Initialize(*p_.shapes, *p_.blocks);
+  p_.sequencePlayer->Initialize(*p_.blocks);
+  PlaySceneSetup::StepProcessors(*env, p_);
+
+  NormalGamePlayPipeline::Parts parts;
+  parts.gameOverHandler = p_.numberGameOverHandler;
+  parts.gameOverSequencePlayer = p_.sequencePlayer;
+  parts.gameOverUI = p_.gameOverUI;
+  parts.stepProcessorGroup = p_.stepProcessorGroup;
+  parts.gameOverInterruptController = p_.interruptController;
+  p_.pipeline->Initialize(*p_.tray, *p_.monitor, p_.input, parts);
+  p_.playTimer->Initialize();
+}
+
+void NumberGamePlayLoader::SetupAfterLoad() {
+  GameEnvironment* env = GameEnvironment::Get(*this);
+  const int target = env && env->Has<GameTemplate>() ? env->Get<GameTemplate>().targetScore : 0;
+  targeter_ = std::make_unique<TargetScoreManager>(target);
+  if (p_.displays) p_.displays->InitializeWithTarget(*p_.score, *levelController_, *targeter_);
+}
+
+}  // namespace zolt

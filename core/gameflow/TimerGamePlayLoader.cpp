@@ -1,0 +1,62 @@
+#include "core/gameflow/TimerGamePlayLoader.h"
+
+#include <stdexcept>
+
+#include "core/environment/GameEnvironment.h"
+#include "core/gameflow/GameOverSequencePlayer.h"
+#include "core/gameflow/GameOverTimer.h"
+#include "core/gameflow/NormalGameOverHandler.h"
+#include "core/gameflow/PlaySceneSetup.h"
+#include "core/modes/NormalGamePlayPipeline.h"
+#include "core/gameflow/GameOverInterruptController.h"
+#include "core/modes/PlayTimer.h"
+#include "core/modes/StepCounter.h"
+#include "core/placing/ShapePlaceIndicator.h"
+#include "core/placing/UniquePlaceIndicator.h"
+#include "core/scene/GameHudDisplays.h"
+#include "core/scoring/InGameLevelController.h"
+#include "core/scoring/ScoreController.h"
+#include "core/tray/ShapeObjectPanel.h"
+
+namespace zolt {
+
+TimerGamePlayLoader::TimerGamePlayLoader(Parts parts) : p_(parts) {}
+
+TimerGamePlayLoader::~TimerGamePlayLoader() = default;
+
+void TimerGamePlayLoader::SetupBeforeLoad() {
+  GameEnvironment* env = GameEnvironment::Get(*this);
+  if (!env) throw std::logic_error("TimerGamePlayLoader :: no GameEnvironment above the loader");
+  if (!p_.gameOverHandler || !p_.gameOverTimer) throw std::logic_error("TimerGamePlayLoader :: missing parts");
+  levelController_ = std::make_unique<InGameLevelController>();
+  env->Register(*levelController_);
+  if (p_.stepCounter) env->Register(*p_.stepCounter);
+
+  PlaySceneSetup::BoardAndScore(*env, p_, *levelController_, p_.highScoreManager);
+
+  if (p_.uniqueIndicator) p_.uniqueIndicator->Initialize(*p_.input, *p_.indicator);
+  // Counted like the other modes, so that a game's play time starts from zero.
+  p_.playTimer->Initialize();
+  p_.gameOverHandler->Initialize(*p_.score, *levelController_, p_.highScoreManager, *p_.tray);
+  p_.tray->Initialize(*p_.shapes, *p_.blocks);
+  p_.sequencePlayer->Initialize(*p_.blocks);
+  // Lines are cleared as in the Normal mode.
+  PlaySceneSetup::StepProcessors(*env, p_);
+
+  NormalGamePlayPipeline::Parts parts;
+  parts.gameOverHandler = p_.gameOverHandler;
+  parts.gameOverSequencePlayer = p_.sequencePlayer;
+  parts.gameOverUI = p_.gameOverUI;
+  parts.stepProcessorGroup = p_.stepProcessorGroup;
+  parts.gameOverInterruptController = p_.interruptController;
+  p_.pipeline->Initialize(*p_.tray, *p_.monitor, p_.input, parts);
+  p_.gameOverTimer->Initialize(*levelController_, *p_.tray, *p_.pipeline);
+}
+
+void TimerGamePlayLoader::SetupAfterLoad() {
+  if (!p_.displays) return;
+  p_.displays->InitializeWithHighScore(*p_.score, *levelController_, p_.highScoreManager);
+  p_.displays->InitializeCountdown(*p_.gameOverTimer);
+}
+
+}  // namespace zolt

@@ -1,0 +1,146 @@
+#include "core/scene/GameHudDisplays.h"
+
+#include "core/environment/GameEnvironment.h"
+#include "core/scene/GameOverTimerUI.h"
+#include "core/scene/HighScoreUI.h"
+#include "core/scene/InGameGaugeIndicator.h"
+#include "core/scene/InGameLevelUI.h"
+#include "core/scene/ScoreUI.h"
+#include "core/scoring/HighScoreTargeter.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/counters/ProgressBarUI.h"
+
+namespace zolt {
+
+namespace {
+
+// The canvas is 1080 x 1920; the board's top edge is 240 units below the top.
+engine::RectTransform& Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+  auto& rt = engine::RectTransform::Ensure(go);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(offset);
+  return rt;
+}
+
+engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 offset,
+                    float fontSize, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+  auto& go = parent.AddChild(name);
+  Place(go, anchor, offset, {500, fontSize * 1.4f});
+  auto& text = go.AddComponent<engine::Text>();
+  text.SetFontSize(fontSize);
+  text.SetAlignment(align);
+  text.SetColor(engine::Color::White());
+  return text;
+}
+
+engine::Image& Bar(engine::GameObject& parent, const char* name, engine::Color color) {
+  auto& go = parent.AddChild(name);
+  auto& rt = engine::RectTransform::Ensure(go);
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.SetSizeDelta({0, 0});
+  auto& image = go.AddComponent<engine::Image>();
+  image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(12)));
+  image.SetColor(color);
+  return image;
+}
+
+}  // namespace
+
+GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Options& o) {
+  engine::GameObject& root = canvas.AddChild("HudDisplays");
+  auto& rootRt = engine::RectTransform::Ensure(root);
+  rootRt.SetAnchors({0, 0}, {1, 1});
+  rootRt.SetSizeDelta({0, 0});
+  Parts parts;
+
+  engine::Text& scoreText = Label(root, "ScoreLabel", {0.5f, 1}, {0, -80}, 84);
+  engine::GameObject& trophies = root.AddChild("Trophy");
+  Place(trophies, {0.5f, 1}, {-170, -80}, {100, 100});
+  parts.score = &root.AddComponent<ScoreUI>(scoreText, &trophies, o.equipment);
+
+  const bool best = o.kind == Kind::BestScore;
+  Label(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {190, -50}, 34)
+      .gameObject()
+      .AddComponent<engine::LocalizedText>()
+      .Set(best ? kBestKey : kTargetKey);
+  engine::Text& sideText = Label(root, best ? "BestLabel" : "TargetLabel", {0, 1}, {190, -100}, 52);
+  if (best)
+    parts.highScore = &root.AddComponent<HighScoreUI>(sideText, o.equipment);
+  else
+    parts.targetScore = &root.AddComponent<TargetScoreUI>(sideText, o.equipment);
+
+  // The level bar: back, empty track, the filled part, the marker, the texts.
+  engine::GameObject& bar = root.AddChild("LevelBar");
+  Place(bar, {0.5f, 1}, {0, -178}, {640, 30});
+  engine::Image& back = Bar(bar, "Back", {0.1f, 0.12f, 0.21f, 1});
+  engine::Image& empty = Bar(bar, "Empty", {0.2f, 0.22f, 0.35f, 1});
+  engine::Image& filled = Bar(bar, "Filled", {0.36f, 0.73f, 0.44f, 1});
+  filled.SetFillMethod(engine::FillMethod::Horizontal);
+  filled.SetFillAmount(0);
+  auto& progress = bar.AddComponent<ProgressBarUI>();
+  progress._filledBar = &filled;
+  // A level's bar fills to its end and stops there; the next level starts a new bar.
+  progress._allowOverflow = true;
+  engine::GameObject& markerGo = bar.AddChild("Marker");
+  auto& markerRt = Place(markerGo, {0, 0}, {0, 15}, {44, 44});
+  auto& markerImage = markerGo.AddChild("Image").AddComponent<engine::Image>();
+  Place(markerImage.gameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44});
+  markerImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
+  markerImage.SetColor({1, 0.84f, 0.31f, 1});
+  auto& marker = markerGo.AddComponent<InGameGaugeIndicator>(markerRt, markerImage);
+  engine::Text& levelText = Label(root, "LevelText", {0.5f, 1}, {-400, -178}, 40);
+  engine::Text& bonusText = Label(root, "BonusText", {0.5f, 1}, {390, -178}, 40);
+  engine::Text& levelUpText = Label(root, "LevelUpText", {0.5f, 0.5f}, {0, 0}, 96);
+  levelUpText.SetAlpha(0);
+
+  InGameLevelUI::Parts lp;
+  lp.progressBar = &progress;
+  lp.levelText = &levelText;
+  lp.bonusText = &bonusText;
+  lp.barBack = &back;
+  lp.barEmpty = &empty;
+  lp.barFilled = &filled;
+  lp.indicatorImage = &markerImage;
+  lp.scoreTargetIndicator = &marker;
+  lp.levelUpText = &levelUpText;
+  lp.inGameConfig = o.inGameConfig;
+  lp.equipment = o.equipment;
+  parts.level = &bar.AddComponent<InGameLevelUI>(lp);
+
+  if (o.countdown) {
+    engine::Text& timerText = Label(root, "CountdownLabel", {1, 1}, {-190, -90}, 60);
+    parts.countdown = &root.AddComponent<GameOverTimerUI>(timerText);
+  }
+  return root.AddComponent<GameHudDisplays>(parts);
+}
+
+GameHudDisplays::GameHudDisplays(Parts parts) : parts_(parts) {}
+
+GameHudDisplays::~GameHudDisplays() = default;
+
+void GameHudDisplays::InitializeWithHighScore(ScoreController& score, InGameLevelController& level,
+                                              HighScoreManager* highScores) {
+  parts_.score->Initialize(score, parts_.level);
+  if (parts_.highScore) parts_.highScore->Initialize(score, highScores);
+  GameEnvironment* env = GameEnvironment::Get(*this);
+  if (highScores && env && !targeter_) targeter_ = std::make_unique<HighScoreTargeter>(*env, *highScores);
+  parts_.level->Initialize(level, targeter_.get());
+}
+
+void GameHudDisplays::InitializeWithTarget(ScoreController& score, InGameLevelController& level,
+                                           IScoreTargeter& targeter) {
+  parts_.score->Initialize(score, parts_.level);
+  parts_.level->Initialize(level, &targeter);
+}
+
+void GameHudDisplays::InitializeCountdown(GameOverTimer& timer) {
+  if (parts_.countdown) parts_.countdown->Initialize(timer);
+}
+
+}  // namespace zolt

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace zolt {
+
+class Equipment;
+class GameOverTimer;
+class GameOverTimerUI;
+class HighScoreManager;
+class HighScoreTargeter;
+class HighScoreUI;
+class IScoreTargeter;
+class InGameConfig;
+class InGameLevelController;
+class InGameLevelUI;
+class ScoreController;
+class ScoreUI;
+class TargetScoreUI;
+
+// The labels above the board: the running score, the best score to beat (or the
+// target of a target-score game), the level bar and, in the Timer mode, the
+// countdown. Built on the game's canvas; the loader binds them once the game is
+// continued or laid out.
+class GameHudDisplays : public engine::Component {
+ public:
+  static constexpr const char* kBestKey = "hud_best";
+  static constexpr const char* kTargetKey = "hud_target";
+
+  enum class Kind { BestScore, TargetScore };
+  struct Options {
+    Kind kind = Kind::BestScore;
+    bool countdown = false;
+    const Equipment* equipment = nullptr;
+    const InGameConfig* inGameConfig = nullptr;
+  };
+  struct Parts {
+    ScoreUI* score = nullptr;
+    HighScoreUI* highScore = nullptr;      // best-score games
+    TargetScoreUI* targetScore = nullptr;  // target-score games
+    InGameLevelUI* level = nullptr;
+    GameOverTimerUI* countdown = nullptr;  // the Timer mode
+  };
+
+  // Adds the displays under the canvas object, as children of the object it returns.
+  static GameHudDisplays& Build(engine::GameObject& canvas, const Options& options);
+
+  explicit GameHudDisplays(Parts parts);
+  ~GameHudDisplays() override;
+  const Parts& parts() const { return parts_; }
+
+  // Normal and Timer: the score, the best score, a targeter of the bests (when
+  // there are bests to read) and the level bar marking it.
+  void InitializeWithHighScore(ScoreController& score, InGameLevelController& level, HighScoreManager* highScores);
+  // Target-score games: the score, then the level bar marking the given target.
+  void InitializeWithTarget(ScoreController& score, InGameLevelController& level, IScoreTargeter& targeter);
+  void InitializeCountdown(GameOverTimer& timer);
+
+  HighScoreTargeter* Targeter() const { return targeter_.get(); }
+
+ private:
+  Parts parts_;
+  std::unique_ptr<HighScoreTargeter> targeter_;
+};
+
+}  // namespace zolt

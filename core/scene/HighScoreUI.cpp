@@ -1,0 +1,67 @@
+#include "core/scene/HighScoreUI.h"
+
+#include <string>
+
+#include "core/environment/GameEnvironment.h"
+#include "core/gameflow/GameStarter.h"
+#include "core/gameflow/GameTemplate.h"
+#include "core/records/HighScoreManager.h"
+#include "core/scene/ThemeFollower.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "skins/model/ThemeSkin.h"
+
+namespace zolt {
+
+void HighScoreUI::Initialize(ScoreController& scoreController, HighScoreManager* highScoreManager) {
+  if (GameEnvironment* env = GameEnvironment::Get(*this)) env->Register(*this);
+  subscriptions_.Clear();
+  subscriptions_.Add(FollowEquippedTheme(*this, equipment, [this](const ThemeSkin& theme) {
+    _onColor = theme._onColor;
+    _offColor = theme._offColor;
+    highScoreText->SetColor(_offColor);
+  }));
+  _highScoreManager = highScoreManager;
+  if (!_highScoreManager) return;
+  const int daily = _highScoreManager->DailyHighScore().Value();
+  const int shown = scoreController.CurrentScore().Value() < daily ? daily : _highScoreManager->GlobalHighScore().Value();
+  highScoreText->SetText(std::to_string(shown));
+  subscriptions_.Add(_highScoreManager->OnDailyHighScoreBroken.Subscribe([this] { FetchGlobalHighScore(); }));
+}
+
+void HighScoreUI::FetchGlobalHighScore() {
+  if (!_highScoreManager) return;
+  highScoreText->SetText(std::to_string(_highScoreManager->GlobalHighScore().Value()));
+  highScoreSequence.Kill();
+  highScoreText->SetColor(_onColor);
+  engine::Text* text = highScoreText;
+  highScoreSequence = engine::Tween::To(
+      engine::TweenTarget{text, "color"}, [text] { return text->color(); }, [text](engine::Color c) { text->SetColor(c); },
+      _offColor, kFlashSeconds);
+  highScoreSequence.SetEase(engine::Ease::InQuad).SetLink(*this);
+}
+
+void HighScoreUI::OnEnvironmentReset() {
+  highScoreSequence.Kill();
+  highScoreText->SetColor(_offColor);
+  if (_highScoreManager) highScoreText->SetText(std::to_string(_highScoreManager->DailyHighScore().Value()));
+}
+
+void HighScoreUI::OnDestroy() {
+  highScoreSequence.Kill();
+  subscriptions_.Clear();
+}
+
+void TargetScoreUI::Start() {
+  theme_ = FollowEquippedTheme(*this, _equipment,
+                               [this](const ThemeSkin& theme) { _targetScoreText->SetColor(theme._onColor); });
+  GameEnvironment* env = GameEnvironment::Get(*this);
+  // The loader registers the template when its own start runs, which may come
+  // after this one: the opened template is the same.
+  const GameTemplate* t = env && env->Has<GameTemplate>() ? &env->Get<GameTemplate>() : GameStarter::Template();
+  _targetScore = t ? t->targetScore : 0;
+  _targetScoreText->SetText(std::to_string(_targetScore));
+}
+
+}  // namespace zolt
