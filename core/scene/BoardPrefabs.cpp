@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/board/BlockBlinker.h"
 #include "core/board/BlockCell.h"
 #include "core/board/BlockCellCounter.h"
 #include "core/board/BlockCellRenderer.h"
+#include "core/board/BlockCellSoundPlayer.h"
+#include "core/board/BlockDesaturator.h"
 #include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
 #include "core/board/BlockRenderer.h"
@@ -50,7 +53,13 @@ engine::Prefab BoardPrefabs::Block(const Equipment* equipment) {
         engine::ProceduralSprites::Block(engine::Color(0.9f, 0.9f, 0.9f)));
     sprite.SetSortingLayerName("BlockInShape");
     auto& block = go.AddComponent<BlockObject>();
-    go.AddComponent<BlockRenderer>(block, sprite, equipment);
+    auto& renderer = go.AddComponent<BlockRenderer>(block, sprite, equipment);
+    go.AddComponent<BlockDesaturator>(block, sprite, BlockDesaturator::SharedDesaturateMaterial(), nullptr);
+    auto& glow = go.AddChild("Blinker").AddComponent<engine::SpriteRenderer>(
+        engine::ProceduralSprites::Block(engine::Color::White()));
+    glow.SetColor(engine::Color::White().WithAlpha(0));
+    glow.SetSortingLayerName("Effect");
+    block.SetBlockBlinker(&glow.gameObject().AddComponent<BlockBlinker>(glow, sprite.transform(), renderer));
     go.AddChild("Counter").AddComponent<BlockCellCounter>(block);
   });
 }
