@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/board/BackgroundAdapter.h"
+#include "core/board/BackgroundLoader.h"
 #include "core/board/BlockBlinker.h"
 #include "core/board/BlockCell.h"
 #include "core/board/BlockCellCounter.h"
@@ -147,6 +149,12 @@ BoardRig BoardPrefabs::BuildRig(engine::GameObject& root, const Equipment* equip
   boardGo.transform().SetLocalPosition({0, kBoardY, 0});
   Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
   engine::GameObject& cells = boardGo.AddChild("Cells");
+  engine::Transform& boardTop = boardGo.AddChild("BoardTop").transform();
+  boardTop.SetLocalPosition({0, GameBoard::ROW * 0.5f, 0});
+  engine::Transform& boardBottom = boardGo.AddChild("BoardBottom").transform();
+  boardBottom.SetLocalPosition({0, -GameBoard::ROW * 0.5f, 0});
+  rig.backgroundAdapter = &boardGo.AddComponent<BackgroundAdapter>(&boardTop, &boardBottom, nullptr);
+  root.AddChild("SkinBackground").AddComponent<BackgroundLoader>(equipment, rig.backgroundAdapter);
   rig.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), Cell(equipment));
 
   rig.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(Block(equipment));

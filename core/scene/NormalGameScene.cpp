@@ -7,6 +7,7 @@
 #include "core/board/BlockObject.h"
 #include "core/board/GameBoard.h"
 #include "core/board/GameBoardObject.h"
+#include "core/effects/InGameEffectPlayer.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameOverInterruptController.h"
@@ -144,6 +145,9 @@ void NormalGameScene::Build(engine::Scene& scene) {
   auto& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72).gameObject().AddComponent<engine::LocalizedText>();
   auto& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96).gameObject().AddComponent<engine::LocalizedText>();
   p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
+  auto& effectsGo = canvasGo.AddChild("InGameEffects");
+  effectsGo.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+  auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
 
   NormalGamePlayLoader::Parts lp;
   lp.camera = p.camera;
@@ -189,6 +193,7 @@ void NormalGameScene::Build(engine::Scene& scene) {
     context.stepCounter = p.stepCounter;
     context.playTimer = p.playTimer;
     context.interrupts = interrupts;
+    context.effectPlayer = effectPlayer;
     context.playLoader = p.playLoader;
     for (auto& extension : services->sceneExtensions) extension->Build(context);
   }

@@ -1,0 +1,49 @@
+#include "features/effects/EffectsSceneExtension.h"
+
+#include "core/effects/InGameEffectPlayer.h"
+#include "core/gameflow/GamePlayLoader.h"
+#include "core/scene/BoardPrefabs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
+#include "features/effects/EffectTemplates.h"
+#include "features/effects/InGameVFXLayer.h"
+#include "features/effects/MergeOnLevelUp.h"
+#include "features/effects/ScoreEffectManager.h"
+#include "framework/audio/AudioClipObjectPlayer.h"
+
+namespace zolt {
+
+void EffectsSceneExtension::Build(GameSceneContext& context) {
+  if (!context.root) return;
+  context.root->AddChild("VFXLayer").AddComponent<InGameVFXLayer>(EffectTemplates::BlockRemovalParticle());
+  if (engine::GameObject* steps = context.root->FindChild("StepProcessors"))
+    steps->AddChild("MergeOnLevelUp").AddComponent<MergeOnLevelUp>();
+
+  if (!context.effectPlayer || !context.hud) return;
+  InGameEffectPlayer& player = *context.effectPlayer;
+  player.gameObject().AddComponent<engine::AudioSource>();
+  auto& sounds = player.gameObject().AddComponent<Korvi::AudioClipObjectPlayer>();
+
+  ScoreEffectManager::Templates t;
+  t.scoreEffect = EffectTemplates::ScorePopup();
+  using Type = WowEffect::Type;
+  t.wowEffects = {EffectTemplates::Wow("NICE!", Type::Default), EffectTemplates::Wow("GREAT!", Type::Slam),
+                  EffectTemplates::Wow("SUPERB!", Type::SlamWithShake),
+                  EffectTemplates::Wow("AMAZING!", Type::SlamWithShake)};
+  t.comboEffect = EffectTemplates::Combo();
+  const Korvi::AudioClipObject fanfare = BoardPrefabs::Sound("new_best");
+  t.newBestEffect = EffectTemplates::Banner("NEW BEST", fanfare, &sounds);
+  t.dailyBestEffect = EffectTemplates::Banner("DAILY BEST", fanfare, &sounds);
+
+  engine::GameObject& managerGo = context.hud->AddChild("ScoreEffects");
+  auto& canvas = engine::RectTransform::Ensure(managerGo);
+  canvas.SetAnchors({0, 0}, {1, 1});
+  auto& manager = managerGo.AddComponent<ScoreEffectManager>(std::move(t), BoardPrefabs::DefaultEquipment(), canvas,
+                                                             player, _config);
+  if (context.playLoader)
+    context.playLoader->AddSetup([&manager](GameEnvironment&) { manager.Initialize(); });
+  else
+    manager.Initialize();
+}
+
+}  // namespace zolt
