@@ -146,7 +146,9 @@ void NormalGameScene::Build(engine::Scene& scene) {
   auto& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96).gameObject().AddComponent<engine::LocalizedText>();
   p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
   auto& effectsGo = canvasGo.AddChild("InGameEffects");
-  effectsGo.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+  auto& effectsRect = effectsGo.AddComponent<engine::RectTransform>();
+  effectsRect.SetAnchors({0, 0}, {1, 1});
+  effectsRect.SetSizeDelta({0, 0});
   auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
 
   NormalGamePlayLoader::Parts lp;

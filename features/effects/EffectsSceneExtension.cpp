@@ -38,6 +38,7 @@ void EffectsSceneExtension::Build(GameSceneContext& context) {
   engine::GameObject& managerGo = context.hud->AddChild("ScoreEffects");
   auto& canvas = engine::RectTransform::Ensure(managerGo);
   canvas.SetAnchors({0, 0}, {1, 1});
+  canvas.SetSizeDelta({0, 0});
   auto& manager = managerGo.AddComponent<ScoreEffectManager>(std::move(t), BoardPrefabs::DefaultEquipment(), canvas,
                                                              player, _config);
   if (context.playLoader)
