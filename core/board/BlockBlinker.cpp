@@ -18,6 +18,11 @@ void BlockBlinker::Start() {
       else
         TurnOff();
     }));
+  // A cleared block's shrinking look belongs to its removal animation: the glow goes
+  // at once, so that its end (which resets the look's scale) cannot pop the block
+  // back to full size mid-animation.
+  if (block)
+    subscriptions_.Add(block->OnRemoved().Subscribe([this](BlockObject::RemoveType) { gameObject().SetActive(false); }));
   _spriteRenderer->SetColor(engine::Color::White());
   if (_particleSystem)
     subscriptions_.Add(

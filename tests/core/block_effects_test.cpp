@@ -85,6 +85,16 @@ TEST(BlockBlinkerTest, GlowsWhileReadyToClearAndFlashesOnceOnLanding) {
   rig.Run(400);
   EXPECT_FALSE(rig.Shown());
   EXPECT_EQ(rig.glow->color().a, 0.0f);
+
+  // Cleared while flashing: the glow goes at once and leaves the look to the
+  // removal animation, which its later end would otherwise reset.
+  rig.blinker->BlinkOnce();
+  rig.Run(100);
+  rig.block->Remove(BlockObject::RemoveType::PlayerAction);
+  EXPECT_FALSE(rig.Shown());
+  rig.look->transform().SetLocalScale({0.2f, 0.2f, 1});
+  rig.Run(800);
+  EXPECT_FLOAT_EQ(rig.look->transform().localScale().x, 0.2f);
 }
 
 TEST(BlockDesaturatorTest, GreysOutAtGameOverAndAReusedBlockIsInColourAgain) {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/effects/BonusBubble.h"
 #include "core/effects/InGameEffect.h"
 #include "core/effects/InGameEffectPlayer.h"
 #include "core/effects/LevelUpEffect.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 using namespace zolt;
@@ -199,6 +201,46 @@ TEST(LevelUpEffectTest, ShowsLevelAndMultiplierAppearsThenCompletesEvenWhenCance
   player.PlayEffect(probe, false);
   EXPECT_EQ(secondDone, 1);
   EXPECT_EQ(player.Current(), &probe);
+}
+
+TEST(BonusBubbleTest, HiddenBelowTwoPopsUpWithTheValueAndChangesItAtThePeakWhenShowing) {
+  engine::HeadlessBackend backend{{"", 1, false}};
+  auto& go = backend.engine().CreateObject("Bubble");
+  auto& text = go.AddChild("Text").AddComponent<engine::Text>();
+  auto& image = go.AddComponent<engine::Image>();
+  auto& bubble = go.AddComponent<BonusBubble>(text, image, nullptr);
+  auto scale = [&] { return go.transform().localScale().x; };
+  auto run = [&](int ms) {
+    for (int t = 0; t < ms; t += 10) backend.Step(10);
+  };
+  EXPECT_EQ(scale(), 0.0f);
+
+  bubble.FetchBonusValue(1);
+  EXPECT_FALSE(bubble.Showing());
+  EXPECT_EQ(scale(), 0.0f);
+
+  bubble.FetchBonusValue(2);  // appears with its value at once
+  EXPECT_TRUE(bubble.Showing());
+  EXPECT_EQ(text.text(), "x2");
+  run(300);
+  EXPECT_NEAR(scale(), 1.4f, 0.02f);
+  run(120);
+  EXPECT_NEAR(scale(), 1.0f, 1e-3f);
+
+  bubble.FetchBonusValue(3);  // already showing: the new value at the swell's peak
+  run(200);
+  EXPECT_EQ(text.text(), "x2");
+  run(120);
+  EXPECT_EQ(text.text(), "x3");
+  run(1000);
+  EXPECT_NEAR(scale(), 1.4f, 0.02f);  // held
+  run(150);
+  EXPECT_NEAR(scale(), 1.0f, 1e-3f);
+
+  bubble.FetchBonusValue(1);
+  EXPECT_FALSE(bubble.Showing());
+  run(450);
+  EXPECT_NEAR(scale(), 0.0f, 1e-3f);
 }
 
 }  // namespace
