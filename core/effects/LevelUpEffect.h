@@ -1,5 +1,6 @@
 #pragma once
 #include "core/effects/InGameEffect.h"
+#include "engine/reactive/CompositeSubscription.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenHandle.h"
@@ -26,6 +27,8 @@ class LevelUpEffect : public InGameEffect {
   engine::Observable<engine::Unit> OnAppear() const { return _onAppear.AsObservable(); }
 
   void Setup(int level, int bonus);
+  // Ends the subscription together with the effect.
+  void KeepWhileAlive(engine::Subscription s) { _held.Add(std::move(s)); }
   void Play() override;
   // Ends at once; the completion still runs (the level bar waits for it).
   void Cancel() override;
@@ -41,6 +44,7 @@ class LevelUpEffect : public InGameEffect {
   int _scoreSize;
   Korvi::AudioClipObject _levelUpSfx;
   engine::TweenHandle _tween;
+  engine::CompositeSubscription _held;
 };
 
 }  // namespace zolt

@@ -1,6 +1,9 @@
 #include "features/effects/EffectsSceneExtension.h"
 
 #include "core/effects/InGameEffectPlayer.h"
+#include "core/effects/LevelUpEffect.h"
+#include "core/effects/LevelUpEffectPlayer.h"
+#include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GamePlayLoader.h"
 #include "core/scene/BoardPrefabs.h"
 #include "engine/audio/AudioSource.h"
@@ -41,8 +44,14 @@ void EffectsSceneExtension::Build(GameSceneContext& context) {
   canvas.SetSizeDelta({0, 0});
   auto& manager = managerGo.AddComponent<ScoreEffectManager>(std::move(t), BoardPrefabs::DefaultEquipment(), canvas,
                                                              player, _config);
+  auto& levelUps = player.gameObject().AddComponent<LevelUpEffectPlayer>(
+      player, LevelUpEffect::Template(BoardPrefabs::Sound("level_up")));
   if (context.playLoader)
-    context.playLoader->AddSetup([&manager](GameEnvironment&) { manager.Initialize(); });
+    context.playLoader->AddSetup([&manager, &levelUps](GameEnvironment& env) {
+      manager.Initialize();
+      // The level bar plays its level-up through the effect queue.
+      env.Register<ILevelUpEffectPlayer>(levelUps);
+    });
   else
     manager.Initialize();
 }

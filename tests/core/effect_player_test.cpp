@@ -9,6 +9,7 @@
 #include "core/effects/InGameEffect.h"
 #include "core/effects/InGameEffectPlayer.h"
 #include "core/effects/LevelUpEffect.h"
+#include "core/effects/LevelUpEffectPlayer.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -201,6 +202,30 @@ TEST(LevelUpEffectTest, ShowsLevelAndMultiplierAppearsThenCompletesEvenWhenCance
   player.PlayEffect(probe, false);
   EXPECT_EQ(secondDone, 1);
   EXPECT_EQ(player.Current(), &probe);
+}
+
+TEST(LevelUpEffectPlayerTest, TheLevelBarsEffectWaitsItsTurnAndReportsAppearanceAndEndOnce) {
+  PlayerRig rig;
+  ProbeEffect& banner = rig.Make("banner", 111);
+  rig.player->PlayEffect(banner, true);
+  auto& levelUps = rig.player->gameObject().AddComponent<LevelUpEffectPlayer>(*rig.player, LevelUpEffect::Template({}));
+  ILevelUpEffectPlayer& seam = levelUps;
+  std::vector<std::string> events;
+  seam.PlayLevelUpEffect(3, 3, [&] { events.push_back("appear"); }, [&] { events.push_back("done"); });
+  for (int i = 0; i < 30; ++i) rig.backend.Step();
+  EXPECT_TRUE(events.empty());  // behind the banner
+  auto* level = dynamic_cast<LevelUpEffect*>(rig.player->Current());
+  EXPECT_EQ(level, nullptr);
+  banner.Finish();
+  level = dynamic_cast<LevelUpEffect*>(rig.player->Current());
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->gameObject().GetComponentInChildren<engine::Text>()->text(),
+            "<size=150><sprite=11> 3</size>\n<size=96>x3 <sprite=10></size>");
+  for (int i = 0; i < 30; ++i) rig.backend.Step();
+  EXPECT_EQ(events, std::vector<std::string>{"appear"});
+  for (int i = 0; i < 90; ++i) rig.backend.Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"appear", "done"}));
+  EXPECT_EQ(rig.player->Current(), nullptr);
 }
 
 TEST(BonusBubbleTest, HiddenBelowTwoPopsUpWithTheValueAndChangesItAtThePeakWhenShowing) {
