@@ -145,11 +145,6 @@ void NormalGameScene::Build(engine::Scene& scene) {
   auto& scoreText = Label(canvasGo, "ScoreText", {0.5f, 1}, {0, -140}, 72).gameObject().AddComponent<engine::LocalizedText>();
   auto& notice = Label(canvasGo, "GameOverText", {0.5f, 0.5f}, {0, 420}, 96).gameObject().AddComponent<engine::LocalizedText>();
   p.hud = &canvasGo.AddComponent<NormalGameHud>(scoreText, notice);
-  auto& effectsGo = canvasGo.AddChild("InGameEffects");
-  auto& effectsRect = effectsGo.AddComponent<engine::RectTransform>();
-  effectsRect.SetAnchors({0, 0}, {1, 1});
-  effectsRect.SetSizeDelta({0, 0});
-  auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
 
   NormalGamePlayLoader::Parts lp;
   lp.camera = p.camera;
@@ -177,6 +172,13 @@ void NormalGameScene::Build(engine::Scene& scene) {
   p.playLoader = &root.AddChild("GamePlayLoader").AddComponent<NormalGamePlayLoader>(lp);
 
   root.AddComponent<NormalGameScene>(p);
+
+  // The full-screen effects, over the HUD.
+  auto& effectsGo = canvasGo.AddChild("InGameEffects");
+  auto& effectsRect = effectsGo.AddComponent<engine::RectTransform>();
+  effectsRect.SetAnchors({0, 0}, {1, 1});
+  effectsRect.SetSizeDelta({0, 0});
+  auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
 
   if (services) {
     GameSceneContext context;
