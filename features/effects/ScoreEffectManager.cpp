@@ -48,17 +48,17 @@ void ScoreEffectManager::OnGetScoreHandler(const GetScoreEvent& e) {
 ScoreEffect& ScoreEffectManager::TakeScoreEffect() {
   if (_scoreEffectPool.empty()) {
     engine::GameObject& go = engine::Engine::Current()->Instantiate(_templates.scoreEffect, &transform());
-    _scoreEffectPool.push_back(go.GetComponent<ScoreEffect>());
+    ScoreEffect* made = go.GetComponent<ScoreEffect>();
+    // Each play ends once: the popup then waits hidden in the pool.
+    _poolReturns.Add(made->OnPlayingDone().Subscribe([this, made](engine::Unit) {
+      made->gameObject().SetActive(false);
+      _scoreEffectPool.push_back(made);
+    }));
+    _scoreEffectPool.push_back(made);
   }
   ScoreEffect* effect = _scoreEffectPool.front();
   _scoreEffectPool.pop_front();
   effect->gameObject().SetActive(true);
-  auto done = std::make_shared<engine::Subscription>();
-  *done = effect->OnPlayingDone().Subscribe([this, effect, done](engine::Unit) {
-    done->Dispose();
-    effect->gameObject().SetActive(false);
-    _scoreEffectPool.push_back(effect);
-  });
   return *effect;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/ScoreDetail.h"
+#include "engine/reactive/CompositeSubscription.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -72,6 +73,7 @@ class ScoreEffectManager : public engine::Component {
   std::deque<ScoreEffect*> _scoreEffectPool;
   std::shared_ptr<const BlockSkin> _blockSkin;
   engine::Subscription _skinSubscription;
+  engine::CompositeSubscription _poolReturns;
   bool _subscribed = false;
 };
 
