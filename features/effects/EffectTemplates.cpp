@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Utf8.h"
+#include "engine/text/Localization.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,6 +51,24 @@ engine::ParticleSystem& Sparks(engine::GameObject& parent, engine::Color color, 
   return ps;
 }
 
+// A label that shows a text of the locale tables and follows a change of locale.
+engine::Text& LocalLabel(engine::GameObject& go, const std::string& key, float size, engine::Color color) {
+  engine::Text& t = Label(go, "", size, color);
+  go.AddComponent<engine::LocalizedText>().Set(key);
+  return t;
+}
+
+// The characters of a text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    engine::DecodeUtf8(text, i);
+    out.push_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
 }  // namespace
 
 engine::Prefab ScorePopup() {
@@ -66,7 +87,7 @@ engine::Prefab Combo() {
     group.SetAlpha(0);
     engine::GameObject& art = go.AddChild("ComboArt");
     Centred(art, {900, 160}, {0, 60});
-    Label(art, "COMBO", 110, engine::Color(1, 0.82f, 0.3f));
+    LocalLabel(art, "effect_combo", 110, engine::Color(1, 0.82f, 0.3f));
     engine::GameObject& count = go.AddChild("ComboText");
     Centred(count, {900, 160}, {0, -80});
     auto& text = Label(count, "", 130, engine::Color::White());
@@ -75,29 +96,31 @@ engine::Prefab Combo() {
   });
 }
 
-engine::Prefab Wow(const std::string& word, WowEffect::Type type) {
-  return engine::Prefab("WowEffect", [word, type](engine::GameObject& go) {
+engine::Prefab Wow(const std::string& textKey, WowEffect::Type type) {
+  return engine::Prefab("WowEffect", [textKey, type](engine::GameObject& go) {
     Centred(go, {1000, 300}, {0, 380});
     engine::GameObject& image = go.AddChild("Image");
     Centred(image, {1000, 240});
-    Label(image, word, 140, engine::Color(0.55f, 0.95f, 1));
+    LocalLabel(image, textKey, 140, engine::Color(0.55f, 0.95f, 1));
     auto& ps = Sparks(go, engine::Color(0.6f, 0.95f, 1), 30);
     go.AddComponent<WowEffect>(image.transform(), type, &ps);
   });
 }
 
-engine::Prefab Banner(const std::string& letters, Korvi::AudioClipObject sound, Korvi::IAudioClipObjectPlayer* player) {
-  return engine::Prefab("NewBestEffect", [letters, sound, player](engine::GameObject& go) {
+engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, Korvi::IAudioClipObjectPlayer* player) {
+  return engine::Prefab("NewBestEffect", [textKey, sound, player](engine::GameObject& go) {
+    const engine::Localization* texts = engine::Localization::Current();
+    const std::vector<std::string> letters = Characters(texts ? texts->Get(textKey) : textKey);
     Centred(go, {1000, 300}, {0, 250});
     engine::GameObject& group = go.AddChild("Characters");
     Centred(group, {1000, 200});
     std::vector<engine::Graphic*> characters;
     const float step = 84;
-    const float first = -step * static_cast<float>(letters.size() - 1) / 2;
+    const float first = letters.empty() ? 0 : -step * static_cast<float>(letters.size() - 1) / 2;
     for (size_t i = 0; i < letters.size(); ++i) {
-      engine::GameObject& letter = group.AddChild(std::string("Letter") + letters[i]);
+      engine::GameObject& letter = group.AddChild("Letter" + std::to_string(i));
       Centred(letter, {step, 160}, {first + step * static_cast<float>(i), 0});
-      characters.push_back(&Label(letter, std::string(1, letters[i]), 120, engine::Color(1, 0.85f, 0.25f)));
+      characters.push_back(&Label(letter, letters[i], 120, engine::Color(1, 0.85f, 0.25f)));
     }
     auto& ps = Sparks(go, engine::Color(1, 0.9f, 0.5f), 40);
     go.AddComponent<NewBestEffect>(group.transform(), characters, &ps, sound, player);

@@ -17,8 +17,10 @@ namespace EffectTemplates {
 
 engine::Prefab ScorePopup();
 engine::Prefab Combo();
-engine::Prefab Wow(const std::string& word, WowEffect::Type type);
-engine::Prefab Banner(const std::string& letters, Korvi::AudioClipObject sound, Korvi::IAudioClipObjectPlayer* player);
+// Texts are keys of the locale tables.
+engine::Prefab Wow(const std::string& textKey, WowEffect::Type type);
+// One letter image per character, made in the locale of the moment.
+engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, Korvi::IAudioClipObjectPlayer* player);
 // A burst of the removed block's colour, in world space.
 engine::Prefab BlockRemovalParticle();
 

@@ -30,13 +30,13 @@ void EffectsSceneExtension::Build(GameSceneContext& context) {
   ScoreEffectManager::Templates t;
   t.scoreEffect = EffectTemplates::ScorePopup();
   using Type = WowEffect::Type;
-  t.wowEffects = {EffectTemplates::Wow("NICE!", Type::Default), EffectTemplates::Wow("GREAT!", Type::Slam),
-                  EffectTemplates::Wow("SUPERB!", Type::SlamWithShake),
-                  EffectTemplates::Wow("AMAZING!", Type::SlamWithShake)};
+  t.wowEffects = {EffectTemplates::Wow("effect_wow_0", Type::Default), EffectTemplates::Wow("effect_wow_1", Type::Slam),
+                  EffectTemplates::Wow("effect_wow_2", Type::SlamWithShake),
+                  EffectTemplates::Wow("effect_wow_3", Type::SlamWithShake)};
   t.comboEffect = EffectTemplates::Combo();
   const Korvi::AudioClipObject fanfare = BoardPrefabs::Sound("new_best");
-  t.newBestEffect = EffectTemplates::Banner("NEW BEST", fanfare, &sounds);
-  t.dailyBestEffect = EffectTemplates::Banner("DAILY BEST", fanfare, &sounds);
+  t.newBestEffect = EffectTemplates::Banner("effect_new_best", fanfare, &sounds);
+  t.dailyBestEffect = EffectTemplates::Banner("effect_daily_best", fanfare, &sounds);
 
   engine::GameObject& managerGo = context.hud->AddChild("ScoreEffects");
   auto& canvas = engine::RectTransform::Ensure(managerGo);

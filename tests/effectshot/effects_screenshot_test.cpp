@@ -19,6 +19,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/effects/EffectTemplates.h"
@@ -45,6 +46,7 @@ class EffectShot : public ::testing::Test {
     backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 5, false}, o);
     ASSERT_TRUE(backend_->ok());
     Engine& e = backend_->engine();
+    e.Extension<Localization>().Load();
     camera_ = &e.CreateObject("Camera").AddComponent<Camera>();
     camera_->orthographicSize = 10;
     block_ = e.Instantiate(zolt::BoardPrefabs::Block(zolt::BoardPrefabs::DefaultEquipment())).GetComponent<zolt::BlockObject>();
