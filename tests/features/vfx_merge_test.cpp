@@ -1,4 +1,4 @@
-// The line-clear particle pool and the level-up merge step.
+// The line-clear particle pool, the level-up merge step and the effects in a game.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -61,9 +61,9 @@ struct RecordingMerge : MergeOnLevelUp {
   void MoveBlock(BlockObject& block, BlockCell& cell) override { moves.push_back({block.CoordsOnBoard, cell.Coords}); }
 };
 
-class MergeTest : public gameflowtest::GameFixture {};
+class EffectsInGameTest : public gameflowtest::GameFixture {};
 
-TEST_F(MergeTest, PicksLevelMinusOnePairsOfNeighboursAndNeverABlockTwice) {
+TEST_F(EffectsInGameTest, PicksLevelMinusOnePairsOfNeighboursAndNeverABlockTwice) {
   BootAndOpen(true);
   ASSERT_TRUE(RunUntilWaiting());
   auto& merge = p.environment->gameObject().AddChild("Merge").AddComponent<RecordingMerge>();
@@ -100,7 +100,7 @@ TEST_F(MergeTest, PicksLevelMinusOnePairsOfNeighboursAndNeverABlockTwice) {
   }
 }
 
-TEST_F(MergeTest, TheGameSceneCarriesTheEffects) {
+TEST_F(EffectsInGameTest, TheGameSceneCarriesTheEffects) {
   Boot();
   NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<EffectsSceneExtension>());
   Open(true);
@@ -110,9 +110,22 @@ TEST_F(MergeTest, TheGameSceneCarriesTheEffects) {
   EXPECT_NE(scene->FindComponent<MergeOnLevelUp>(), nullptr);
   auto* manager = scene->FindComponent<ScoreEffectManager>();
   ASSERT_NE(manager, nullptr);
-  // A placement scores: its popup comes from the manager's pool.
+  auto* vfx = scene->FindComponent<InGameVFXLayer>();
+  ASSERT_TRUE(RunUntilWaiting());
+  Frames(70);  // the particle pool warmed up
+  ASSERT_EQ(vfx->PoolSize(), 60u);
+
+  // A single block completes the bottom row: ten bursts, and a popup from the pool.
+  SetBoard({"..........", "..........", "..........", "..........", "..........", "..........", "..........",
+            "..........", "..........", "#########."});
+  p.tray->CleanAllContainers();
+  p.tray->LoadShapes(1, 1, 1);
   Play(1);
-  Frames(120);
+  Frames(45);  // the removals start one after another from the placed block
+  EXPECT_EQ(vfx->PoolSize(), 50u);
+  EXPECT_EQ(vfx->MadeCount(), 60);
+  Frames(180);
+  EXPECT_EQ(vfx->PoolSize(), 60u);
   EXPECT_GE(manager->PooledScoreEffects(), 1u);
 }
 
