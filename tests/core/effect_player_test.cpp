@@ -51,15 +51,15 @@ struct PlayerRig {
 };
 
 TEST(InGameEffectPlayerTest, PriorityAndQueueRules) {
-  struct Spec {
+  struct Hand {
     int priority;
     bool queue;
   };
   enum class Outcome { Plays, PreemptsHead, Waits, Dropped };
   struct Case {
     const char* what;
-    std::vector<Spec> before;  // handed over first, in order
-    Spec incoming;
+    std::vector<Hand> before;  // handed over first, in order
+    Hand incoming;
     Outcome outcome;
   } cases[] = {
       {"nothing playing, unqueued", {}, {0, false}, Outcome::Plays},
