@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/modes/StepProcessor.h"
@@ -34,9 +34,6 @@ class MergeOnLevelUp : public StepProcessor {
   virtual void MoveBlock(BlockObject& block, BlockCell& cell);
 
  private:
-  struct CoordsLess {
-    bool operator()(engine::Vec2Int a, engine::Vec2Int b) const { return a.y != b.y ? a.y < b.y : a.x < b.x; }
-  };
   using NeighborTable = std::vector<std::pair<engine::Vec2Int, BlockNeighbor>>;
 
   void PickBlocksWithNeighbor();
