@@ -122,6 +122,17 @@ def main():
                                   peak=0.4))
     write("toggle_off.wav", finish(mix((0, note(1760, 0.04, **tick), 1.0), (0.035, note(1318.5, 0.05, **tick), 0.8)),
                                    peak=0.4))
+    # A level-up: a bright arpeggio that climbs an octave and rings out.
+    write("level_up.wav", finish(mix((0.00, note(587.33, 0.5, decay=7, harmonics=BELL), 1.0),
+                                     (0.07, note(739.99, 0.5, decay=7, harmonics=BELL), 0.9),
+                                     (0.14, note(880.00, 0.5, decay=7, harmonics=BELL), 0.85),
+                                     (0.21, note(1174.7, 0.8, decay=4, harmonics=BELL), 0.8)), peak=0.6))
+    # A best score beaten: a short fanfare of two rising chords.
+    write("new_best.wav", finish(mix((0.00, note(523.25, 0.3, decay=9, harmonics=BELL), 1.0),
+                                     (0.00, note(659.25, 0.3, decay=9, harmonics=BELL), 0.7),
+                                     (0.18, note(783.99, 0.9, decay=4, harmonics=BELL), 1.0),
+                                     (0.18, note(1046.5, 0.9, decay=4, harmonics=BELL), 0.7),
+                                     (0.18, note(1318.5, 0.9, decay=4, harmonics=BELL), 0.5)), peak=0.6))
 
 
 if __name__ == "__main__":

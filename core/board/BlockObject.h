@@ -12,6 +12,7 @@ class Transform;
 
 namespace zolt {
 
+class BlockBlinker;
 class BlockCell;
 class BlockRenderer;
 
@@ -42,6 +43,9 @@ class BlockObject : public engine::Component, public IBoardBlock {
 
   BlockRenderer* GetBlockRenderer() const { return _blockRenderer; }
   void SetBlockRenderer(BlockRenderer* renderer) { _blockRenderer = renderer; }
+  // The glow on its child; null on blocks made without one.
+  BlockBlinker* GetBlockBlinker() const { return _blockBlinker; }
+  void SetBlockBlinker(BlockBlinker* blinker) { _blockBlinker = blinker; }
 
   // IBoardBlock
   engine::Subscription OnFirstRemoved(std::function<void()> fn) override;
@@ -81,6 +85,7 @@ class BlockObject : public engine::Component, public IBoardBlock {
   engine::ReactiveProperty<bool> _onBoard{false};
   engine::ReactiveProperty<int> _counter{0};
   BlockRenderer* _blockRenderer = nullptr;
+  BlockBlinker* _blockBlinker = nullptr;
   int _colorIdxMemory = 0;
   engine::TweenHandle _localPositionTween;
 };

@@ -5,22 +5,10 @@
 
 #include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
-#include "core/board/BlockRenderer.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Engine.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace zolt {
-
-namespace {
-// The block's skin colour comes back when the block is next given a colour.
-void Grey(BlockObject& block) {
-  if (BlockRenderer* r = block.GetBlockRenderer()) {
-    engine::SpriteRenderer& s = r->BlockSprite();
-    s.SetColor(engine::Color(0.42f, 0.42f, 0.45f, s.color().a));
-  }
-}
-}  // namespace
 
 engine::Task<> GameOverSequencePlayer::Play() {
   co_await engine::BindTo(LifetimeToken());
@@ -34,8 +22,8 @@ engine::Task<> GameOverSequencePlayer::Play() {
     for (BlockObject* b : bucket) {
       // A restart during the sequence takes blocks off the board.
       if (!b->OnBoard().Value()) continue;
+      // Its desaturator greys it.
       b->GameOver();
-      Grey(*b);
       co_await engine::Delay(kPerBlockMs);
     }
 }

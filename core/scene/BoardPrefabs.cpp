@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/board/BackgroundAdapter.h"
+#include "core/board/BackgroundLoader.h"
+#include "core/board/BlockBlinker.h"
 #include "core/board/BlockCell.h"
 #include "core/board/BlockCellCounter.h"
 #include "core/board/BlockCellRenderer.h"
+#include "core/board/BlockCellSoundPlayer.h"
+#include "core/board/BlockDesaturator.h"
 #include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
 #include "core/board/BlockRenderer.h"
@@ -50,7 +55,13 @@ engine::Prefab BoardPrefabs::Block(const Equipment* equipment) {
         engine::ProceduralSprites::Block(engine::Color(0.9f, 0.9f, 0.9f)));
     sprite.SetSortingLayerName("BlockInShape");
     auto& block = go.AddComponent<BlockObject>();
-    go.AddComponent<BlockRenderer>(block, sprite, equipment);
+    auto& renderer = go.AddComponent<BlockRenderer>(block, sprite, equipment);
+    go.AddComponent<BlockDesaturator>(block, sprite, BlockDesaturator::SharedDesaturateMaterial(), nullptr);
+    auto& glow = go.AddChild("Blinker").AddComponent<engine::SpriteRenderer>(
+        engine::ProceduralSprites::Block(engine::Color::White()));
+    glow.SetColor(engine::Color::White().WithAlpha(0));
+    glow.SetSortingLayerName("Effect");
+    block.SetBlockBlinker(&glow.gameObject().AddComponent<BlockBlinker>(glow, sprite.transform(), renderer));
     go.AddChild("Counter").AddComponent<BlockCellCounter>(block);
   });
 }
@@ -138,6 +149,12 @@ BoardRig BoardPrefabs::BuildRig(engine::GameObject& root, const Equipment* equip
   boardGo.transform().SetLocalPosition({0, kBoardY, 0});
   Backdrop(boardGo, "Frame", {GameBoard::COL + 0.5f, GameBoard::ROW + 0.5f}, engine::Color(0.05f, 0.06f, 0.1f), "Board");
   engine::GameObject& cells = boardGo.AddChild("Cells");
+  engine::Transform& boardTop = boardGo.AddChild("BoardTop").transform();
+  boardTop.SetLocalPosition({0, GameBoard::ROW * 0.5f, 0});
+  engine::Transform& boardBottom = boardGo.AddChild("BoardBottom").transform();
+  boardBottom.SetLocalPosition({0, -GameBoard::ROW * 0.5f, 0});
+  rig.backgroundAdapter = &boardGo.AddComponent<BackgroundAdapter>(&boardTop, &boardBottom, nullptr);
+  root.AddChild("SkinBackground").AddComponent<BackgroundLoader>(equipment, rig.backgroundAdapter);
   rig.board = &boardGo.AddComponent<GameBoardObject>(cells.transform(), Cell(equipment));
 
   rig.blocks = &root.AddChild("BlockManager").AddComponent<BlockManager>(Block(equipment));

@@ -15,6 +15,7 @@ namespace zolt {
 
 class Equipment;
 class GameBoardObject;
+class BackgroundAdapter;
 class BlockManager;
 class ShapeManager;
 class ShapeObjectPanel;
@@ -40,6 +41,8 @@ struct BoardRig {
   ProgressMonitor* monitor = nullptr;
   UniquePlaceIndicator* uniqueIndicator = nullptr;
   ShapePlaceIndicator* indicator = nullptr;
+  // The skin background's link to the board; its trophy source is set by the level display.
+  BackgroundAdapter* backgroundAdapter = nullptr;
 };
 
 // The scene templates of the board view and the tray, drawn with the equipped

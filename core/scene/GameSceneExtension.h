@@ -13,6 +13,7 @@ class BlockManager;
 class GameBoardObject;
 class GameEnvironment;
 class GameOverInterruptController;
+class InGameEffectPlayer;
 class GamePlayLoader;
 class PlayTimer;
 class ScoreController;
@@ -39,6 +40,8 @@ struct GameSceneContext {
   StepCounter* stepCounter = nullptr;
   PlayTimer* playTimer = nullptr;
   GameOverInterruptController* interrupts = nullptr;
+  // The full-screen effects, on the screen canvas over the HUD.
+  InGameEffectPlayer* effectPlayer = nullptr;
   // Extensions add their set-up here: it runs after the mode's own.
   GamePlayLoader* playLoader = nullptr;
 };

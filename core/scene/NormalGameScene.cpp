@@ -7,6 +7,7 @@
 #include "core/board/BlockObject.h"
 #include "core/board/GameBoard.h"
 #include "core/board/GameBoardObject.h"
+#include "core/effects/InGameEffectPlayer.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameOverInterruptController.h"
@@ -175,6 +176,13 @@ void NormalGameScene::Build(engine::Scene& scene) {
 
   root.AddComponent<NormalGameScene>(p);
 
+  // The full-screen effects, over the HUD.
+  auto& effectsGo = canvasGo.AddChild("InGameEffects");
+  auto& effectsRect = effectsGo.AddComponent<engine::RectTransform>();
+  effectsRect.SetAnchors({0, 0}, {1, 1});
+  effectsRect.SetSizeDelta({0, 0});
+  auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
+
   if (services) {
     GameSceneContext context;
     context.scene = &scene;
@@ -192,6 +200,7 @@ void NormalGameScene::Build(engine::Scene& scene) {
     context.stepCounter = p.stepCounter;
     context.playTimer = p.playTimer;
     context.interrupts = interrupts;
+    context.effectPlayer = effectPlayer;
     context.playLoader = p.playLoader;
     for (auto& extension : services->sceneExtensions) extension->Build(context);
   }

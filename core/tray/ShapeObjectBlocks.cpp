@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/board/BlockBlinker.h"
 #include "core/board/BlockCell.h"
 #include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
@@ -47,7 +48,9 @@ void ShapeObjectBlocks::Layout(const Shape& shape) {
           if (!map) return;
           for (const auto& [coord, cell] : *map)
             if (coord == q) {
-              if (cell) cell->Put(block);
+              if (!cell) return;
+              cell->Put(block);
+              if (BlockBlinker* blinker = block->GetBlockBlinker()) blinker->BlinkOnce();
               return;
             }
         }));

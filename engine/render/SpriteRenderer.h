@@ -38,7 +38,11 @@ class SpriteRenderer : public Component, public DrawSource {
 
   // The shared material (may be null: the default look).
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-  void SetSharedMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+  // The renderer then draws with it as given: a later material() copies it again.
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    material_ = std::move(m);
+    ownMaterial_ = false;
+  }
   // This renderer's own material: made on first use as a copy of the shared one.
   Material& material();
 

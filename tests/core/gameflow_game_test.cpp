@@ -180,7 +180,7 @@ TEST_F(GameFixture, GameOverGreysTheBoardAndARestartRelaysTheTemplateAfter650ms)
   EXPECT_EQ(zolt::PlayCounter::PlayCount().Value(), plays + 1);
   EXPECT_EQ(p.stepCounter->StepCount(), 0);
   for (zolt::BlockObject* b : p.blocks->BlockObjectsOnBoard())
-    EXPECT_LT(b->GetBlockRenderer()->BlockSprite().color().r, 0.5f);  // greyed
+    EXPECT_LT(b->GetBlockRenderer()->BlockSprite().sharedMaterial()->GetFloat("Saturation"), 1.0f);  // greying
 
   starts.clear();
   p.gameOverHandler->RestartGame().Forget();

@@ -1,0 +1,143 @@
+#include "features/effects/EffectTemplates.h"
+
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Utf8.h"
+#include "engine/text/Localization.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/effects/ComboEffect.h"
+#include "features/effects/NewBestEffect.h"
+#include "features/effects/ScoreEffect.h"
+
+namespace zolt::EffectTemplates {
+
+namespace {
+
+engine::RectTransform& Centred(engine::GameObject& go, engine::Vec2 size, engine::Vec2 offset = {0, 0}) {
+  auto& rt = engine::RectTransform::Ensure(go);
+  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(offset);
+  return rt;
+}
+
+engine::Text& Label(engine::GameObject& go, const std::string& text, float size, engine::Color color) {
+  auto& t = go.AddComponent<engine::Text>();
+  t.SetText(text);
+  t.SetFontSize(size);
+  t.SetColor(color);
+  return t;
+}
+
+// Sparks flying out of the effect's centre, drawn over the HUD.
+engine::ParticleSystem& Sparks(engine::GameObject& parent, engine::Color color, int count) {
+  engine::GameObject& go = parent.AddChild("Particle");
+  Centred(go, {10, 10});
+  auto& ps = go.AddComponent<engine::ParticleSystem>();
+  ps.space = engine::DrawSpace::Canvas;
+  ps.sortingLayerName = "Overlay";
+  ps.startColor = color;
+  ps.startSpeedMin = 500;
+  ps.startSpeedMax = 1100;
+  ps.startSizeMin = 14;
+  ps.startSizeMax = 34;
+  ps.startLifetime = 0.9f;
+  ps.gravity = 1400;
+  ps.burstCount = count;
+  return ps;
+}
+
+// A label that shows a text of the locale tables and follows a change of locale.
+engine::Text& LocalLabel(engine::GameObject& go, const std::string& key, float size, engine::Color color) {
+  engine::Text& t = Label(go, "", size, color);
+  go.AddComponent<engine::LocalizedText>().Set(key);
+  return t;
+}
+
+// The characters of a text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    engine::DecodeUtf8(text, i);
+    out.push_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
+}  // namespace
+
+engine::Prefab ScorePopup() {
+  return engine::Prefab("ScoreEffect", [](engine::GameObject& go) {
+    Centred(go, {500, 140});
+    auto& text = Label(go, "", 84, engine::Color::White());
+    text.SetEnabled(false);
+    go.AddComponent<ScoreEffect>(text, std::vector<engine::Graphic*>{});
+  });
+}
+
+engine::Prefab Combo() {
+  return engine::Prefab("ComboEffect", [](engine::GameObject& go) {
+    Centred(go, {900, 400}, {0, 420});
+    auto& group = go.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    engine::GameObject& art = go.AddChild("ComboArt");
+    Centred(art, {900, 160}, {0, 60});
+    LocalLabel(art, "effect_combo", 110, engine::Color(1, 0.82f, 0.3f));
+    engine::GameObject& count = go.AddChild("ComboText");
+    Centred(count, {900, 160}, {0, -80});
+    auto& text = Label(count, "", 130, engine::Color::White());
+    auto& ps = Sparks(go, engine::Color(1, 0.85f, 0.4f), 24);
+    go.AddComponent<ComboEffect>(group, text, &ps);
+  });
+}
+
+engine::Prefab Wow(const std::string& textKey, WowEffect::Type type) {
+  return engine::Prefab("WowEffect", [textKey, type](engine::GameObject& go) {
+    Centred(go, {1000, 300}, {0, 380});
+    engine::GameObject& image = go.AddChild("Image");
+    Centred(image, {1000, 240});
+    LocalLabel(image, textKey, 140, engine::Color(0.55f, 0.95f, 1));
+    auto& ps = Sparks(go, engine::Color(0.6f, 0.95f, 1), 30);
+    go.AddComponent<WowEffect>(image.transform(), type, &ps);
+  });
+}
+
+engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, Korvi::IAudioClipObjectPlayer* player) {
+  return engine::Prefab("NewBestEffect", [textKey, sound, player](engine::GameObject& go) {
+    const engine::Localization* texts = engine::Localization::Current();
+    const std::vector<std::string> letters = Characters(texts ? texts->Get(textKey) : textKey);
+    Centred(go, {1000, 300}, {0, 250});
+    engine::GameObject& group = go.AddChild("Characters");
+    Centred(group, {1000, 200});
+    std::vector<engine::Graphic*> characters;
+    const float step = 84;
+    const float first = letters.empty() ? 0 : -step * static_cast<float>(letters.size() - 1) / 2;
+    for (size_t i = 0; i < letters.size(); ++i) {
+      engine::GameObject& letter = group.AddChild("Letter" + std::to_string(i));
+      Centred(letter, {step, 160}, {first + step * static_cast<float>(i), 0});
+      characters.push_back(&Label(letter, letters[i], 120, engine::Color(1, 0.85f, 0.25f)));
+    }
+    auto& ps = Sparks(go, engine::Color(1, 0.9f, 0.5f), 40);
+    go.AddComponent<NewBestEffect>(group.transform(), characters, &ps, sound, player);
+  });
+}
+
+engine::Prefab BlockRemovalParticle() {
+  return engine::Prefab("BlockRemovalParticle", [](engine::GameObject& go) {
+    auto& ps = go.AddComponent<engine::ParticleSystem>();
+    ps.startSpeedMin = 2;
+    ps.startSpeedMax = 6;
+    ps.startSizeMin = 0.12f;
+    ps.startSizeMax = 0.3f;
+    ps.startLifetime = 0.7f;
+    ps.gravity = 12;
+    ps.burstCount = 12;
+  });
+}
+
+}  // namespace zolt::EffectTemplates

@@ -1,0 +1,124 @@
+#include "features/effects/ScoreEffectManager.h"
+
+#include "core/effects/InGameEffect.h"
+#include "core/effects/InGameEffectPlayer.h"
+#include "core/events/EventBroadcaster.h"
+#include "core/events/ScoreEvents.h"
+#include "core/records/InGameConfig.h"
+#include "core/records/Vibration.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "features/effects/ComboEffect.h"
+#include "features/effects/NewBestEffect.h"
+#include "features/effects/ScoreEffect.h"
+#include "features/effects/WowEffect.h"
+#include "skins/model/BlockSkin.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/IntegratedSkin.h"
+
+namespace zolt {
+
+void ScoreEffectManager::Initialize() {
+  if (!_subscribed) {
+    EventBroadcaster::Subscribe<GetScoreEvent>(this, &ScoreEffectManager::OnGetScoreHandler);
+    _subscribed = true;
+  }
+  if (!_skinSubscription.IsDisposed() || !_equipment || _equipment->IsSlotEmpty("skin")) return;
+  auto alive = LifetimeToken();
+  _skinSubscription = _equipment->GetReactiveItem<IntegratedSkin>("skin").Subscribe(
+      [this, alive](const std::shared_ptr<IntegratedSkin>& skin) {
+        if (!skin) return;
+        skin->FetchBlock([this, alive, skin](const BlockSkin&) {
+          if (!alive.IsCancellationRequested()) _blockSkin = skin->Block();
+        });
+      });
+}
+
+void ScoreEffectManager::OnDestroy() {
+  if (_subscribed) EventBroadcaster::Unsubscribe<GetScoreEvent>(this, &ScoreEffectManager::OnGetScoreHandler);
+  _subscribed = false;
+  _skinSubscription.Dispose();
+}
+
+void ScoreEffectManager::OnGetScoreHandler(const GetScoreEvent& e) {
+  Play(e.Detail);
+  _onGetScore.OnNext(e.Detail);
+}
+
+ScoreEffect& ScoreEffectManager::TakeScoreEffect() {
+  if (_scoreEffectPool.empty()) {
+    engine::GameObject& go = engine::Engine::Current()->Instantiate(_templates.scoreEffect, &transform());
+    ScoreEffect* made = go.GetComponent<ScoreEffect>();
+    // Each play ends once: the popup then waits hidden in the pool.
+    _poolReturns.Add(made->OnPlayingDone().Subscribe([this, made](engine::Unit) {
+      made->gameObject().SetActive(false);
+      _scoreEffectPool.push_back(made);
+    }));
+    _scoreEffectPool.push_back(made);
+  }
+  ScoreEffect* effect = _scoreEffectPool.front();
+  _scoreEffectPool.pop_front();
+  effect->gameObject().SetActive(true);
+  return *effect;
+}
+
+void ScoreEffectManager::Play(const ScoreDetail& detail) {
+  if (_inGameConfig && !_inGameConfig->WowEffectOn()) return;
+  const engine::RectF canvas = _canvasRectTransform->rect();
+  const engine::Vec2 position{(detail.blockCenter.x - 0.5f) * canvas.w, (detail.blockCenter.y - 0.5f) * canvas.h};
+  if (_templates.scoreEffect.Valid()) {
+    const engine::Color color =
+        _blockSkin ? _blockSkin->GetBlockEffectColor(detail.colorIdx) : engine::Color::White();
+    TakeScoreEffect().Play(detail.scoreSum, position, color, detail.scoreType == ScoreType::None ? 0 : 300).Forget();
+  }
+  if (detail.IsCombo())
+    PlayComboEffect(detail.comboCounter);
+  else
+    PlayWowEffect(detail.multi);
+  if (detail.globalHighScoreUpdated)
+    PlayNewBestEffect();
+  else if (detail.dailyHighScoreUpdated)
+    PlayDailyBestEffect();
+}
+
+void ScoreEffectManager::PlayComboEffect(int combo) {
+  if (!_templates.comboEffect.Valid()) return;
+  engine::GameObject& go = engine::Engine::Current()->Instantiate(_templates.comboEffect, &_inGameEffectPlayer->transform());
+  auto* effect = go.GetComponent<ComboEffect>();
+  effect->SetComboCount(combo);
+  effect->Priority = combo + 20;
+  _inGameEffectPlayer->PlayEffect(*effect, false);
+  if (combo > 2) Vibration::VibrateNope();
+}
+
+void ScoreEffectManager::PlayWowEffect(int multi) {
+  if (multi < 2 || _templates.wowEffects.empty()) return;
+  const int index = (multi - 2) % static_cast<int>(_templates.wowEffects.size());
+  engine::GameObject& go = engine::Engine::Current()->Instantiate(_templates.wowEffects[static_cast<size_t>(index)],
+                                                                  &_inGameEffectPlayer->transform());
+  auto* effect = go.GetComponent<InGameEffect>();
+  effect->Priority = 10 * index;
+  _inGameEffectPlayer->PlayEffect(*effect, false);
+  if (index >= 3) Vibration::VibrateNope();
+}
+
+void ScoreEffectManager::PlayNewBestEffect() {
+  if (!_templates.newBestEffect.Valid()) return;
+  engine::GameObject& go = engine::Engine::Current()->Instantiate(_templates.newBestEffect, &_inGameEffectPlayer->transform());
+  auto* effect = go.GetComponent<InGameEffect>();
+  effect->Priority = NewBestEffect::kOverallPriority;
+  _inGameEffectPlayer->PlayEffect(*effect, true);
+  Vibration::VibrateNope();
+}
+
+void ScoreEffectManager::PlayDailyBestEffect() {
+  if (!_templates.dailyBestEffect.Valid()) return;
+  engine::GameObject& go =
+      engine::Engine::Current()->Instantiate(_templates.dailyBestEffect, &_inGameEffectPlayer->transform());
+  auto* effect = go.GetComponent<InGameEffect>();
+  effect->Priority = NewBestEffect::kDailyPriority;
+  _inGameEffectPlayer->PlayEffect(*effect, true);
+  Vibration::VibrateNope();
+}
+
+}  // namespace zolt
