@@ -54,4 +54,8 @@ class IGameSceneExtension {
   virtual void Build(GameSceneContext& context) = 0;
 };
 
+// Asks every extension registered with the running app's services to add its
+// parts to a game scene being built; nothing when the services are not booted.
+void ExtendGameScene(GameSceneContext& context);
+
 }  // namespace zolt

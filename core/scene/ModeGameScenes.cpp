@@ -63,6 +63,7 @@ void NumberGameScene::Build(engine::Scene& scene) {
   p.playLoader = &b.root->AddChild("GamePlayLoader").AddComponent<NumberGamePlayLoader>(lp);
   p.common = b.parts;
   b.root->AddComponent<NumberGameScene>(p);
+  b.Extend(GameMode::Number, *p.playLoader);
 }
 
 void TimerGameScene::Register(engine::Engine& engine) { engine.RegisterScene(kSceneName, &TimerGameScene::Build); }
@@ -89,6 +90,7 @@ void TimerGameScene::Build(engine::Scene& scene) {
   p.playLoader = &b.root->AddChild("GamePlayLoader").AddComponent<TimerGamePlayLoader>(lp);
   p.common = b.parts;
   b.root->AddComponent<TimerGameScene>(p);
+  b.Extend(GameMode::Timer, *p.playLoader);
 }
 
 void PlayScenes::Register(engine::Engine& engine) {

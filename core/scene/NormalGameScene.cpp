@@ -183,7 +183,7 @@ void NormalGameScene::Build(engine::Scene& scene) {
   effectsRect.SetSizeDelta({0, 0});
   auto* effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
 
-  if (services) {
+  {
     GameSceneContext context;
     context.scene = &scene;
     context.root = &root;
@@ -202,7 +202,7 @@ void NormalGameScene::Build(engine::Scene& scene) {
     context.interrupts = interrupts;
     context.effectPlayer = effectPlayer;
     context.playLoader = p.playLoader;
-    for (auto& extension : services->sceneExtensions) extension->Build(context);
+    ExtendGameScene(context);
   }
 }
 

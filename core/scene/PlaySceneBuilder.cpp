@@ -1,5 +1,6 @@
 #include "core/scene/PlaySceneBuilder.h"
 
+#include "core/effects/InGameEffectPlayer.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameOverInterruptController.h"
@@ -13,6 +14,7 @@
 #include "core/modes/StepProcessorGroup.h"
 #include "core/placing/ShapePlacingHandler.h"
 #include "core/scene/BoardPrefabs.h"
+#include "core/scene/GameSceneExtension.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/ComboCounter.h"
@@ -55,7 +57,7 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
   parts.playTimer = &flow->AddComponent<PlayTimer>();
   parts.saver = &flow->AddComponent<GameSaver>();
   parts.sequencePlayer = &flow->AddComponent<GameOverSequencePlayer>();
-  auto* interrupts = &flow->AddComponent<GameOverInterruptController>();
+  interrupts = &flow->AddComponent<GameOverInterruptController>();
 
   steps = &root->AddChild("StepProcessors");
   auto* group = &steps->AddComponent<StepProcessorGroup>();
@@ -64,6 +66,7 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
 
   engine::GameObject& canvasGo = root->AddChild("Hud");
   canvasGo.AddComponent<engine::Canvas>();
+  this->hud = &canvasGo;
   auto& noticeGo = canvasGo.AddChild("GameOverText");
   auto& rt = noticeGo.AddComponent<engine::RectTransform>();
   rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -100,6 +103,35 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
   lp.stepProcessorGroup = group;
   lp.pipeline = parts.pipeline;
   lp.gameOverUI = parts.hud;
+
+  // The full-screen effects, over the HUD.
+  auto& effectsGo = canvasGo.AddChild("InGameEffects");
+  auto& effectsRect = effectsGo.AddComponent<engine::RectTransform>();
+  effectsRect.SetAnchors({0, 0}, {1, 1});
+  effectsRect.SetSizeDelta({0, 0});
+  effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
+}
+
+void PlaySceneBuilder::Extend(GameMode mode, GamePlayLoader& playLoader) {
+  GameSceneContext context;
+  context.scene = root->scene();
+  context.root = root;
+  context.hud = hud;
+  context.mode = mode;
+  context.environment = parts.environment;
+  context.camera = parts.camera;
+  context.board = parts.board;
+  context.blocks = parts.blocks;
+  context.tray = parts.tray;
+  context.input = parts.input;
+  context.handler = parts.handler;
+  context.score = parts.score;
+  context.stepCounter = parts.stepCounter;
+  context.playTimer = parts.playTimer;
+  context.interrupts = interrupts;
+  context.effectPlayer = effectPlayer;
+  context.playLoader = &playLoader;
+  ExtendGameScene(context);
 }
 
 }  // namespace zolt

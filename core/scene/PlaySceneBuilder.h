@@ -1,4 +1,5 @@
 #pragma once
+#include "core/events/GameMode.h"
 #include "core/gameflow/NormalGamePlayLoader.h"
 #include "core/scene/GameHudDisplays.h"
 #include "core/scene/NormalGameScene.h"
@@ -11,6 +12,8 @@ class Scene;
 namespace zolt {
 
 struct NormalGameServices;
+class GameOverInterruptController;
+class InGameEffectPlayer;
 
 // The parts of a play scene that every mode besides Normal builds alike: registry,
 // game loader, board rig, score, combo, counters, saving, greying, rescue list,
@@ -24,8 +27,14 @@ struct PlaySceneBuilder {
   engine::GameObject* steps = nullptr;  // the step processors, in the order they run
   GameHudDisplays* displays = nullptr;
   NormalGameServices* services = nullptr;
+  engine::GameObject* hud = nullptr;  // the screen canvas
+  GameOverInterruptController* interrupts = nullptr;
+  InGameEffectPlayer* effectPlayer = nullptr;
 
   PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::Options& hud);
+
+  // Lets the layers above the core add their parts, once the mode's loader exists.
+  void Extend(GameMode mode, GamePlayLoader& playLoader);
 };
 
 }  // namespace zolt

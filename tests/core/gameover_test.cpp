@@ -231,7 +231,9 @@ TEST_F(GameOverFixture, ANumberGamePaysAndRanksOnlyWhenItsTargetIsReached) {
     EXPECT_TRUE(r.Clearable());
     EXPECT_EQ(r.coin, c.cleared ? 350 : 0);
     EXPECT_EQ(r.rankResult.blocksGet, c.cleared ? 20u : 0u);
-    if (!c.cleared) EXPECT_EQ(std::make_pair(rank->Rank(), rank->BlocksRemoved()), rankBefore);
+    if (!c.cleared) {
+      EXPECT_EQ(std::make_pair(rank->Rank(), rank->BlocksRemoved()), rankBefore);
+    }
     // What a target game never fills, even with the features there.
     EXPECT_FALSE(r.revived);
     EXPECT_FALSE(r.missionsCompleted.has_value() || r.bonusPercentDatas.has_value());

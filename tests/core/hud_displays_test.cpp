@@ -203,7 +203,9 @@ TEST_F(HudDisplays, TheMarkerShowsWhereTheTargetLiesWithinTheCurrentLevel) {
     level.Experience = r.experience;
     target.Set(r.target);
     EXPECT_EQ(Marker().Shown(), r.shown) << r.level << "/" << r.experience << "/" << r.target;
-    if (r.shown) EXPECT_FLOAT_EQ(Marker().Position(), r.at);
+    if (r.shown) {
+      EXPECT_FLOAT_EQ(Marker().Position(), r.at);
+    }
   }
 }
 

@@ -140,7 +140,9 @@ TEST_F(ScoreEffectsTest, EachPlacementPicksItsEffectPriorityAndVibration) {
         break;
       case Kind::Banner: ASSERT_NE(dynamic_cast<NewBestEffect*>(head), nullptr); break;
     }
-    if (head) EXPECT_EQ(head->Priority, c.priority);
+    if (head) {
+      EXPECT_EQ(head->Priority, c.priority);
+    }
     EXPECT_EQ(player->QueueCount(), head ? 1 + c.waiting : 0);
     EXPECT_EQ(Vibrations(), c.vibrations);
     Run(8000);  // everything played out
