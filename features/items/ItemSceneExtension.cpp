@@ -67,25 +67,27 @@ ShapeRotationIndicator* MakeIndicator(ShapeObject& shape) {
   return &go.AddComponent<ShapeRotationIndicator>(picture.transform());
 }
 
+// A pill between the board and the tray: the icon on the left, the price plate on the right.
 ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemController& item, const Equipment* equipment) {
-  GameObject& go = Box(hud, name, {0.5f, 0}, {300, 300}, {x, 190});
+  GameObject& go = Box(hud, name, {0.5f, 0}, {340, 150}, {x, 575});
   auto& bubble = go.AddComponent<engine::Image>();
   bubble.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(60)));
   auto& button = go.AddComponent<engine::Button>();
 
-  GameObject& iconGo = Box(go, "Icon", {0.5f, 0.5f}, {150, 150}, {0, 40});
+  GameObject& iconGo = Box(go, "Icon", {0.5f, 0.5f}, {110, 110}, {-95, 0});
   auto& icon = iconGo.AddComponent<engine::Image>();
   icon.SetSprite(ItemIcons::ForItem(item.ItemName()));
   icon.SetRaycastTarget(false);
   iconGo.AddComponent<ImageEmphasizer>().SetEnabled(false);
 
-  GameObject& plate = Box(go, "TextBg", {0.5f, 0}, {260, 84}, {0, 20});
+  GameObject& plate = Box(go, "TextBg", {0.5f, 0.5f}, {180, 90}, {65, 0});
   auto& textBg = plate.AddComponent<engine::Image>();
   textBg.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(40)));
   textBg.SetRaycastTarget(false);
   GameObject& textGo = plate.AddChild("CostText");
   RectTransform::Ensure(textGo).StretchToParent();
-  engine::Text& cost = Label(textGo, 52);
+  engine::Text& cost = Label(textGo, 44);
+  cost.SetAlignment(engine::TextAnchor::MiddleCenter);
 
   ItemButton::Parts parts;
   parts.itemController = &item;
@@ -134,8 +136,8 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   GameObject& hud = context.hud->AddChild(kHudObject);
   RectTransform::Ensure(hud).StretchToParent();
   const Equipment* equipment = BoardPrefabs::DefaultEquipment();
-  MakeButton(hud, "RerollButton", -170, reroll, equipment);
-  MakeButton(hud, "RotationButton", 170, rotation, equipment);
+  MakeButton(hud, "RerollButton", -200, reroll, equipment);
+  MakeButton(hud, "RotationButton", 200, rotation, equipment);
 
   GameObject& counter = Box(hud, "CoinCounter", {0, 1}, {420, 110}, {250, -140});
   GameObject& coinIcon = Box(counter, "Coin", {0, 0.5f}, {90, 90}, {45, 0});
