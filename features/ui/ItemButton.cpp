@@ -21,10 +21,12 @@ ItemButton::ItemButton(Parts parts) : p_(parts) {}
 ItemButton::~ItemButton() = default;
 
 std::string ItemButton::PriceText(int stock, int cost) {
+  // The English texts stand in while no table holds the keys.
   const engine::Localization* l = engine::Localization::Current();
-  if (stock > 0) return l ? l->Format(kStockKey, stock) : "x " + std::to_string(stock);
-  if (cost > 0) return l ? l->Format(kCostKey, "<sprite=0>", cost) : "<sprite=0> " + std::to_string(cost);
-  return l ? l->Get(kFreeKey) : "FREE";
+  auto has = [l](const char* key) { return l && l->Has(key); };
+  if (stock > 0) return has(kStockKey) ? l->Format(kStockKey, stock) : "x " + std::to_string(stock);
+  if (cost > 0) return has(kCostKey) ? l->Format(kCostKey, "<sprite=0>", cost) : "<sprite=0> " + std::to_string(cost);
+  return has(kFreeKey) ? l->Get(kFreeKey) : "FREE";
 }
 
 void ItemButton::Start() {
@@ -37,11 +39,13 @@ void ItemButton::Start() {
   if (!item) return;
   if (p_.button) clickListener_ = p_.button->onClick.AddListener([item] { item->TryUseItem(); });
 
-  subscriptions_.Add(engine::CombineLatest(item->Cost(), item->ItemStock(), [](int cost, int stock) {
-                       return std::pair<int, int>{cost, stock};
-                     }).Subscribe([this](std::pair<int, int> cs) {
-    if (p_.costText) p_.costText->SetText(PriceText(cs.second, cs.first));
-  }));
+  auto writePrice = [this, item] {
+    if (p_.costText) p_.costText->SetText(PriceText(item->ItemStock().Value(), item->Cost().Value()));
+  };
+  subscriptions_.Add(engine::CombineLatest(item->Cost(), item->ItemStock(), [](int, int) { return engine::Unit{}; })
+                         .Subscribe([writePrice](engine::Unit) { writePrice(); }));
+  if (engine::Localization* l = engine::Localization::Current())
+    subscriptions_.Add(l->OnLocaleChanged([writePrice](const std::string&) { writePrice(); }));
 
   if (p_.equipment && !p_.equipment->IsSlotEmpty("skin")) {
     auto alive = LifetimeToken();
