@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "features/items/ForceRotator.h"
 #include "features/items/ItemControllerGroup.h"
 #include "features/items/ItemEventGenerator.h"
 #include "features/items/RerollController.h"
@@ -131,6 +133,16 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   }
   // Before a saved game is loaded, so that the counters' records restore T.
   context.playLoader->AddSetup([&group](GameEnvironment&) { group.Initialize(); });
+
+  // Every tray shape leans while dragged (pooled objects keep theirs).
+  ShapeObjectPanel* tray = context.tray;
+  const engine::Camera* camera = context.camera;
+  auto lean = [tray, camera] {
+    for (ShapeObject* s : tray->ShapeObjectsLoaded())
+      if (s && !s->gameObject().GetComponent<ForceRotator>()) s->gameObject().AddComponent<ForceRotator>(*s, camera);
+  };
+  tray->OnNewShapesLoaded().Subscribe([lean](engine::Unit) { lean(); }).AddTo(group);
+  context.playLoader->AddSetup({}, [lean](GameEnvironment&) { lean(); });
 
   if (!context.hud) return;
   GameObject& hud = context.hud->AddChild(kHudObject);
