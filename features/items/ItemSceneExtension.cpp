@@ -5,6 +5,8 @@
 #include "core/scene/BoardPrefabs.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/tray/ShapeObject.h"
+#include "core/board/GameBoardObject.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,7 @@
 #include "features/items/RotationItemController.h"
 #include "features/items/ShapeRotationIndicator.h"
 #include "features/ui/InGameCurrencyUI.h"
+#include "features/ui/InGameUIParticle.h"
 #include "features/ui/ItemButton.h"
 #include "features/ui/ItemIcons.h"
 #include "framework/economy/currency/CurrencyAssets.h"
@@ -143,6 +146,23 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   };
   tray->OnNewShapesLoaded().Subscribe([lean](engine::Unit) { lean(); }).AddTo(group);
   context.playLoader->AddSetup({}, [lean](GameEnvironment&) { lean(); });
+
+  // Bursts over the board: level-ups now; confetti once the result screens raise their notices.
+  GameObject& fx = context.root->AddChild("InGameUIParticle");
+  if (context.board) fx.transform().SetPosition(context.board->transform().position());
+  auto burst = [&fx](const char* name, Color color, int count) {
+    auto& ps = fx.AddChild(name).AddComponent<engine::ParticleSystem>();
+    ps.startColor = color;
+    ps.burstCount = count;
+    ps.startSpeedMin = 3;
+    ps.startSpeedMax = 8;
+    return &ps;
+  };
+  InGameUIParticle::Parts fxParts;
+  fxParts.gameOverParticle = burst("GameOverConfetti", Color(1.0f, 0.55f, 0.75f), 60);
+  fxParts.levelUpParticle = burst("LevelUp", Color(1.0f, 0.85f, 0.3f), 40);
+  fxParts.missionCompleteParticle = burst("MissionConfetti", Color(0.5f, 0.85f, 1.0f), 60);
+  fx.AddComponent<InGameUIParticle>(fxParts);
 
   if (!context.hud) return;
   GameObject& hud = context.hud->AddChild(kHudObject);
