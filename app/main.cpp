@@ -6,6 +6,7 @@
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
 #include "app/EffectsSetup.h"
+#include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
@@ -32,6 +33,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpAudio(e);
     app::SetUpAds(e);
     app::SetUpEffects(e);
+    app::SetUpFeatures(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

@@ -3,8 +3,10 @@
 // and memory.
 //
 //   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
-//               [--mode normal|number|timer] [--template N] [--think-ms MS]
+//               [--mode normal|number|timer] [--template N] [--think-ms MS] [--no-items]
 //
+// The games use the items as a player might: now and then a reroll, or a rotation
+// followed by a tap that turns a shape (--no-items plays without them).
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
 // removed at the end. --on-disk puts that fresh folder in the working directory
 // instead, so that the frame times include real disk writes; the report names the
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "bench/driver/ItemPlayer.h"
 #include "bench/driver/PayloadCheck.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/environment/GamePlacementStack.h"
@@ -46,6 +49,11 @@
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/core/Log.h"
+#include "features/items/ItemSceneExtension.h"
+#include "features/items/RerollController.h"
+#include "features/items/RotationItemController.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
 
 namespace {
@@ -57,6 +65,7 @@ struct Args {
   int stopAfter = -1;
   bool expectContinue = false;
   bool onDisk = false;
+  bool items = true;
   int maxFramesPerGame = 200000;
   zolt::GameMode mode = zolt::GameMode::Normal;
   std::optional<int> templateIndex;
@@ -85,6 +94,7 @@ bool Parse(int argc, char** argv, Args& a) {
       }
     } else if (k == "--template" && (v = next())) a.templateIndex = std::atoi(v);
     else if (k == "--think-ms" && (v = next())) a.thinkMs = std::atoi(v);
+    else if (k == "--no-items") a.items = false;
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
@@ -147,7 +157,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
-  int placements = 0, gamesDone = 0, gamesFailed = 0, payloadFaults = 0, cleared = 0, timedOut = 0;
+  int placements = 0, gamesDone = 0, gamesFailed = 0, payloadFaults = 0, cleared = 0, timedOut = 0, itemUses = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
@@ -158,6 +168,8 @@ int main(int argc, char** argv) {
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
     zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(&over, &OverSeen::On);
     zolt::NormalGameApp::Register(backend.engine());
+    if (a.items)
+      zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     zolt::NormalGameApp::Start(a.mode, a.templateIndex).Forget();
 
     auto step = [&] {
@@ -193,11 +205,26 @@ int main(int argc, char** argv) {
       ++placements;
       ++seen.placements;
     });
+    const zolt::ItemSceneExtension::Built items = zolt::ItemSceneExtension::Find(*p.environment->gameObject().scene());
+    int lastItemStep = -1;
+    // Each game starts with a few items in stock, so that every game has some to use.
+    auto stockItems = [&] {
+      zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
+      if (!a.items || !services.inventory || !services.items) return;
+      for (const char* name : {"reroll", "rotation"}) services.inventory->Obtain(services.items->Get(name), 2, -1);
+    };
+    stockItems();
     int framesThisGame = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
       const Korvi::State* s = p.pipeline->CurrentState();
       if (s == &p.pipeline->WaitPlayerActionState() && !p.hud->GameOverShown()) {
+        // At most one item per turn, on fixed steps of the game.
+        const int stepNow = p.stepCounter->StepCount();
+        if (items.reroll && stepNow != lastItemStep && driver::UseItems(backend, p, items, stepNow, step, itemUses)) {
+          lastItemStep = stepNow;
+          continue;
+        }
         if (auto m = driver::ChooseMove(p)) {
           for (int t = 0; t < a.thinkMs / 16 && p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); ++t)
             step();
@@ -232,6 +259,7 @@ int main(int argc, char** argv) {
         ++gamesDone;
         framesThisGame = 0;
         if (gamesDone < a.games) {
+          stockItems();
           zolt::PlayScenes::RestartGame(backend.engine()).Forget();
           // Until the restarted game waits for the player.
           backend.RunUntil([&] { return !p.hud->GameOverShown(); }, 2000);
@@ -262,7 +290,7 @@ int main(int argc, char** argv) {
   auto pct = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("games %d, placements %d, mean score %.1f, frames %zu\n", gamesDone, placements,
+  std::printf("games %d, placements %d, item uses %d, mean score %.1f, frames %zu\n", gamesDone, placements, itemUses,
               gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
   std::printf("mode %s: records checked %d, faults %d", zolt::GameModeName(a.mode).c_str(), gamesDone, payloadFaults);
   if (a.mode == zolt::GameMode::Number) std::printf(", targets reached %d", cleared);
