@@ -72,8 +72,8 @@ engine::Prefab BurstPrefab(const char* name, Color color, float from, float to, 
 engine::Prefab CoinBlockPrefabs::Overlay() {
   return engine::Prefab("CoinBlockObject", [](engine::GameObject& go) {
     auto& warning = go.AddChild("Warning");
-    Sprite(warning, engine::ProceduralSprites::SoftCircle(), Color(1.0f, 0.28f, 0.32f, 0.8f), "BlockOnCell", 4)
-        .SetSize({1.4f, 1.4f});
+    Sprite(warning, engine::ProceduralSprites::SoftCircle(), Color(1.0f, 0.25f, 0.3f, 1), "BlockOnCell", 4)
+        .SetSize({1.9f, 1.9f});
     warning.AddComponent<Pulse>();
     warning.SetActive(false);
     Sprite(go.AddChild("Tile"), CoinBlockSprites::CoinTile(), Color::White(), "BlockOnCell", 5);
