@@ -4,10 +4,10 @@
 
 #include "core/board/BlockObject.h"
 #include "core/board/BlockRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "features/coinblocks/CoinBlockLabel.h"
 
 namespace zolt {
 

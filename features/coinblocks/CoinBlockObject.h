@@ -6,17 +6,17 @@
 
 namespace engine {
 class GameObject;
+class WorldText;
 }
 
 namespace zolt {
 
 class BlockObject;
-class CoinBlockLabel;
 
 // The coin overlay on one coin block, with its countdown; pooled by the viewer.
 class CoinBlockObject : public engine::Component {
  public:
-  CoinBlockObject(CoinBlockLabel& countdownText, engine::GameObject& warningParticle)
+  CoinBlockObject(engine::WorldText& countdownText, engine::GameObject& warningParticle)
       : _text(&countdownText), _warningParticle(&warningParticle) {}
 
   // Done: the overlay may go back to its pool.
@@ -33,10 +33,10 @@ class CoinBlockObject : public engine::Component {
 
   int CurrentTimer() const { return _currentTimer; }
   bool WarningShown() const;
-  const CoinBlockLabel& CountdownText() const { return *_text; }
+  const engine::WorldText& CountdownText() const { return *_text; }
 
  private:
-  CoinBlockLabel* _text;
+  engine::WorldText* _text;
   engine::GameObject* _warningParticle;
   engine::Subject<engine::Unit> _onRemoved;
   engine::Subscription _blockRemovalSubscription;

@@ -2,9 +2,9 @@
 
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "features/coinblocks/CoinBlockLabel.h"
 #include "features/coinblocks/CoinBlockObject.h"
 #include "features/coinblocks/CoinBlockRemovedEffect.h"
 #include "features/coinblocks/CoinBlockSprites.h"
@@ -77,8 +77,11 @@ engine::Prefab CoinBlockPrefabs::Overlay() {
     warning.AddComponent<Pulse>();
     warning.SetActive(false);
     Sprite(go.AddChild("Tile"), CoinBlockSprites::CoinTile(), Color::White(), "BlockOnCell", 5);
-    auto& text = go.AddChild("Countdown").AddComponent<CoinBlockLabel>(5.5f, "BlockOnCell");
+    auto& text = go.AddChild("Countdown").AddComponent<engine::WorldText>();
+    text.SetFontSize(0.5f);
     text.SetColor(Color(0.45f, 0.25f, 0.02f, 1));
+    text.SetSortingLayerName("BlockOnCell");
+    text.SetSortingOrder(10);
     go.AddComponent<CoinBlockObject>(text, warning);
   });
 }
@@ -99,8 +102,13 @@ engine::Prefab CoinBlockPrefabs::RunOutEffect() {
 
 engine::Prefab CoinBlockPrefabs::RemovedEffect() {
   return engine::Prefab("CoinBlockRemovedEffect", [](engine::GameObject& go) {
-    auto& text = go.AddChild("Text").AddComponent<CoinBlockLabel>(7.0f, "Particle");
+    // Sizes in the text's markup are tenths of a world unit.
+    go.transform().SetLocalScale({0.1f, 0.1f, 1});
+    auto& text = go.AddChild("Text").AddComponent<engine::WorldText>();
+    text.SetFontSize(7);
     text.SetColor(Color(1.0f, 0.86f, 0.3f, 1));
+    text.SetSortingLayerName("Particle");
+    text.SetSortingOrder(5);
     go.AddComponent<CoinBlockRemovedEffect>(text);
   });
 }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "features/coinblocks/CoinBlockLabel.h"
+#include "engine/render/WorldText.h"
 
 namespace zolt {
 
@@ -18,12 +18,7 @@ void CoinBlockRemovedEffect::Play(int amount, bool isJust) {
   engine::Transform& t = _text->transform();
   t.SetLocalScale({1.2f, 1.2f, 1});
   _scaleTween = engine::Tween::Scale(t, 1.0f, 0.3f).SetLink(*this);
-  CoinBlockLabel* text = _text;
-  _fadeTween = engine::Tween::To(
-                   engine::TweenTarget(text, "alpha"), [text] { return text->alpha(); },
-                   [text](float a) { text->SetAlpha(a); }, 0.0f, 1.0f)
-                   .SetDelay(0.5f)
-                   .SetLink(*this);
+  _fadeTween = engine::Tween::Fade(*_text, 0.0f, 1.0f).SetDelay(0.5f).SetLink(*this);
 }
 
 }  // namespace zolt
