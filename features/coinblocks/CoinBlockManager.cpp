@@ -40,7 +40,10 @@ CoinBlockManager::~CoinBlockManager() = default;
 void CoinBlockManager::Initialize(GameBoard& gameBoard, BlockManager& blockManager) {
   _gameBoard = &gameBoard;
   _blockManager = &blockManager;
-  if (GameEnvironment* env = GameEnvironment::Get(*this)) env->Register(*this);
+  if (GameEnvironment* env = GameEnvironment::Get(*this)) {
+    env->Register(*this);
+    env->Register<ICoinBlockCounter>(*this);
+  }
 }
 
 int CoinBlockManager::ConversionId(const BlockObject* block) const {

@@ -5,6 +5,7 @@
 #include "core/board/BlockObject.h"
 #include "core/environment/IResetWithEnvironment.h"
 #include "core/events/BlockEvents.h"
+#include "core/gameflow/ICoinBlockCounter.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -21,7 +22,8 @@ class GameBoard;
 // conversion picks, and what happens when one leaves the board.
 class CoinBlockManager : public engine::Component,
                          public Korvi::Save::ISaveable,
-                         public IResetWithEnvironment {
+                         public IResetWithEnvironment,
+                         public ICoinBlockCounter {
  public:
   static constexpr const char* kSaveKey = "coin_block_manager";
 
@@ -32,7 +34,8 @@ class CoinBlockManager : public engine::Component,
   ~CoinBlockManager() override;
 
   void SetDestroyTimer(CoinBlockDestroyTimer* timer) { _coinBlockDestroyTimer = timer; }
-  // Registers the manager in the game's registry and keeps the board and the pool.
+  // Registers the manager in the game's registry (also as the game result's coin
+  // counts) and keeps the board and the pool.
   void Initialize(GameBoard& gameBoard, BlockManager& blockManager);
 
   // Converts up to count plain blocks, favouring pairs and triples in one line. A
@@ -46,6 +49,10 @@ class CoinBlockManager : public engine::Component,
   int ConversionId(const BlockObject* block) const;
   // In the order they were converted.
   const std::vector<BlockObject*>& CoinBlocks() const { return _coinBlocks; }
+
+  int GeneratedCount() const override { return CoinBlockGeneratedCount; }
+  int RemovedCount() const override { return CoinBlockRemovedCount; }
+  int JustRemovedCount() const override { return CoinBlockJustRemovedCount; }
 
   void OnEnvironmentReset() override;
 
