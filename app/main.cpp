@@ -6,6 +6,7 @@
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
 #include "app/CoinBlockSetup.h"
+#include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
@@ -31,6 +32,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpLocale(e, o);
     app::SetUpAudio(e);
     app::SetUpAds(e);
+    app::SetUpFeatures(e);
     app::SetUpCoinBlocks();
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
