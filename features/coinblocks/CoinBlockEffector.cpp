@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "features/coinblocks/CoinBlockRemovedEffect.h"
 #include "features/coinblocks/CoinBlockRules.h"
+#include "features/ui/InGameCurrencyUI.h"
 #include "framework/ui/transport/TransportableImageController.h"
 #include "framework/ui/transport/UITransportDestination.h"
 
@@ -81,15 +82,17 @@ engine::Task<> CoinBlockEffector::PlayCleared(CoinBlockRemoved e) {
   const int amount = CoinBlockRules::CoinAmount(e.timeLeft);
   const bool just = CoinBlockRules::IsJust(e.timeLeft);
   const engine::Vec3 at = p_.board ? p_.board->GetPosition(e.coords) : engine::Vec3{};
-  if (p_.addToCoinCounter) {
+  if (InGameCurrencyUI* counter = p_.coinCounter ? p_.coinCounter() : nullptr) {
     auto* images = TransportableImageController::Instance();
     UITransportDestination* dst = images ? UITransportDestination::Get(kCoinDestination) : nullptr;
     if (images && dst && p_.camera) {
       const engine::Vec2 viewport = p_.camera->WorldToViewportPoint(at).xy();
       images->StartTransportationByViewportPosition(p_.coinSprite, dst, viewport, {kCoinSize, kCoinSize}, 0,
-                                                    [add = p_.addToCoinCounter, amount] { add(amount); });
+                                                    [find = p_.coinCounter, amount] {
+                                                      if (InGameCurrencyUI* c = find()) c->AddCounter(amount);
+                                                    });
     } else {
-      p_.addToCoinCounter(amount);  // nowhere to fly: the counter still shows the win
+      counter->AddCounter(amount);  // nowhere to fly: the counter still shows the win
     }
   }
   engine::GameObject& text = Spawn(p_.removedEffect, at, kTextLifeMs);

@@ -17,6 +17,7 @@ class Camera;
 namespace zolt {
 
 class GameBoardObject;
+class InGameCurrencyUI;
 
 // The coin blocks' effects and sounds: a flash when an overlay shows, a coin flying
 // to the coin counter with the amount won when one is cleared, a puff when a coin
@@ -40,8 +41,9 @@ class CoinBlockEffector : public engine::Component {
     const Korvi::AudioClipObject* justClearSound = nullptr;
     const Korvi::AudioClipObject* runOutSound = nullptr;
     std::shared_ptr<const engine::Sprite> coinSprite;
-    // The in-game coin counter's add; without one no coin flies.
-    std::function<void(int)> addToCoinCounter;
+    // The game screen's coin counter, looked up when needed (it may come and go
+    // with the scene's other parts); without one no coin flies.
+    std::function<InGameCurrencyUI*()> coinCounter;
   };
   explicit CoinBlockEffector(Parts parts) : p_(std::move(parts)) {}
   ~CoinBlockEffector() override;

@@ -18,7 +18,16 @@
 #include "features/coinblocks/CoinBlockRemovedProcessor.h"
 #include "features/coinblocks/CoinBlockSprites.h"
 #include "framework/audio/AudioClipLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "features/ui/InGameCurrencyUI.h"
 #include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/ui/transport/TransportableImage.h"
+#include "framework/ui/transport/TransportableImageController.h"
+#include "framework/ui/transport/UITransportController.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
 
 namespace zolt {
 
@@ -30,6 +39,39 @@ const Korvi::AudioClipObject* Sound(const char* id) {
     return nullptr;  // the boot reports a bad sound file; the coins play silent
   }
 }
+engine::Prefab FlyingCoin() {
+  return engine::Prefab("FlyingCoin", [](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go);
+    auto& image = go.AddComponent<engine::Image>();
+    auto& transportable = go.AddComponent<UITransportable>();
+    go.AddComponent<TransportableImage>().SetParts(&transportable, &image);
+  });
+}
+
+// The fly-to controllers on the game screen, unless the scene has them already.
+void AddFlightControllers(engine::GameObject& hud) {
+  if (!UITransportController::Instance()) {
+    engine::GameObject& flight = hud.AddChild("CoinFlight");
+    engine::RectTransform::Ensure(flight).StretchToParent();
+    flight.AddComponent<UITransportController>();
+  }
+  if (!TransportableImageController::Instance()) {
+    engine::GameObject& pool = hud.AddChild("FlyingCoinPool");
+    engine::RectTransform::Ensure(pool).StretchToParent();
+    engine::GameObject& icons = hud.AddChild("FlyingCoins");
+    engine::RectTransform::Ensure(icons).StretchToParent();
+    icons.AddComponent<TransportableImageController>().SetParts(FlyingCoin(), &pool);
+  }
+}
+
+// The game screen's coin counter, whichever part of the scene made it.
+InGameCurrencyUI* FindCoinCounter(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (auto& root : scene->roots())
+    if (auto* ui = root->GetComponentInChildren<InGameCurrencyUI>(true)) return ui;
+  return nullptr;
+}
+
 }  // namespace
 
 void CoinBlockSceneExtension::Build(GameSceneContext& c) {
@@ -76,11 +118,22 @@ void CoinBlockSceneExtension::Build(GameSceneContext& c) {
   fx.justClearSound = Sound("coin_block_clear_just");
   fx.runOutSound = Sound("coin_block_run_out");
   fx.coinSprite = CoinBlockSprites::Coin();
+  // Looked up when needed: the counter belongs to another part of the scene.
+  fx.coinCounter = [scene = c.scene] { return FindCoinCounter(scene); };
+  if (c.hud) AddFlightControllers(*c.hud);
   go.AddChild("CoinBlockEffector").AddComponent<CoinBlockEffector>(std::move(fx));
 
   GameBoardObject* board = c.board;
   BlockManager* blocks = c.blocks;
-  c.playLoader->AddSetup([&manager, board, blocks](GameEnvironment&) { manager.Initialize(board->Board(), *blocks); });
+  c.playLoader->AddSetup([&manager, board, blocks](GameEnvironment&) { manager.Initialize(board->Board(), *blocks); },
+                         [scene = c.scene](GameEnvironment&) {
+                           // Until the coin counter names itself as the coins' target, it is
+                           // made one here, so that won coins fly into it.
+                           InGameCurrencyUI* counter = FindCoinCounter(scene);
+                           if (counter && !counter->gameObject().GetComponentInChildren<UITransportDestination>(true))
+                             counter->gameObject().AddComponent<UITransportDestination>(
+                                 CoinBlockEffector::kCoinDestination);
+                         });
 }
 
 }  // namespace zolt

@@ -16,6 +16,7 @@
 #include "features/coinblocks/CoinBlockDestroyTimer.h"
 #include "features/coinblocks/CoinBlockManager.h"
 #include "features/coinblocks/CoinBlockSceneExtension.h"
+#include "features/items/ItemSceneExtension.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "tests/core/gameflow_support.h"
 
@@ -25,12 +26,15 @@ class CoinGame : public gameflowtest::GameFixture {
  protected:
   static constexpr int kDot = 1;  // the one-block shape of the catalogue
 
-  void BootCoins(uint32_t seed = 11) {
+  // withItems: the items' part of the scene too, with the coin counter.
+  void BootCoins(uint32_t seed = 11, bool withItems = false) {
     Boot(seed);
-    zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
+    auto& extensions = zolt::NormalGameServices::Boot().sceneExtensions;
+    if (withItems) extensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
+    extensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
   }
-  void OpenCoins(bool isNew = true, uint32_t seed = 11) {
-    BootCoins(seed);
+  void OpenCoins(bool isNew = true, uint32_t seed = 11, bool withItems = false) {
+    BootCoins(seed, withItems);
     Open(isNew);
     ASSERT_TRUE(RunUntilWaiting());
   }

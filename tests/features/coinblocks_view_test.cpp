@@ -9,6 +9,8 @@
 #include "features/coinblocks/CoinBlockObjectViewer.h"
 #include "features/coinblocks/CoinBlockRemovedEffect.h"
 #include "framework/audio/AudioClipLibrary.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/transport/TransportableImageController.h"
 #include "tests/features/coinblocks_support.h"
 
 namespace {
@@ -120,6 +122,24 @@ TEST_F(CoinView, CoinThatRunsOutShrinksAwayAndGivesTheBlockItsPictureBack) {
   SetCoins({{{3, 9}, 0}});
   ASSERT_NE(Overlay(3, 9), nullptr);
   EXPECT_EQ(Overlay(3, 9)->CountdownText().text(), "8");
+}
+
+TEST_F(CoinView, ClearedCoinFliesIntoTheGameScreensCoinCounter) {
+  OpenCoins(true, 11, /*withItems=*/true);
+  CounterText* counter = p.environment->gameObject().GetComponentInChildren<CounterText>(true);
+  ASSERT_NE(counter, nullptr);
+  SetBoard(kRowNineAlmostFull);
+  SetCoins({{{3, 9}, 4}});
+  Frames(5);
+  const int shown = counter->TargetNumber();
+  PlaceDot({9, 9});
+  EXPECT_EQ(counter->TargetNumber(), shown);  // paid, but the coin has not landed yet
+  Frames(40);
+  auto* icons = TransportableImageController::Instance();
+  ASSERT_NE(icons, nullptr);
+  Frames(90);  // pop-up 0.4 s and flight 0.7 s
+  EXPECT_EQ(counter->TargetNumber(), shown + 10);
+  EXPECT_EQ(icons->IdleIconCount(), 1u);  // the coin went back to its pool
 }
 
 }  // namespace
