@@ -8,7 +8,6 @@
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/gameflow/CoinVendor.h"
-#include "core/gameflow/ICoinBlockCounter.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameStarter.h"
 #include "core/gameflow/InGameQuitController.h"
@@ -63,12 +62,6 @@ GameCompletePayload NormalGameOverHandler::BasePayload() const {
   p.revived = false;  // no revive in this game yet
   p.blockCleared = _scoreController->BlockCleared();
   p.step = scene_.stepCounter ? scene_.stepCounter->StepCount() : 0;
-  if (_environment && _environment->Has<ICoinBlockCounter>()) {
-    const ICoinBlockCounter& coins = _environment->Get<ICoinBlockCounter>();
-    p.coinBlockGenerated = coins.GeneratedCount();
-    p.coinBlockRemoved = coins.RemovedCount();
-    p.coinBlockJustRemoved = coins.JustRemovedCount();
-  }
   if (scene_.comboCounter) {
     const ComboCounter::CountingData& d = scene_.comboCounter->Data;
     int* combos[] = {&p.combo_2, &p.combo_3, &p.combo_4, &p.combo_5, &p.combo_6, &p.combo_7, &p.combo_8, &p.combo_9};

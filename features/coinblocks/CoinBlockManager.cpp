@@ -42,7 +42,7 @@ void CoinBlockManager::Initialize(GameBoard& gameBoard, BlockManager& blockManag
   _blockManager = &blockManager;
   if (GameEnvironment* env = GameEnvironment::Get(*this)) {
     env->Register(*this);
-    env->Register<ICoinBlockCounter>(*this);
+    env->Register<ICoinBlockCountSource>(counts_);
   }
 }
 

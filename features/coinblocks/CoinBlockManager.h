@@ -5,7 +5,7 @@
 #include "core/board/BlockObject.h"
 #include "core/environment/IResetWithEnvironment.h"
 #include "core/events/BlockEvents.h"
-#include "core/gameflow/ICoinBlockCounter.h"
+#include "core/gameflow/GameResultSources.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -22,8 +22,7 @@ class GameBoard;
 // conversion picks, and what happens when one leaves the board.
 class CoinBlockManager : public engine::Component,
                          public Korvi::Save::ISaveable,
-                         public IResetWithEnvironment,
-                         public ICoinBlockCounter {
+                         public IResetWithEnvironment {
  public:
   static constexpr const char* kSaveKey = "coin_block_manager";
 
@@ -50,10 +49,6 @@ class CoinBlockManager : public engine::Component,
   // In the order they were converted.
   const std::vector<BlockObject*>& CoinBlocks() const { return _coinBlocks; }
 
-  int GeneratedCount() const override { return CoinBlockGeneratedCount; }
-  int RemovedCount() const override { return CoinBlockRemovedCount; }
-  int JustRemovedCount() const override { return CoinBlockJustRemovedCount; }
-
   void OnEnvironmentReset() override;
 
   std::string Key() const override { return kSaveKey; }
@@ -61,6 +56,18 @@ class CoinBlockManager : public engine::Component,
   void Load(const Korvi::Save::SaveDict* saveData) override;
 
  private:
+  // The three counts as the game result reads them.
+  class Counts : public ICoinBlockCountSource {
+   public:
+    explicit Counts(const CoinBlockManager& m) : m_(&m) {}
+    int CoinBlockGenerated() const override { return m_->CoinBlockGeneratedCount; }
+    int CoinBlockRemoved() const override { return m_->CoinBlockRemovedCount; }
+    int CoinBlockJustRemoved() const override { return m_->CoinBlockJustRemovedCount; }
+
+   private:
+    const CoinBlockManager* m_;
+  };
+
   struct Watch {
     engine::Subscription removed;
     int id = 0;
@@ -83,6 +90,7 @@ class CoinBlockManager : public engine::Component,
   std::vector<BlockObject*> _coinBlocks;
   std::unordered_map<const BlockObject*, Watch> watches_;
   int nextConversionId_ = 1;
+  Counts counts_{*this};
 };
 
 }  // namespace zolt

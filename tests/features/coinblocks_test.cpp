@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/events/GameEvents.h"
-#include "core/gameflow/NormalGameOverHandler.h"
+#include "core/gameflow/GameResultSources.h"
 #include "core/modes/BlockRemover.h"
 #include "core/modes/StepProcessorGroup.h"
 #include "core/records/RemoteConfigFetcher.h"
@@ -288,24 +288,15 @@ TEST_F(CoinGame, RestartEmptiesTheCoinsCountsCountdownsAndPayQueue) {
 
 namespace {
 
-struct GameOverPayloads {
-  GameOverPayloads() { EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &GameOverPayloads::On); }
-  ~GameOverPayloads() { EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(this, &GameOverPayloads::On); }
-  void On(const zolt::GameOverEvent& e) { payloads.push_back(e.Payload); }
-  std::vector<zolt::GameCompletePayload> payloads;
-};
-
-TEST_F(CoinGame, GameResultCarriesTheCoinBlockCounts) {
+TEST_F(CoinGame, GameResultReadsTheCoinBlockCounts) {
   OpenCoins();
   SetBoard(kRowNineAlmostFull);
   SetCoins({{{3, 9}, 1}, {{4, 9}, 0}, {{5, 9}, 0}});
   PlaceDot({9, 9});
-  GameOverPayloads over;
-  p.gameOverHandler->Handle();
-  ASSERT_EQ(over.payloads.size(), 1u);
-  EXPECT_EQ(over.payloads[0].coinBlockGenerated, 3);
-  EXPECT_EQ(over.payloads[0].coinBlockRemoved, 3);
-  EXPECT_EQ(over.payloads[0].coinBlockJustRemoved, 1);
+  const auto& counts = p.environment->Get<zolt::ICoinBlockCountSource>();
+  EXPECT_EQ(counts.CoinBlockGenerated(), 3);
+  EXPECT_EQ(counts.CoinBlockRemoved(), 3);
+  EXPECT_EQ(counts.CoinBlockJustRemoved(), 1);
 }
 
 }  // namespace
