@@ -5,6 +5,7 @@
 
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
+#include "app/CoinBlockSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
@@ -34,6 +35,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpAds(e);
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
+    app::SetUpCoinBlocks();
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

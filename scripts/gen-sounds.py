@@ -133,6 +133,17 @@ def main():
                                      (0.18, note(783.99, 0.9, decay=4, harmonics=BELL), 1.0),
                                      (0.18, note(1046.5, 0.9, decay=4, harmonics=BELL), 0.7),
                                      (0.18, note(1318.5, 0.9, decay=4, harmonics=BELL), 0.5)), peak=0.6))
+    # A block turns into a coin block: a light sparkle.
+    write("coin_shown.wav", finish(mix((0.00, note(1568, 0.18, decay=22, harmonics=BELL), 1.0),
+                                       (0.04, note(2093, 0.22, decay=20, harmonics=BELL), 0.7)), peak=0.35))
+    # A coin block cleared: a coin's bright double ring; just in time, one more note on top.
+    coin = ((0.00, note(987.77, 0.3, decay=12, harmonics=BELL), 1.0),
+            (0.07, note(1318.5, 0.4, decay=10, harmonics=BELL), 0.9))
+    write("coin_get.wav", finish(mix(*coin), peak=0.5))
+    write("coin_get_just.wav", finish(mix(*coin, (0.14, note(1975.5, 0.45, decay=9, harmonics=BELL), 0.8)), peak=0.55))
+    # A coin runs out: a soft falling puff.
+    write("coin_vanish.wav", finish(mix((0, note(659.25, 0.25, decay=14, harmonics=WOOD, bend=-1.2), 0.8),
+                                        (0, noise(0.12, 30, seed=11, lowpass=0.15), 0.6)), peak=0.35))
 
 
 if __name__ == "__main__":

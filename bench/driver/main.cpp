@@ -49,6 +49,7 @@
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/core/Log.h"
+#include "features/coinblocks/CoinBlockSceneExtension.h"
 #include "features/items/ItemSceneExtension.h"
 #include "features/items/RerollController.h"
 #include "features/items/RotationItemController.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     zolt::NormalGameApp::Register(backend.engine());
     if (a.items)
       zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
+    zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
     zolt::NormalGameApp::Start(a.mode, a.templateIndex).Forget();
 
     auto step = [&] {
