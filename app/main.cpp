@@ -7,6 +7,7 @@
 #include "app/AudioSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
+#include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
 #include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -30,6 +31,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpLocale(e, o);
     app::SetUpAudio(e);
     app::SetUpAds(e);
+    app::SetUpSkins(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;
