@@ -1,6 +1,7 @@
 #include "skins/model/SkinResourceManager.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/async/Awaiters.h"
@@ -13,25 +14,19 @@ namespace zolt {
 
 namespace {
 
+// One per engine: handles belong to that engine's asset catalogue, and a new engine
+// starts with nothing loaded.
 struct ResourceState {
-  engine::Engine* engine = nullptr;
+  explicit ResourceState(engine::Engine&) {}
   std::map<std::shared_ptr<IntegratedSkin>, engine::AssetHandle<BlockSkin>> blockLoadOperations;
   std::map<std::shared_ptr<IntegratedSkin>, engine::AssetHandle<ThemeSkin>> themeLoadOperations;
   std::shared_ptr<IntegratedSkin> currentSkin;
   engine::Subscription equipmentLink;
 };
 
-// Handles belong to one engine's asset catalogue: a new engine starts afresh (the
-// old handles are dropped, not released, as their catalogue is gone).
 ResourceState& State() {
-  static ResourceState s;
-  engine::Engine* current = engine::Engine::Current();
-  if (s.engine != current) {
-    s.equipmentLink.Dispose();
-    s = ResourceState{};
-    s.engine = current;
-  }
-  return s;
+  if (engine::Engine* e = engine::Engine::Current()) return e->Extension<ResourceState>();
+  throw std::logic_error("SkinResourceManager :: no running engine");
 }
 
 }  // namespace
