@@ -12,6 +12,8 @@
 #include "skins/model/Equipment.h"
 #include "skins/model/IntegratedSkin.h"
 #include "skins/model/SkinResourceManager.h"
+#include "framework/save/SaveManager.h"
+#include "tests/engine/TestSupport.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ engine::Task<> Wait(engine::Task<> task, bool& done) {
 class SkinResourcesTest : public ::testing::Test {
  protected:
   SkinResourcesTest() {
+    Korvi::Save::SaveManager::Initialize();  // equipping saves
     for (const auto& s : {a, b}) {
       engine::Addressables::Register<zolt::BlockSkin>(
           s->BlockSkinReference(),
@@ -41,12 +44,14 @@ class SkinResourcesTest : public ::testing::Test {
     engine::Addressables::SetLatencyMs(100);
     equipment.AddSlotTypeConstraint<IntegratedSkin>("skin");
   }
+  ~SkinResourcesTest() override { Korvi::Save::SaveManager::WaitForPendingWrites(); }
   static int Loads(const IntegratedSkin& s) {
     return engine::Addressables::LoaderRuns(s.BlockSkinReference()) +
            engine::Addressables::LoaderRuns(s.ThemeSkinReference());
   }
 
-  engine::HeadlessBackend backend{{"", 1, false}};
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend{{dir.path(), 1, false}};
   std::shared_ptr<IntegratedSkin> a = Skin(1, "a"), b = Skin(2, "b");
   zolt::Equipment equipment;
 };
