@@ -41,6 +41,7 @@ class AdsApp : public engine::Component {
       }
       config = std::make_unique<zolt::InGameConfigImpl>(*services.inventory, *noads);
       config->Initialize();
+      services.config = config.get();
       return config.get();
     } catch (const std::exception& e) {
       engine::Log::Error("Ads :: the no-ads state cannot be read: {0}", e.what());

@@ -10,6 +10,7 @@
 #include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
+#include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
 #include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -33,6 +34,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpLocale(e, o);
     app::SetUpAudio(e);
     app::SetUpAds(e);
+    app::SetUpSkins(e);
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
     app::SetUpCoinBlocks();

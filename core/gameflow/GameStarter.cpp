@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
+#include "skins/model/SkinResourceManager.h"
 
 namespace zolt {
 
@@ -108,6 +109,7 @@ engine::Task<bool> GameStarter::StartGame(const std::string& sceneName) {
   s.currentGameSceneName = sceneName;
   engine::Engine& engine = *engine::Engine::Current();
   std::optional<std::string> failure;
+  co_await SkinResourceManager::WaitCurrentSkinLoadingDone();
   try {
     engine::Scene* scene = co_await engine.LoadSceneAsync(sceneName);
     if (!scene || !scene->FindComponent<GameLoader>()) failure = "the play scene " + sceneName + " has no game loader";
@@ -141,6 +143,7 @@ engine::Task<> GameStarter::CloseCurrentGame() {
     co_await engine.UnloadSceneAsync(s.currentGameSceneName);
   s.currentGameSceneName.clear();
   co_await engine::Delay(kAfterUnloadMs);
+  SkinResourceManager::UnloadUnusedSkins();
   if (loading) {
     loading->Release();
     loading->SetLoadingType(LoadingSystem::kDefaultLoadingType);

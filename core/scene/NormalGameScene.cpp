@@ -90,8 +90,8 @@ NormalGameScene* NormalGameScene::Find(engine::Engine& engine) {
 
 void NormalGameScene::Build(engine::Scene& scene) {
   if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
-  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
   NormalGameServices* services = NormalGameServices::Current();
+  const Equipment* equipment = services && services->equipment ? services->equipment : BoardPrefabs::DefaultEquipment();
   // Every block animates its scale, fade and moves: room for a full board and tray.
   engine::Tween::SetCapacity(1000, 200);
 

@@ -18,9 +18,11 @@ class SimpleItemAssets;
 namespace zolt {
 
 class DealingLibrary;
+class Equipment;
 class GameTemplateLibrary;
 class HighScoreManager;
 class IGameSceneExtension;
+class InGameConfig;
 class PlayerMasteryManager;
 class RankManager;
 
@@ -45,6 +47,10 @@ struct NormalGameServices {
   std::unique_ptr<RankManager> rank;
   std::unique_ptr<DealingLibrary> dealing;
   std::unique_ptr<GameTemplateLibrary> templates;
+  // Set by the app when it boots them: the skin slots the game draws with (null: the
+  // default skin) and the feature flags.
+  const Equipment* equipment = nullptr;
+  InGameConfig* config = nullptr;
   // Asked, in order, whenever a game scene is built.
   std::vector<std::unique_ptr<IGameSceneExtension>> sceneExtensions;
 

@@ -118,6 +118,21 @@ void TweenHandle::Complete() {
   if (n && n->state == TweenManager::State::Top) mgr_->CompleteNow(index_);
 }
 
+void TweenHandle::Pause() {
+  ZOLT_TWEEN_NODE(n);
+  if (n && n->state == TweenManager::State::Top) n->paused = true;
+}
+
+void TweenHandle::Play() {
+  ZOLT_TWEEN_NODE(n);
+  if (n) n->paused = false;
+}
+
+bool TweenHandle::IsPlaying() const {
+  ZOLT_TWEEN_NODE(n);
+  return n && !n->paused;
+}
+
 float TweenHandle::Duration() const {
   ZOLT_TWEEN_NODE(n);
   if (!n) return 0;

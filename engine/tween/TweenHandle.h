@@ -65,8 +65,10 @@ class TweenHandle {
  public:
   TweenHandle() = default;
 
-  // True while the tween runs or waits for its delay or first frame.
+  // True while the tween runs or waits for its delay or first frame, paused or not.
   bool IsActive() const;
+  // Active and not paused.
+  bool IsPlaying() const;
   bool IsSequence() const;
 
   // Setters take effect before the tween's first step; a tween inside a sequence
@@ -95,6 +97,13 @@ class TweenHandle {
   // Jumps to the end state and runs OnComplete. The steps of a sequence that were
   // not reached yet are set to their end values without running their callbacks.
   void Complete();
+
+  // Pause() holds the tween (or the whole sequence) where it is, delay included; its
+  // target keeps the value it had and no callback runs. Play() goes on from there.
+  // Kill and Complete still work while paused, and awaiters keep waiting. A tween
+  // inside a sequence follows its sequence's clock: pausing it does nothing.
+  void Pause();
+  void Play();
 
   TweenAwaiter AwaitCompletion() const;
   TweenAwaiter operator co_await() const { return AwaitCompletion(); }

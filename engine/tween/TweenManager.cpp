@@ -143,7 +143,7 @@ uint32_t TweenManager::Allocate(bool sequence) {
   Node& n = nodes_[idx];
   n.state = State::Top;
   n.isSequence = sequence;
-  n.started = n.finishedOnce = n.unscaled = n.hasLink = false;
+  n.started = n.finishedOnce = n.unscaled = n.hasLink = n.paused = false;
   n.ease = sequence ? Ease::Linear : kDefaultEase;
   n.loopType = LoopType::Restart;
   n.loops = 1;
@@ -424,6 +424,7 @@ void TweenManager::Finish(uint32_t idx, bool completed) {
   n.spec = TweenerSpec{};
   n.link = CancellationToken{};
   n.hasLink = false;
+  n.paused = false;
   n.state = State::Free;
   if (++n.generation == 0) n.generation = 1;
   free_.push_back(idx);
@@ -510,6 +511,11 @@ void TweenManager::Step() {
     const Entry e = top_[i];
     Node& n = nodes_[e.index];
     if (n.generation != e.generation || n.state != State::Top || n.createdFrame == frame) continue;
+    if (n.paused) {
+      // A paused tween whose owner went away ends now rather than on a resume that never comes.
+      if (n.hasLink && n.link.IsCancellationRequested()) Finish(e.index, false);
+      continue;
+    }
     const int64_t dt = n.unscaled ? t.unscaledDeltaMicros : t.deltaMicros;
     if (dt <= 0) continue;
     n.elapsed += dt;

@@ -98,6 +98,7 @@ class TweenManager {
     bool finishedOnce = false;  // inside a sequence: reached its end at least once
     bool unscaled = false;
     bool hasLink = false;
+    bool paused = false;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     int loops = 1;

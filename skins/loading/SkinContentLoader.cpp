@@ -133,6 +133,24 @@ SkinInfoTable SkinContentLoader::InfoTableFromDocument(
   return table;
 }
 
+std::vector<std::shared_ptr<IntegratedSkin>> SkinContentLoader::DefaultSkinsFromDocument(const engine::ContentNode& doc,
+                                                                                       const SkinInfoTable& table) {
+  std::vector<std::shared_ptr<IntegratedSkin>> skins;
+  const engine::ContentNode ids = doc["defaultSkins"];
+  for (const engine::ContentNode& id : ids.Elements()) {
+    const SkinInfo* info = table.FindById(id.AsInt());
+    if (!info) id.Fail("skin id " + std::to_string(id.AsInt()) + " is not in the catalogue");
+    skins.push_back(info->skin);
+  }
+  if (skins.empty()) ids.Fail("needs at least one skin");
+  return skins;
+}
+
+std::vector<std::shared_ptr<IntegratedSkin>> SkinContentLoader::LoadDefaultSkins(const SkinInfoTable& table,
+                                                                               const std::string& relativePath) {
+  return DefaultSkinsFromDocument(engine::ContentLoader::LoadJson(relativePath), table);
+}
+
 void SkinContentLoader::RegisterParts(const SkinInfoTable& table) {
   for (const SkinInfo& info : table.skinInfos) {
     const std::string blockKey = info.skin->BlockSkinReference();

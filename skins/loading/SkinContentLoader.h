@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ContentNode.h"
 #include "skins/model/IntegratedSkin.h"
@@ -33,6 +34,13 @@ class SkinContentLoader {
   static SkinInfoTable LoadInfoTable(const std::string& relativePath = kInfoTable);
   static SkinInfoTable InfoTableFromDocument(const engine::ContentNode& doc,
                                              const std::function<engine::ContentNode(const std::string&)>& openSkin);
+
+  // The skins of the catalogue's "defaultSkins" ids, in order (the first is the
+  // default skin): at least one, each in the table.
+  static std::vector<std::shared_ptr<IntegratedSkin>> DefaultSkinsFromDocument(const engine::ContentNode& doc,
+                                                                               const SkinInfoTable& table);
+  static std::vector<std::shared_ptr<IntegratedSkin>> LoadDefaultSkins(const SkinInfoTable& table,
+                                                                       const std::string& relativePath = kInfoTable);
 
   // Registers the part keys of every skin of the table with the running engine's
   // asset system (each load reads its skin file again).

@@ -45,6 +45,8 @@ class Equipment : public Korvi::Save::ISaveable {
     return GetReactiveItem(slotName).Select([](const ItemPtr& i) { return std::dynamic_pointer_cast<T>(i); });
   }
   bool IsSlotEmpty(const std::string& slotName) const { return !_slots.contains(slotName); }
+  // The registered item with that id, or null.
+  ItemPtr FindItem(int id) const { return itemById_ ? itemById_(id) : nullptr; }
 
   std::string Key() const override { return "equipment"; }
   Korvi::Save::SaveDict GetSaveData() override;

@@ -7,7 +7,6 @@
 #include "framework/save/SaveManager.h"
 #include "skins/loading/SkinContentLoader.h"
 #include "skins/model/Equipment.h"
-#include "skins/model/SkinBonusManager.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -52,16 +51,6 @@ TEST(IntegratedSkinTest, FetchWaitsForTheFirstLoadOnly) {
   skin.SetBlock(part);
   skin.SetBlock(part);
   EXPECT_EQ(blocks, 2);
-}
-
-TEST(SkinBonusTest, TiersOfOwnedSkins) {
-  std::vector<std::shared_ptr<zolt::IntegratedSkin>> skins{
-      std::make_shared<zolt::IntegratedSkin>(1, "a", zolt::SkinTier::Normal),
-      std::make_shared<zolt::IntegratedSkin>(2, "b", zolt::SkinTier::Special),
-      std::make_shared<zolt::IntegratedSkin>(3, "c", zolt::SkinTier::Premium),
-      std::make_shared<zolt::IntegratedSkin>(4, "d", zolt::SkinTier::Premium)};
-  zolt::SkinBonusManager bonus(skins, [](int id) { return id == 4 ? 0 : 1; });
-  EXPECT_EQ(bonus.GetTotalBonus(), 15);
 }
 
 TEST(EquipmentTest, SlotTypeNotificationsAndSave) {

@@ -1,0 +1,65 @@
+#include "shell/boot/SkinSystemBoot.h"
+
+#include "core/records/InGameConfig.h"
+#include "core/records/PlayerRankSource.h"
+#include "core/scene/NormalGameServices.h"
+#include "core/scoring/SkinBonusSceneExtension.h"
+#include "framework/economy/items/Inventory.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "skins/loading/SkinSystemLoader.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/ItemPossession.h"
+#include "skins/model/SkinManager.h"
+
+namespace zolt {
+
+SkinSystemBoot::SkinSystemBoot() = default;
+SkinSystemBoot::~SkinSystemBoot() = default;
+
+void SkinSystemBoot::Boot(NormalGameServices& services) {
+  SkinInfoTable table = SkinContentLoader::LoadInfoTable();
+  std::vector<std::shared_ptr<IntegratedSkin>> defaults = SkinContentLoader::LoadDefaultSkins(table);
+  SkinContentLoader::RegisterParts(table);
+  Boot(services, std::move(table), std::move(defaults));
+}
+
+void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
+                          std::vector<std::shared_ptr<IntegratedSkin>> defaults) {
+  table_ = std::move(table);
+  Korvi::ItemSystem::Inventory& inventory = *services.inventory;
+
+  // The item system's share: every skin is an item the player owns at most once.
+  for (const SkinInfo& info : table_.skinInfos) {
+    SkinManager::AddSkin(info.skin);
+    if (info.purchaseCondition != PurchaseCondition::Currency) inventory.Obtain(*info.skin, 1, -1);
+  }
+  for (const auto& skin : defaults)
+    if (skin) inventory.Obtain(*skin, 1, -1);
+  possession_ = std::make_unique<StockPossessionChecker>(inventory);
+  const SkinInfoTable* catalogue = &table_;
+  equipment_ = std::make_unique<Equipment>([catalogue](int id) -> Equipment::ItemPtr {
+    const SkinInfo* info = catalogue->FindById(id);
+    return info ? info->skin : nullptr;
+  });
+
+  rank_ = std::make_unique<PlayerRankSource>(*services.rank);
+  locks_.Initialize(table_.skinInfos, *rank_, inventory);
+
+  SkinSystemLoader::Parts parts;
+  parts.skinInfoTable = &table_;
+  parts.equipment = equipment_.get();
+  parts.defaultSkins = std::move(defaults);
+  parts.itemPossessionChecker = possession_.get();
+  parts.inventory = &inventory;
+  parts.skinBonusManager = &bonus_;
+  loader_ = std::make_unique<SkinSystemLoader>(std::move(parts));
+  loader_->LoadSelf();
+
+  services.equipment = equipment_.get();
+  services.sceneExtensions.push_back(std::make_unique<SkinBonusSceneExtension>(bonus_, [] {
+    const NormalGameServices* s = NormalGameServices::Current();
+    return s && s->config && s->config->FooterPanelUnlocked();
+  }));
+}
+
+}  // namespace zolt

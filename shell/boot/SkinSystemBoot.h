@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "skins/model/ItemLockManager.h"
+#include "skins/model/SkinBonusManager.h"
+#include "skins/model/SkinInfoTable.h"
+
+namespace zolt {
+
+class Equipment;
+class IntegratedSkin;
+class PlayerRankSource;
+class SkinSystemLoader;
+class StockPossessionChecker;
+struct NormalGameServices;
+
+// The run's skin system and the boot steps that make it, in their order: the skins
+// become items (the default skins, and any skin that is not sold, are owned from the
+// start), the rank locks, then the skin system itself (equipped skin restored, bonus
+// sets, names). Also gives Normal games the owned skins' bonus once the footer panel
+// is unlocked.
+class SkinSystemBoot : public engine::Component {
+ public:
+  SkinSystemBoot();
+  ~SkinSystemBoot() override;
+
+  // Reads the catalogue from content (a bad skin file throws with its file and
+  // field) and boots over the app's records.
+  void Boot(NormalGameServices& services);
+  // The same over a given catalogue (tests).
+  void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults);
+
+  const SkinInfoTable& Table() const { return table_; }
+  Equipment& GetEquipment() { return *equipment_; }
+  SkinBonusManager& Bonus() { return bonus_; }
+  ItemLockManager& Locks() { return locks_; }
+
+ private:
+  SkinInfoTable table_;
+  std::unique_ptr<Equipment> equipment_;
+  std::unique_ptr<StockPossessionChecker> possession_;
+  SkinBonusManager bonus_;
+  ItemLockManager locks_;
+  std::unique_ptr<PlayerRankSource> rank_;
+  std::unique_ptr<SkinSystemLoader> loader_;
+};
+
+}  // namespace zolt
