@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Korvi::Save::Nrbf {
@@ -114,7 +115,11 @@ public:
         values_.clear();
         values_.reserve(layout_->slots.size());
     }
-    SaveValue& AppendValue() { return values_.emplace_back(); }
+    template <class... A>
+    SaveValue& AppendValue(A&&... value)
+    {
+        return values_.emplace_back(std::forward<A>(value)...);
+    }
 
     bool operator==(const SaveRecord& o) const;
 
