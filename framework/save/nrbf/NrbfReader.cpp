@@ -179,6 +179,17 @@ private:
 // The decoder's tables, kept by each thread from one stream to the next: a save
 // is read often, and setting them up again cost about as much as reading it.
 // What a large stream made them grow to is let go once it is read.
+// Class metadata as read from an earlier stream. Saves of one game write the
+// same few classes again and again; their names, member types and shared record
+// layouts are read and worked out once and then found by their bytes.
+struct CachedMeta {
+    Record record = Record::ClassWithMembersAndTypes;
+    std::vector<std::uint8_t> bytes; // from the class name to the end of the record's metadata
+    std::vector<std::int32_t> libIds; // the libraries those bytes name, in order...
+    std::vector<std::string> libNames; // ...and what the stream called them
+    std::unique_ptr<ClassMeta> meta;
+};
+
 struct Workspace {
     std::vector<RawObj> objects;
     IdIndex index;
@@ -191,7 +202,13 @@ struct Workspace {
     std::unordered_map<std::int32_t, std::string> libraries;
     std::vector<std::unique_ptr<RawArray>> arrays;
     std::size_t arraysUsed = 0;
+    std::vector<CachedMeta> metaCache;
+    std::size_t metaCacheBytes = 0;
     bool busy = false;
+
+    // What the cache may hold: a few dozen classes, a few pages of metadata.
+    static constexpr std::size_t kCachedMetas = 64;
+    static constexpr std::size_t kCachedMetaBytes = std::size_t{32} << 10;
 
     static constexpr std::size_t kKeptInput = std::size_t{64} << 10;
 
@@ -263,6 +280,54 @@ struct Workspace {
             m.plan.reset();
         }
         return metaStore[metasUsed++].get();
+    }
+
+    // The cached metadata written as bytes, whose libraries are called the same
+    // in this stream; nullptr if there is none.
+    template <class Libraries>
+    ClassMeta* FindMeta(Record record, std::span<const std::uint8_t> bytes, Libraries&& libraryName)
+    {
+        for (auto& c : metaCache) {
+            if (c.record != record || c.bytes.size() != bytes.size() ||
+                std::memcmp(c.bytes.data(), bytes.data(), bytes.size()) != 0) {
+                continue;
+            }
+            bool same = true;
+            for (std::size_t i = 0; same && i < c.libIds.size(); ++i) {
+                same = libraryName(c.libIds[i]) == c.libNames[i];
+            }
+            if (same) {
+                return c.meta.get();
+            }
+        }
+        return nullptr;
+    }
+    // Keeps meta (just read from bytes) for later streams when there is room;
+    // returns where it now lives.
+    template <class Libraries>
+    ClassMeta* RememberMeta(Record record, std::span<const std::uint8_t> bytes, ClassMeta* meta,
+                            Libraries&& libraryName)
+    {
+        if (metaCache.size() >= kCachedMetas || metaCacheBytes + bytes.size() > kCachedMetaBytes) {
+            return meta;
+        }
+        CachedMeta c;
+        c.record = record;
+        c.bytes.assign(bytes.begin(), bytes.end());
+        for (const auto& t : meta->types) {
+            if (t.bt == BinaryType::Class) {
+                c.libIds.push_back(t.libId);
+            }
+        }
+        if (record == Record::ClassWithMembersAndTypes) {
+            c.libIds.push_back(meta->libId);
+        }
+        for (const auto id : c.libIds) {
+            c.libNames.emplace_back(libraryName(id));
+        }
+        c.meta = std::make_unique<ClassMeta>(std::move(*meta));
+        metaCacheBytes += bytes.size();
+        return metaCache.emplace_back(std::move(c)).meta.get();
     }
 };
 
@@ -827,6 +892,123 @@ private:
         }
     }
 
+    // The metadata of a class record, read after its object id.
+    ClassMeta* ReadMeta(Record rt)
+    {
+        ClassMeta* meta = ws_.NewMeta();
+        std::int32_t count = 0;
+        if (!Str(&meta->name) || !Count(&count, "member count")) {
+            return nullptr;
+        }
+        if (static_cast<std::size_t>(count) > Remaining()) {
+            EndsEarly();
+            return nullptr;
+        }
+        meta->names.resize(static_cast<std::size_t>(count));
+        for (auto& n : meta->names) {
+            if (!Str(&n)) {
+                return nullptr;
+            }
+        }
+        if (!ReadMemberTypes(meta, count)) {
+            return nullptr;
+        }
+        if (rt == Record::ClassWithMembersAndTypes) {
+            if (!I32(&meta->libId)) {
+                return nullptr;
+            }
+            if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
+                Fail(fmt::format("unknown library {}", meta->libId));
+                return nullptr;
+            }
+        }
+        meta->linkOf.resize(meta->types.size());
+        for (std::size_t i = 0; i < meta->types.size(); ++i) {
+            if (meta->types[i].bt == BinaryType::Primitive) {
+                meta->linkOf[i] = -1;
+            } else {
+                meta->linkOf[i] = static_cast<std::int32_t>(meta->links++);
+                meta->linkMember.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        MakePlan(*meta);
+        return meta;
+    }
+
+    // Where the metadata of a class record starting here ends, without reading
+    // it; nullptr if it does not hold together (ReadMeta then says why).
+    const std::uint8_t* SkimMeta(Record rt) const
+    {
+        const std::uint8_t* q = p_;
+        const auto skipString = [&]() {
+            std::uint32_t len = 0;
+            for (int i = 0;; ++i) {
+                if (q == end_) {
+                    return false;
+                }
+                const std::uint8_t b = *q++;
+                if (i == 4 && b > 0x07) {
+                    return false;
+                }
+                len |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+                if ((b & 0x80) == 0) {
+                    break;
+                }
+            }
+            if (static_cast<std::size_t>(end_ - q) < len) {
+                return false;
+            }
+            q += len;
+            return true;
+        };
+        const auto skip = [&](std::size_t n) {
+            if (static_cast<std::size_t>(end_ - q) < n) {
+                return false;
+            }
+            q += n;
+            return true;
+        };
+        if (!skipString() || !skip(4)) {
+            return nullptr;
+        }
+        const std::int64_t count = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(q[-4]) | static_cast<std::uint32_t>(q[-3]) << 8 |
+            static_cast<std::uint32_t>(q[-2]) << 16 | static_cast<std::uint32_t>(q[-1]) << 24);
+        if (count < 0 || count > end_ - q) {
+            return nullptr;
+        }
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (!skipString()) {
+                return nullptr;
+            }
+        }
+        const std::uint8_t* types = q;
+        if (!skip(static_cast<std::size_t>(count))) {
+            return nullptr;
+        }
+        for (std::int64_t i = 0; i < count; ++i) {
+            bool ok = true;
+            switch (types[i]) {
+            case static_cast<std::uint8_t>(BinaryType::Primitive):
+            case static_cast<std::uint8_t>(BinaryType::PrimitiveArray): ok = skip(1); break;
+            case static_cast<std::uint8_t>(BinaryType::SystemClass): ok = skipString(); break;
+            case static_cast<std::uint8_t>(BinaryType::Class): ok = skipString() && skip(4); break;
+            case static_cast<std::uint8_t>(BinaryType::String):
+            case static_cast<std::uint8_t>(BinaryType::Object):
+            case static_cast<std::uint8_t>(BinaryType::ObjectArray):
+            case static_cast<std::uint8_t>(BinaryType::StringArray): break;
+            default: ok = false;
+            }
+            if (!ok) {
+                return nullptr;
+            }
+        }
+        if (rt == Record::ClassWithMembersAndTypes && !skip(4)) {
+            return nullptr;
+        }
+        return q;
+    }
+
     bool ReadClass(Record rt, int depth, RawVal* out)
     {
         RawObj obj;
@@ -852,41 +1034,22 @@ private:
                 lastMetaId_ = metaId;
             }
         } else {
-            ClassMeta* meta = ws_.NewMeta();
-            std::int32_t count = 0;
-            if (!Str(&meta->name) || !Count(&count, "member count")) {
-                return false;
+            const std::uint8_t* start = p_;
+            const std::uint8_t* stop = SkimMeta(rt);
+            const auto libraryName = [this](std::int32_t id) { return LibraryName(id); };
+            ClassMeta* meta = nullptr;
+            if (stop) {
+                meta = ws_.FindMeta(rt, std::span<const std::uint8_t>(start, stop), libraryName);
             }
-            if (static_cast<std::size_t>(count) > Remaining()) {
-                return Fail("stream ends early");
-            }
-            meta->names.resize(static_cast<std::size_t>(count));
-            for (auto& n : meta->names) {
-                if (!Str(&n)) {
+            if (meta) {
+                p_ = stop;
+            } else {
+                meta = ReadMeta(rt);
+                if (!meta) {
                     return false;
                 }
+                meta = ws_.RememberMeta(rt, std::span<const std::uint8_t>(start, p_), meta, libraryName);
             }
-            if (!ReadMemberTypes(meta, count)) {
-                return false;
-            }
-            if (rt == Record::ClassWithMembersAndTypes) {
-                if (!I32(&meta->libId)) {
-                    return false;
-                }
-                if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
-                    return Fail(fmt::format("unknown library {}", meta->libId));
-                }
-            }
-            meta->linkOf.resize(meta->types.size());
-            for (std::size_t i = 0; i < meta->types.size(); ++i) {
-                if (meta->types[i].bt == BinaryType::Primitive) {
-                    meta->linkOf[i] = -1;
-                } else {
-                    meta->linkOf[i] = static_cast<std::int32_t>(meta->links++);
-                    meta->linkMember.push_back(static_cast<std::uint32_t>(i));
-                }
-            }
-            MakePlan(*meta);
             obj.meta = meta;
             metas_[obj.id] = meta;
             lastMeta_ = nullptr;
