@@ -105,6 +105,14 @@ TypeRef ArrayOf(std::string_view elemName)
     return TypeRef::Class(std::string(elemName) + "[]", std::string(kCorlibName), false);
 }
 
+// As ArrayOf, into a class type whose strings are empty.
+void SetArrayOf(TypeRef* t, std::string_view elemName)
+{
+    t->name.assign(elemName);
+    t->name.append("[]");
+    t->library.assign(kCorlibName);
+}
+
 // Object id -> position in the object table. Ids of real streams are small
 // and dense, so they index plain vectors (sized by the input, not by the id);
 // others fall back to a hash map.
@@ -182,6 +190,15 @@ private:
 // Class metadata as read from an earlier stream. Saves of one game write the
 // same few classes again and again; their names, member types and shared record
 // layouts are read and worked out once and then found by their bytes.
+struct MetaSlot {
+    std::int32_t id = 0;
+    ClassMeta* meta = nullptr;
+};
+struct LibrarySlot {
+    std::int32_t id = 0;
+    std::string name;
+};
+
 struct CachedMeta {
     Record record = Record::ClassWithMembersAndTypes;
     std::vector<std::uint8_t> bytes; // from the class name to the end of the record's metadata
@@ -195,11 +212,17 @@ struct Workspace {
     IdIndex index;
     std::vector<std::unique_ptr<ClassMeta>> metaStore;
     std::size_t metasUsed = 0;
-    std::unordered_map<std::int32_t, ClassMeta*> metas;
+    // Metadata by the id of the object that brought it, and libraries by id:
+    // flat, so that a stream leaves nothing to free.
+    std::vector<MetaSlot> metas;
+    IdIndex metaIndex;
+    std::vector<LibrarySlot> libraries; // the first librariesUsed are this stream's
+    std::size_t librariesUsed = 0;
+    IdIndex libraryIndex;
+    MemberType arrayType; // scratch for an array's element type, its name's room kept
     // Class objects as read, each into a record of its class's layout.
     std::vector<Box<SaveRecord>> records;
     std::vector<Link> links; // non-primitive members of every class object, in reading order
-    std::unordered_map<std::int32_t, std::string> libraries;
     std::vector<std::unique_ptr<RawArray>> arrays;
     std::size_t arraysUsed = 0;
     std::vector<CachedMeta> metaCache;
@@ -215,6 +238,8 @@ struct Workspace {
     void Prepare(std::size_t inputSize)
     {
         index.Prepare(inputSize);
+        metaIndex.Prepare(inputSize);
+        libraryIndex.Prepare(inputSize);
         // Records take about two dozen bytes on average in real saves.
         objects.reserve(inputSize / 24 + 8);
         records.reserve(inputSize / 24 + 8);
@@ -226,8 +251,10 @@ struct Workspace {
         objects.clear();
         records.clear();
         links.clear();
+        metaIndex.Forget(metas);
         metas.clear();
-        libraries.clear();
+        libraryIndex.Forget(std::span<const LibrarySlot>(libraries.data(), librariesUsed));
+        librariesUsed = 0;
         metasUsed = 0;
         arraysUsed = 0;
         if (arrays.size() > 256) {
@@ -246,8 +273,10 @@ struct Workspace {
             std::vector<Box<SaveRecord>>().swap(records);
             std::vector<Link>().swap(links);
             std::vector<std::unique_ptr<ClassMeta>>().swap(metaStore);
-            metas = {};
-            libraries = {};
+            std::vector<MetaSlot>().swap(metas);
+            metaIndex.Release();
+            std::vector<LibrarySlot>().swap(libraries);
+            libraryIndex.Release();
         }
     }
     // An array's slot, emptied, reusing one from an earlier stream when there is one.
@@ -364,7 +393,7 @@ public:
     Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits, Workspace& ws)
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
           budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), objects_(ws.objects), index_(ws.index),
-          ws_(ws), metas_(ws.metas), records_(ws.records), links_(ws.links), libraries_(ws.libraries)
+          ws_(ws), records_(ws.records), links_(ws.links)
     {
         ws.Prepare(bytes.size());
     }
@@ -763,13 +792,22 @@ private:
     bool ReadLibrary()
     {
         std::int32_t id = 0;
-        std::string name;
-        if (!I32(&id) || !Str(&name)) {
+        if (!I32(&id)) {
             return false;
         }
-        if (!libraries_.emplace(id, std::move(name)).second) {
+        auto& libs = ws_.libraries;
+        if (ws_.librariesUsed == libs.size()) {
+            libs.emplace_back();
+        }
+        LibrarySlot& slot = libs[ws_.librariesUsed];
+        slot.id = id;
+        if (!Str(&slot.name)) {
+            return false;
+        }
+        if (!ws_.libraryIndex.Insert(id, ws_.librariesUsed)) {
             return Fail(fmt::format("library id {} used twice", id));
         }
+        ++ws_.librariesUsed;
         return true;
     }
 
@@ -778,8 +816,14 @@ private:
         if (libId == 0) {
             return kCorlibName;
         }
-        auto it = libraries_.find(libId);
-        return it == libraries_.end() ? std::string_view{} : std::string_view(it->second);
+        const auto at = ws_.libraryIndex.Find(libId);
+        return at ? std::string_view(ws_.libraries[*at].name) : std::string_view{};
+    }
+
+    ClassMeta* MetaOf(std::int32_t id)
+    {
+        const auto at = ws_.metaIndex.Find(id);
+        return at ? ws_.metas[*at].meta : nullptr;
     }
 
     // Reads one record that stands for a value; sets *out to its reference,
@@ -1025,12 +1069,12 @@ private:
             if (lastMeta_ && lastMetaId_ == metaId) {
                 obj.meta = lastMeta_;
             } else {
-                auto it = metas_.find(metaId);
-                if (it == metas_.end()) {
+                ClassMeta* meta = MetaOf(metaId);
+                if (!meta) {
                     return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
                 }
-                obj.meta = it->second;
-                lastMeta_ = it->second;
+                obj.meta = meta;
+                lastMeta_ = meta;
                 lastMetaId_ = metaId;
             }
         } else {
@@ -1051,7 +1095,11 @@ private:
                 meta = ws_.RememberMeta(rt, std::span<const std::uint8_t>(start, p_), meta, libraryName);
             }
             obj.meta = meta;
-            metas_[obj.id] = meta;
+            // A second record with this id fails when it is registered; until
+            // then the first one's metadata stands.
+            if (ws_.metaIndex.Insert(obj.id, ws_.metas.size())) {
+                ws_.metas.push_back(MetaSlot{obj.id, meta});
+            }
             lastMeta_ = nullptr;
         }
         const ClassMeta& meta = *obj.meta;
@@ -1061,12 +1109,12 @@ private:
         }
         // The record is built here in its class's layout; nested objects read
         // meanwhile add their links after this one's.
+        // Its class name and layout are given only if it goes into the graph as
+        // a record: a dictionary's own records and pairs never do.
         Box<SaveRecord> box;
         SaveRecord& r = *box;
-        r.className = meta.name;
-        r.library = meta.plan->library;
         r.isStruct = obj.id < 0;
-        r.UseLayout(meta.plan->layout);
+        r.Reserve(n);
         const std::size_t firstLink = links_.size();
         obj.firstLink = static_cast<std::uint32_t>(firstLink);
         links_.resize(firstLink + meta.links);
@@ -1159,7 +1207,10 @@ private:
         }
         std::int32_t len = 0;
         BinaryType bt = BinaryType::Object;
-        MemberType info;
+        MemberType& info = ws_.arrayType;
+        info.bt = BinaryType::Object;
+        info.prim = PrimitiveType::Int32;
+        info.libId = 0;
         if (rt == Record::BinaryArray) {
             std::uint8_t shape = 0;
             std::int32_t rank = 0;
@@ -1231,17 +1282,31 @@ private:
             bt = rt == Record::ArraySingleString ? BinaryType::String : BinaryType::Object;
         }
         arr.count = len;
+        // Set in place: the slot's strings keep their room from one stream to the next.
+        TypeRef& et = data.elemType;
+        et.kind = TypeRef::Kind::Class;
+        et.primitive = PrimitiveType::Int32;
+        et.valueType = false;
+        et.name.clear();
+        et.library.clear();
         switch (bt) {
-        case BinaryType::Primitive: data.elemType = TypeRef::Of(info.prim); break;
-        case BinaryType::String: data.elemType = TypeRef::String(); break;
-        case BinaryType::Object: data.elemType = TypeRef::Object(); break;
-        case BinaryType::SystemClass: data.elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
-        case BinaryType::Class:
-            data.elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
+        case BinaryType::Primitive:
+            et.kind = TypeRef::Kind::Primitive;
+            et.primitive = info.prim;
             break;
-        case BinaryType::ObjectArray: data.elemType = ArrayOf("System.Object"); break;
-        case BinaryType::StringArray: data.elemType = ArrayOf("System.String"); break;
-        case BinaryType::PrimitiveArray: data.elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
+        case BinaryType::String: et.kind = TypeRef::Kind::String; break;
+        case BinaryType::Object: et.kind = TypeRef::Kind::Object; break;
+        case BinaryType::SystemClass:
+            et.name.assign(info.className);
+            et.library.assign(kCorlibName);
+            break;
+        case BinaryType::Class:
+            et.name.assign(info.className);
+            et.library.assign(LibraryName(info.libId));
+            break;
+        case BinaryType::ObjectArray: SetArrayOf(&et, "System.Object"); break;
+        case BinaryType::StringArray: SetArrayOf(&et, "System.String"); break;
+        case BinaryType::PrimitiveArray: SetArrayOf(&et, PrimitiveTypeName(info.prim)); break;
         }
         if (bt == BinaryType::Primitive) {
             const int size = PrimitiveSize(info.prim);
@@ -1384,7 +1449,7 @@ private:
         if (!r) {
             return;
         }
-        SaveValue& v = r->members()[i].value;
+        SaveValue& v = r->ValueAt(i);
         if (canMove) {
             *out = std::move(v);
         } else {
@@ -1541,7 +1606,7 @@ private:
     const SaveValue* ReadValueOf(RawObj& o, std::size_t i)
     {
         SaveRecord* r = RecordOf(o);
-        return r ? &r->members()[i].value : nullptr;
+        return r ? &r->ValueAt(i) : nullptr;
     }
     bool IntMember(RawObj& o, std::string_view name, std::int32_t* out)
     {
@@ -1682,6 +1747,9 @@ private:
             out->storage().emplace<Box<SaveRecord>>(box);
         }
         SaveRecord& r = *std::get<Box<SaveRecord>>(out->storage());
+        r.className = meta.name;
+        r.library = plan.library;
+        r.UseLayout(plan.layout);
         const Link* links = links_.data() + o.firstLink;
         for (std::uint32_t k = 0; k < meta.links; ++k) {
             const Link& link = links[k];
@@ -1701,7 +1769,7 @@ private:
                 Fail(fmt::format("reference to missing object {}", link.id));
                 return;
             }
-            MaterializeObjectInto(*at, depth + 1, &r.members()[MemberOfLink(meta, k)].value, canMove);
+            MaterializeObjectInto(*at, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
             if (error_) {
                 return;
             }
@@ -1959,12 +2027,10 @@ private:
     std::vector<RawObj>& objects_;
     IdIndex& index_;
     Workspace& ws_;
-    std::unordered_map<std::int32_t, ClassMeta*>& metas_;
     ClassMeta* lastMeta_ = nullptr;
     std::int32_t lastMetaId_ = 0;
     std::vector<Box<SaveRecord>>& records_;
     std::vector<Link>& links_;
-    std::unordered_map<std::int32_t, std::string>& libraries_;
 };
 
 } // namespace
