@@ -621,7 +621,7 @@ private:
     }
 
     // A primitive member read straight into its record.
-    bool AppendPrimitive(PrimitiveType type, SaveRecord& r)
+    [[gnu::always_inline]] bool AppendPrimitive(PrimitiveType type, SaveRecord& r)
     {
         switch (type) {
         case PrimitiveType::Int32: return AppendFixed<std::int32_t>(r);
@@ -654,7 +654,7 @@ private:
         }
     }
     template <class T>
-    bool AppendFixed(SaveRecord& r)
+    [[gnu::always_inline]] bool AppendFixed(SaveRecord& r)
     {
         T v{};
         if (!Fixed(&v)) {
