@@ -465,7 +465,7 @@ private:
         *v = static_cast<T>(u);
         return true;
     }
-    bool I32(std::int32_t* v) { return Fixed(v); }
+    [[gnu::always_inline]] bool I32(std::int32_t* v) { return Fixed(v); }
     bool Count(std::int32_t* v, const char* what)
     {
         if (!I32(v)) {
@@ -676,6 +676,8 @@ private:
     }
 
     // The save value of a primitive read by ReadPrimitive, into an empty slot.
+    // Values that may throw while being built are built first and moved in:
+    // emplacing them directly goes through a temporary variant.
     void PutPrimitive(const RawVal& v, SaveValue* out)
     {
         auto& st = out->storage();
@@ -711,7 +713,7 @@ private:
             if (v.prim == PrimitiveType::Decimal) {
                 st.emplace<Decimal>(Decimal{std::string(text)});
             } else {
-                st.emplace<std::string>(text);
+                st.emplace<std::string>(std::string(text));
             }
             return;
         }
@@ -1169,7 +1171,7 @@ private:
             if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
                 return false;
             }
-            slot->storage().emplace<std::string>(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen);
+            slot->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
             link->tag = Link::Tag::String;
             link->id = s.id;
             Register(std::move(s));
@@ -1481,7 +1483,7 @@ private:
             return;
         }
         if (o.kind == RawObj::Kind::String) {
-            out->storage().emplace<std::string>(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen);
+            out->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen));
             return;
         }
         // Built only once when its container is and nothing else refers to it.
@@ -1567,7 +1569,7 @@ private:
     void BuildArray(RawObj& a, bool canMove, int depth, SaveValue* slot)
     {
         const RawArray& data = Data(a);
-        SaveArray& out = *slot->storage().emplace<Box<SaveArray>>();
+        SaveArray& out = *slot->storage().emplace<Box<SaveArray>>(Box<SaveArray>());
         out.elementType = data.elemType;
         out.lengths = data.lengths;
         out.lowerBounds = data.lowerBounds;
@@ -1724,7 +1726,7 @@ private:
                 return;
             }
             const std::int32_t* value = v->As<std::int32_t>();
-            out->storage().emplace<Box<SaveEnum>>(SaveEnum{meta.name, plan.library.str(), value ? *value : 0});
+            out->storage().emplace<Box<SaveEnum>>(Box<SaveEnum>(SaveEnum{meta.name, plan.library.str(), value ? *value : 0}));
             return;
         }
         case ClassPlan::Shape::Record: break;
@@ -1744,7 +1746,7 @@ private:
             out->storage().emplace<Box<SaveRecord>>(std::move(box));
             o.taken = true;
         } else {
-            out->storage().emplace<Box<SaveRecord>>(box);
+            out->storage().emplace<Box<SaveRecord>>(Box<SaveRecord>(box));
         }
         SaveRecord& r = *std::get<Box<SaveRecord>>(out->storage());
         r.className = meta.name;
@@ -1803,7 +1805,7 @@ private:
         PoolVector<std::pair<SaveValue, SaveValue>> pairs;
         SaveDict* dict = nullptr;
         if (stringKeys) {
-            dict = out->storage().emplace<Box<SaveDict>>().get();
+            dict = out->storage().emplace<Box<SaveDict>>(Box<SaveDict>()).get();
             dict->version = version;
             dict->hashSize = hashSize;
         }
@@ -1902,7 +1904,7 @@ private:
             }
             return;
         }
-        SaveMap& m = *out->storage().emplace<Box<SaveMap>>();
+        SaveMap& m = *out->storage().emplace<Box<SaveMap>>(Box<SaveMap>());
         m.keyType = std::move(keyType);
         m.valueType = std::move(valueType);
         m.version = version;
@@ -1950,7 +1952,7 @@ private:
             Fail("list size outside its items");
             return;
         }
-        SaveList& l = *out->storage().emplace<Box<SaveList>>();
+        SaveList& l = *out->storage().emplace<Box<SaveList>>(Box<SaveList>());
         l.elementType = std::move(elementType);
         l.capacity = static_cast<std::int32_t>(items->count);
         l.version = version;
@@ -1982,7 +1984,7 @@ private:
             Fail("negative set capacity");
             return;
         }
-        SaveSet& s = *out->storage().emplace<Box<SaveSet>>();
+        SaveSet& s = *out->storage().emplace<Box<SaveSet>>(Box<SaveSet>());
         s.version = version;
         s.capacity = capacity;
         if (capacity == 0) {
