@@ -1129,7 +1129,7 @@ private:
                 }
                 continue;
             }
-            if (!ReadMember(depth, &r.AppendValue(), &links_[link++])) {
+            if (!ReadMember(depth, r, link++)) {
                 return false;
             }
         }
@@ -1141,9 +1141,10 @@ private:
         return !error_;
     }
 
-    // A member that is not a primitive: what can be is put into its slot now,
-    // a reference is left for building the graph.
-    bool ReadMember(int depth, SaveValue* slot, Link* link)
+    // A member that is not a primitive, appended to r: what can be is its value
+    // now, a reference is left for building the graph. Its link is named by
+    // position: objects nested in it add links of their own.
+    bool ReadMember(int depth, SaveRecord& r, std::size_t link)
     {
         std::uint8_t rt = 0;
         if (!U8(&rt)) {
@@ -1153,16 +1154,25 @@ private:
             return Fail("objects nested too deeply");
         }
         switch (static_cast<Record>(rt)) {
-        case Record::ObjectNull: link->tag = Link::Tag::Value; return true;
-        case Record::MemberReference:
-            link->tag = Link::Tag::Ref;
-            return I32(&link->id);
-        case Record::MemberPrimitiveTyped: {
-            PrimitiveType type{};
-            if (!ReadPrimitiveCode(&type) || !ReadScalar(type, slot)) {
+        case Record::ObjectNull:
+            r.AppendValue();
+            links_[link].tag = Link::Tag::Value;
+            return true;
+        case Record::MemberReference: {
+            std::int32_t id = 0;
+            if (!I32(&id)) {
                 return false;
             }
-            link->tag = Link::Tag::Value;
+            r.AppendValue();
+            links_[link] = Link{Link::Tag::Ref, id};
+            return true;
+        }
+        case Record::MemberPrimitiveTyped: {
+            PrimitiveType type{};
+            if (!ReadPrimitiveCode(&type) || !AppendPrimitive(type, r)) {
+                return false;
+            }
+            links_[link].tag = Link::Tag::Value;
             return Spend(1);
         }
         case Record::BinaryObjectString: {
@@ -1171,9 +1181,8 @@ private:
             if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
                 return false;
             }
-            slot->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
-            link->tag = Link::Tag::String;
-            link->id = s.id;
+            r.AppendValue(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
+            links_[link] = Link{Link::Tag::String, s.id};
             Register(std::move(s));
             return !error_;
         }
@@ -1185,15 +1194,18 @@ private:
         }
         switch (v.tag) {
         case RawVal::Tag::NullRun: return Fail("null run outside an array");
-        case RawVal::Tag::Null: link->tag = Link::Tag::Value; return true;
+        case RawVal::Tag::Null:
+            r.AppendValue();
+            links_[link].tag = Link::Tag::Value;
+            return true;
         case RawVal::Tag::Prim:
-            PutPrimitive(v, slot);
-            link->tag = Link::Tag::Value;
+            PutPrimitive(v, &r.AppendValue());
+            links_[link].tag = Link::Tag::Value;
             return true;
         case RawVal::Tag::Ref: break;
         }
-        link->tag = Link::Tag::Ref;
-        link->id = v.ref;
+        r.AppendValue();
+        links_[link] = Link{Link::Tag::Ref, v.ref};
         return true;
     }
 

@@ -4,7 +4,6 @@
 
 namespace Korvi::Save::Nrbf {
 
-SaveValue::SaveValue(std::string v) : storage_(std::move(v)) {}
 SaveValue::SaveValue(std::string_view v) : storage_(std::string(v)) {}
 SaveValue::SaveValue(const char* v) : storage_(std::string(v)) {}
 SaveValue::SaveValue(SaveEnum v) : storage_(Box<SaveEnum>(std::move(v))) {}

@@ -52,7 +52,7 @@ public:
     SaveValue(TimeSpan v) : storage_(v) {}
     SaveValue(DateTime v) : storage_(v) {}
     SaveValue(Decimal v) : storage_(std::move(v)) {}
-    SaveValue(std::string v);
+    SaveValue(std::string v) : storage_(std::move(v)) {}
     SaveValue(std::string_view v);
     SaveValue(const char* v);
     SaveValue(SaveEnum v);
