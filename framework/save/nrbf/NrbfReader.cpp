@@ -267,7 +267,7 @@ struct Workspace {
         }
         if (index.Capacity() > 2 * kKeptInput / 8 + 64 || objects.capacity() > kKeptInput / 24 + 8 ||
             records.capacity() > kKeptInput / 24 + 8 || links.capacity() > kKeptInput / 12 + 16 ||
-            metaStore.size() > 256) {
+            metaStore.size() > 256 || libraries.size() > 256) {
             index.Release();
             std::vector<RawObj>().swap(objects);
             std::vector<Box<SaveRecord>>().swap(records);
