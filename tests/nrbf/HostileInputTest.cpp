@@ -212,6 +212,32 @@ TEST(HostileInput, FlippedBytesNeverCrash)
     }
 }
 
+TEST(HostileInput, AnObjectReachedTwiceDecodesWholeBothTimes)
+{
+    // "a" and "b" share one Holder; only the Holder refers to its Money, whose
+    // decimal and boxed string must still come out in both copies.
+    auto bytes = Bytes()
+                     .Header()
+                     .U8(4).I32(1).Str("Pair").I32(2).Str("a").Str("b").U8(2).U8(2).U8(9).I32(2).U8(9).I32(2)
+                     .U8(4).I32(2).Str("Holder").I32(1).Str("v").U8(2).U8(9).I32(3)
+                     .U8(4).I32(3).Str("Money").I32(2).Str("m").Str("n").U8(0).U8(2).U8(5)
+                     .Str("12.5").U8(8).U8(18).Str("hi")
+                     .End()
+                     .Get();
+    auto r = NrbfReader::Decode(bytes);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto* pair = r->As<SaveRecord>();
+    ASSERT_NE(pair, nullptr);
+    for (const char* side : {"a", "b"}) {
+        const auto* holder = pair->Get<SaveRecord>(side);
+        ASSERT_NE(holder, nullptr) << side;
+        const auto* money = holder->Get<SaveRecord>("v");
+        ASSERT_NE(money, nullptr) << side;
+        EXPECT_EQ(money->GetValue<Decimal>("m"), Decimal{"12.5"}) << side;
+        EXPECT_EQ(money->GetValue<std::string>("n"), "hi") << side;
+    }
+}
+
 TEST(HostileInput, SparseNullArraysWithinBudgetAreRead)
 {
     // string[1000] of nulls is six bytes of elements: legitimate and accepted.

@@ -49,7 +49,13 @@ private:
     {
         void* cell = NodePool::Allocate(sizeof(T));
         try {
-            return ::new (cell) T(std::forward<A>(args)...);
+            if constexpr (sizeof...(A) == 0) {
+                // Default-initialised: every member has its own initialiser, and
+                // zeroing the cell first costs more than building the value.
+                return ::new (cell) T;
+            } else {
+                return ::new (cell) T(std::forward<A>(args)...);
+            }
         } catch (...) {
             NodePool::Free(cell, sizeof(T));
             throw;

@@ -29,17 +29,19 @@ struct MemberType {
     std::int32_t libId = 0;
 };
 
-// How objects of one class become save values. Worked out once per class on
-// first use, since a board holds many records of the same class.
+// How objects of one class become save values. Worked out once per class when
+// its metadata is read, since a board holds many records of the same class.
 struct ClassPlan {
     enum class Shape : std::uint8_t { Record, Enum, Dictionary, List, Set };
     Shape shape = Shape::Record;
     TypeRef keyType;   // Dictionary: key; List: element
     TypeRef valueType; // Dictionary: value
     LibraryName library;
-    // Record: member names and declared types, shared by every record of the
-    // class (a String member whose value does not conform loses it).
+    // Member names and declared types, shared by every record of the class (a
+    // String member whose value does not conform loses it). Every shape has one:
+    // its objects are read into records first.
     std::shared_ptr<const SaveRecord::Layout> layout;
+    std::vector<std::uint32_t> stringMembers; // members declared String
 };
 
 struct ClassMeta {
@@ -47,17 +49,30 @@ struct ClassMeta {
     std::int32_t libId = 0;
     std::vector<std::string> names;
     std::vector<MemberType> types;
+    // Per member: its slot among the object's links, or -1 for a primitive member.
+    std::vector<std::int32_t> linkOf;
+    std::vector<std::uint32_t> linkMember; // per link: its member
+    std::uint32_t links = 0; // members that are not primitives
     std::unique_ptr<ClassPlan> plan;
 };
 
-// A member or element as read, before the graph is built: small and plain, so
-// the members of every record of a stream sit in one flat pool.
+// A member or element as read, before the graph is built: small and plain.
+// Arrays keep their elements this way; class members go straight into records.
 struct RawVal {
     enum class Tag : std::uint8_t { Null, Prim, Ref, NullRun };
     Tag tag = Tag::Null;
     PrimitiveType prim = PrimitiveType::Int32; // Prim: its type
-    std::int32_t ref = 0;   // Ref: object id; NullRun: count; Prim (Decimal, String): index of its text
-    std::uint64_t bits = 0; // Prim: the value's bits, already checked
+    std::int32_t ref = 0;   // Ref: object id; NullRun: count; Prim (Decimal, String): byte length of its text
+    std::uint64_t bits = 0; // Prim: the value's bits, already checked; Decimal, String: offset of its text
+};
+
+// A class member that is not a primitive, as read: the record holds the value
+// of a null, a boxed primitive or an inline string already; a reference is
+// filled in when the graph is built.
+struct Link {
+    enum class Tag : std::uint8_t { Value, String, Ref };
+    Tag tag = Tag::Value;
+    std::int32_t id = 0; // String, Ref: the object
 };
 
 // An array as read: its element type, shape and elements (null runs kept as runs).
@@ -73,19 +88,29 @@ struct RawObj {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     bool visiting = false;
+    bool taken = false; // class: its record was moved into the graph
     std::int32_t id = 0;
     ClassMeta* meta = nullptr; // owned by the decoder
     std::size_t strAt = 0; // String: its bytes in the input
     std::uint32_t strLen = 0;
     std::uint32_t array = 0;  // Array: its slot in the workspace's arrays
     std::int64_t count = 0;   // array: number of elements
-    std::uint32_t first = 0;  // class: position of its members in the decoder's shared pool
+    std::uint32_t record = 0; // class: its record in the workspace's records
+    std::uint32_t firstLink = 0; // class: its links in the workspace's links
     std::uint32_t refs = 0;
 };
 
 TypeRef ArrayOf(std::string_view elemName)
 {
     return TypeRef::Class(std::string(elemName) + "[]", std::string(kCorlibName), false);
+}
+
+// As ArrayOf, into a class type whose strings are empty.
+void SetArrayOf(TypeRef* t, std::string_view elemName)
+{
+    t->name.assign(elemName);
+    t->name.append("[]");
+    t->library.assign(kCorlibName);
 }
 
 // Object id -> position in the object table. Ids of real streams are small
@@ -162,37 +187,74 @@ private:
 // The decoder's tables, kept by each thread from one stream to the next: a save
 // is read often, and setting them up again cost about as much as reading it.
 // What a large stream made them grow to is let go once it is read.
+// Class metadata as read from an earlier stream. Saves of one game write the
+// same few classes again and again; their names, member types and shared record
+// layouts are read and worked out once and then found by their bytes.
+struct MetaSlot {
+    std::int32_t id = 0;
+    ClassMeta* meta = nullptr;
+};
+struct LibrarySlot {
+    std::int32_t id = 0;
+    std::string name;
+};
+
+struct CachedMeta {
+    Record record = Record::ClassWithMembersAndTypes;
+    std::vector<std::uint8_t> bytes; // from the class name to the end of the record's metadata
+    std::vector<std::int32_t> libIds; // the libraries those bytes name, in order...
+    std::vector<std::string> libNames; // ...and what the stream called them
+    std::unique_ptr<ClassMeta> meta;
+};
+
 struct Workspace {
     std::vector<RawObj> objects;
     IdIndex index;
     std::vector<std::unique_ptr<ClassMeta>> metaStore;
     std::size_t metasUsed = 0;
-    std::unordered_map<std::int32_t, ClassMeta*> metas;
-    std::vector<RawVal> pool; // members of every class object, in reading order
-    std::unordered_map<std::int32_t, std::string> libraries;
-    std::vector<std::string> texts; // decimals and boxed strings, in reading order
+    // Metadata by the id of the object that brought it, and libraries by id:
+    // flat, so that a stream leaves nothing to free.
+    std::vector<MetaSlot> metas;
+    IdIndex metaIndex;
+    std::vector<LibrarySlot> libraries; // the first librariesUsed are this stream's
+    std::size_t librariesUsed = 0;
+    IdIndex libraryIndex;
+    MemberType arrayType; // scratch for an array's element type, its name's room kept
+    // Class objects as read, each into a record of its class's layout.
+    std::vector<Box<SaveRecord>> records;
+    std::vector<Link> links; // non-primitive members of every class object, in reading order
     std::vector<std::unique_ptr<RawArray>> arrays;
     std::size_t arraysUsed = 0;
+    std::vector<CachedMeta> metaCache;
+    std::size_t metaCacheBytes = 0;
     bool busy = false;
+
+    // What the cache may hold: a few dozen classes, a few pages of metadata.
+    static constexpr std::size_t kCachedMetas = 64;
+    static constexpr std::size_t kCachedMetaBytes = std::size_t{32} << 10;
 
     static constexpr std::size_t kKeptInput = std::size_t{64} << 10;
 
     void Prepare(std::size_t inputSize)
     {
         index.Prepare(inputSize);
+        metaIndex.Prepare(inputSize);
+        libraryIndex.Prepare(inputSize);
         // Records take about two dozen bytes on average in real saves.
         objects.reserve(inputSize / 24 + 8);
-        // Members take a few bytes each; the pool grows past this if needed.
-        pool.reserve(inputSize / 6 + 16);
+        records.reserve(inputSize / 24 + 8);
+        links.reserve(inputSize / 12 + 16);
     }
     void Finish()
     {
         index.Forget(objects);
         objects.clear();
-        pool.clear();
-        texts.clear();
+        records.clear();
+        links.clear();
+        metaIndex.Forget(metas);
         metas.clear();
-        libraries.clear();
+        libraryIndex.Forget(std::span<const LibrarySlot>(libraries.data(), librariesUsed));
+        librariesUsed = 0;
         metasUsed = 0;
         arraysUsed = 0;
         if (arrays.size() > 256) {
@@ -204,14 +266,17 @@ struct Workspace {
             }
         }
         if (index.Capacity() > 2 * kKeptInput / 8 + 64 || objects.capacity() > kKeptInput / 24 + 8 ||
-            pool.capacity() > kKeptInput / 6 + 16 || metaStore.size() > 256) {
+            records.capacity() > kKeptInput / 24 + 8 || links.capacity() > kKeptInput / 12 + 16 ||
+            metaStore.size() > 256 || libraries.size() > 256) {
             index.Release();
             std::vector<RawObj>().swap(objects);
-            std::vector<RawVal>().swap(pool);
-            std::vector<std::string>().swap(texts);
+            std::vector<Box<SaveRecord>>().swap(records);
+            std::vector<Link>().swap(links);
             std::vector<std::unique_ptr<ClassMeta>>().swap(metaStore);
-            metas = {};
-            libraries = {};
+            std::vector<MetaSlot>().swap(metas);
+            metaIndex.Release();
+            std::vector<LibrarySlot>().swap(libraries);
+            libraryIndex.Release();
         }
     }
     // An array's slot, emptied, reusing one from an earlier stream when there is one.
@@ -238,9 +303,60 @@ struct Workspace {
             m.libId = 0;
             m.names.clear();
             m.types.clear();
+            m.linkOf.clear();
+            m.linkMember.clear();
+            m.links = 0;
             m.plan.reset();
         }
         return metaStore[metasUsed++].get();
+    }
+
+    // The cached metadata written as bytes, whose libraries are called the same
+    // in this stream; nullptr if there is none.
+    template <class Libraries>
+    ClassMeta* FindMeta(Record record, std::span<const std::uint8_t> bytes, Libraries&& libraryName)
+    {
+        for (auto& c : metaCache) {
+            if (c.record != record || c.bytes.size() != bytes.size() ||
+                std::memcmp(c.bytes.data(), bytes.data(), bytes.size()) != 0) {
+                continue;
+            }
+            bool same = true;
+            for (std::size_t i = 0; same && i < c.libIds.size(); ++i) {
+                same = libraryName(c.libIds[i]) == c.libNames[i];
+            }
+            if (same) {
+                return c.meta.get();
+            }
+        }
+        return nullptr;
+    }
+    // Keeps meta (just read from bytes) for later streams when there is room;
+    // returns where it now lives.
+    template <class Libraries>
+    ClassMeta* RememberMeta(Record record, std::span<const std::uint8_t> bytes, ClassMeta* meta,
+                            Libraries&& libraryName)
+    {
+        if (metaCache.size() >= kCachedMetas || metaCacheBytes + bytes.size() > kCachedMetaBytes) {
+            return meta;
+        }
+        CachedMeta c;
+        c.record = record;
+        c.bytes.assign(bytes.begin(), bytes.end());
+        for (const auto& t : meta->types) {
+            if (t.bt == BinaryType::Class) {
+                c.libIds.push_back(t.libId);
+            }
+        }
+        if (record == Record::ClassWithMembersAndTypes) {
+            c.libIds.push_back(meta->libId);
+        }
+        for (const auto id : c.libIds) {
+            c.libNames.emplace_back(libraryName(id));
+        }
+        c.meta = std::make_unique<ClassMeta>(std::move(*meta));
+        metaCacheBytes += bytes.size();
+        return metaCache.emplace_back(std::move(c)).meta.get();
     }
 };
 
@@ -277,7 +393,7 @@ public:
     Decoder(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits, Workspace& ws)
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
           budget_(bytes.size() * limits.valuesPerByte + limits.valuesSlack), objects_(ws.objects), index_(ws.index),
-          ws_(ws), metas_(ws.metas), pool_(ws.pool), libraries_(ws.libraries), texts_(ws.texts)
+          ws_(ws), records_(ws.records), links_(ws.links)
     {
         ws.Prepare(bytes.size());
     }
@@ -306,22 +422,24 @@ public:
 
 private:
     // ---------------- bounded reading ----------------
-    bool Fail(std::string message)
+    // Failing is rare: kept out of line so that the reading fast paths stay small.
+    [[gnu::noinline, gnu::cold]] bool Fail(std::string message)
     {
         if (!error_) {
             error_ = Error{std::move(message)};
         }
         return false;
     }
+    [[gnu::noinline, gnu::cold]] bool EndsEarly() { return Fail("stream ends early"); }
     std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
-    bool Need(std::size_t n)
+    [[gnu::always_inline]] bool Need(std::size_t n)
     {
-        if (Remaining() < n) {
-            return Fail("stream ends early");
+        if (Remaining() < n) [[unlikely]] {
+            return EndsEarly();
         }
         return true;
     }
-    bool U8(std::uint8_t* v)
+    [[gnu::always_inline]] bool U8(std::uint8_t* v)
     {
         if (!Need(1)) {
             return false;
@@ -330,7 +448,7 @@ private:
         return true;
     }
     template <class T>
-    bool Fixed(T* v)
+    [[gnu::always_inline]] bool Fixed(T* v)
     {
         if (!Need(sizeof(T))) {
             return false;
@@ -347,7 +465,7 @@ private:
         *v = static_cast<T>(u);
         return true;
     }
-    bool I32(std::int32_t* v) { return Fixed(v); }
+    [[gnu::always_inline]] bool I32(std::int32_t* v) { return Fixed(v); }
     bool Count(std::int32_t* v, const char* what)
     {
         if (!I32(v)) {
@@ -370,6 +488,11 @@ private:
     }
     bool StrLength(std::uint32_t* out)
     {
+        // Almost every string is shorter than 128 bytes: one length byte.
+        if (p_ != end_ && *p_ < 0x80) [[likely]] {
+            *out = *p_++;
+            return true;
+        }
         std::uint32_t len = 0;
         for (int i = 0;; ++i) {
             std::uint8_t b = 0;
@@ -443,7 +566,7 @@ private:
         return true;
     }
 
-    // Reads a primitive of the given type into v's bits (texts go to texts_).
+    // Reads a primitive of the given type into v's bits (texts stay in the input).
     bool ReadPrimitive(PrimitiveType type, RawVal* v)
     {
         v->tag = RawVal::Tag::Prim;
@@ -460,10 +583,11 @@ private:
         }
         case PrimitiveType::Decimal:
         case PrimitiveType::String: {
-            std::string text;
-            if (!Str(&text)) return false;
-            v->ref = static_cast<std::int32_t>(texts_.size());
-            texts_.push_back(std::move(text));
+            std::size_t at = 0;
+            std::uint32_t len = 0;
+            if (!StrInPlace(&at, &len)) return false;
+            v->bits = at;
+            v->ref = static_cast<std::int32_t>(len);
             return true;
         }
         case PrimitiveType::Int16:
@@ -496,8 +620,65 @@ private:
         return true;
     }
 
+    // A primitive member read straight into its record.
+    [[gnu::always_inline]] bool AppendPrimitive(PrimitiveType type, SaveRecord& r)
+    {
+        switch (type) {
+        case PrimitiveType::Int32: return AppendFixed<std::int32_t>(r);
+        case PrimitiveType::Boolean: {
+            std::uint8_t b = 0;
+            if (!U8(&b)) return false;
+            r.AppendValue(b != 0);
+            return true;
+        }
+        case PrimitiveType::Byte: return AppendFixed<std::uint8_t>(r);
+        case PrimitiveType::SByte: return AppendFixed<std::int8_t>(r);
+        case PrimitiveType::Int16: return AppendFixed<std::int16_t>(r);
+        case PrimitiveType::UInt16: return AppendFixed<std::uint16_t>(r);
+        case PrimitiveType::UInt32: return AppendFixed<std::uint32_t>(r);
+        case PrimitiveType::Int64: return AppendFixed<std::int64_t>(r);
+        case PrimitiveType::UInt64: return AppendFixed<std::uint64_t>(r);
+        case PrimitiveType::Single: {
+            std::uint32_t u = 0;
+            if (!Fixed(&u)) return false;
+            r.AppendValue(std::bit_cast<float>(u));
+            return true;
+        }
+        case PrimitiveType::Double: {
+            std::uint64_t u = 0;
+            if (!Fixed(&u)) return false;
+            r.AppendValue(std::bit_cast<double>(u));
+            return true;
+        }
+        default: return ReadScalar(type, &r.AppendValue());
+        }
+    }
+    template <class T>
+    [[gnu::always_inline]] bool AppendFixed(SaveRecord& r)
+    {
+        T v{};
+        if (!Fixed(&v)) {
+            return false;
+        }
+        r.AppendValue(v);
+        return true;
+    }
+
+    // A primitive read straight into an empty slot.
+    bool ReadScalar(PrimitiveType type, SaveValue* out)
+    {
+        RawVal v;
+        if (!ReadPrimitive(type, &v)) {
+            return false;
+        }
+        PutPrimitive(v, out);
+        return true;
+    }
+
     // The save value of a primitive read by ReadPrimitive, into an empty slot.
-    void PutPrimitive(RawVal& v, bool canMove, SaveValue* out)
+    // Values that may throw while being built are built first and moved in:
+    // emplacing them directly goes through a temporary variant.
+    void PutPrimitive(const RawVal& v, SaveValue* out)
     {
         auto& st = out->storage();
         const std::uint64_t b = v.bits;
@@ -527,27 +708,18 @@ private:
         }
         case PrimitiveType::Decimal:
         case PrimitiveType::String: {
-            std::string& text = texts_[static_cast<std::size_t>(v.ref)];
-            std::string value = canMove ? std::move(text) : text;
+            const std::string_view text(reinterpret_cast<const char*>(begin_) + v.bits,
+                                        static_cast<std::uint32_t>(v.ref));
             if (v.prim == PrimitiveType::Decimal) {
-                st.emplace<Decimal>(Decimal{std::move(value)});
+                st.emplace<Decimal>(Decimal{std::string(text)});
             } else {
-                st.emplace<std::string>(std::move(value));
+                st.emplace<std::string>(std::string(text));
             }
             return;
         }
         default: return;
         }
     }
-    static bool Int32Of(const RawVal* v, std::int32_t* out)
-    {
-        if (!v || v->tag != RawVal::Tag::Prim || v->prim != PrimitiveType::Int32) {
-            return false;
-        }
-        *out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->bits));
-        return true;
-    }
-
     bool ReadPrimitiveCode(PrimitiveType* out)
     {
         std::uint8_t code = 0;
@@ -622,13 +794,22 @@ private:
     bool ReadLibrary()
     {
         std::int32_t id = 0;
-        std::string name;
-        if (!I32(&id) || !Str(&name)) {
+        if (!I32(&id)) {
             return false;
         }
-        if (!libraries_.emplace(id, std::move(name)).second) {
+        auto& libs = ws_.libraries;
+        if (ws_.librariesUsed == libs.size()) {
+            libs.emplace_back();
+        }
+        LibrarySlot& slot = libs[ws_.librariesUsed];
+        slot.id = id;
+        if (!Str(&slot.name)) {
+            return false;
+        }
+        if (!ws_.libraryIndex.Insert(id, ws_.librariesUsed)) {
             return Fail(fmt::format("library id {} used twice", id));
         }
+        ++ws_.librariesUsed;
         return true;
     }
 
@@ -637,8 +818,14 @@ private:
         if (libId == 0) {
             return kCorlibName;
         }
-        auto it = libraries_.find(libId);
-        return it == libraries_.end() ? std::string_view{} : std::string_view(it->second);
+        const auto at = ws_.libraryIndex.Find(libId);
+        return at ? std::string_view(ws_.libraries[*at].name) : std::string_view{};
+    }
+
+    ClassMeta* MetaOf(std::int32_t id)
+    {
+        const auto at = ws_.metaIndex.Find(id);
+        return at ? ws_.metas[*at].meta : nullptr;
     }
 
     // Reads one record that stands for a value; sets *out to its reference,
@@ -751,6 +938,123 @@ private:
         }
     }
 
+    // The metadata of a class record, read after its object id.
+    ClassMeta* ReadMeta(Record rt)
+    {
+        ClassMeta* meta = ws_.NewMeta();
+        std::int32_t count = 0;
+        if (!Str(&meta->name) || !Count(&count, "member count")) {
+            return nullptr;
+        }
+        if (static_cast<std::size_t>(count) > Remaining()) {
+            EndsEarly();
+            return nullptr;
+        }
+        meta->names.resize(static_cast<std::size_t>(count));
+        for (auto& n : meta->names) {
+            if (!Str(&n)) {
+                return nullptr;
+            }
+        }
+        if (!ReadMemberTypes(meta, count)) {
+            return nullptr;
+        }
+        if (rt == Record::ClassWithMembersAndTypes) {
+            if (!I32(&meta->libId)) {
+                return nullptr;
+            }
+            if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
+                Fail(fmt::format("unknown library {}", meta->libId));
+                return nullptr;
+            }
+        }
+        meta->linkOf.resize(meta->types.size());
+        for (std::size_t i = 0; i < meta->types.size(); ++i) {
+            if (meta->types[i].bt == BinaryType::Primitive) {
+                meta->linkOf[i] = -1;
+            } else {
+                meta->linkOf[i] = static_cast<std::int32_t>(meta->links++);
+                meta->linkMember.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        MakePlan(*meta);
+        return meta;
+    }
+
+    // Where the metadata of a class record starting here ends, without reading
+    // it; nullptr if it does not hold together (ReadMeta then says why).
+    const std::uint8_t* SkimMeta(Record rt) const
+    {
+        const std::uint8_t* q = p_;
+        const auto skipString = [&]() {
+            std::uint32_t len = 0;
+            for (int i = 0;; ++i) {
+                if (q == end_) {
+                    return false;
+                }
+                const std::uint8_t b = *q++;
+                if (i == 4 && b > 0x07) {
+                    return false;
+                }
+                len |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+                if ((b & 0x80) == 0) {
+                    break;
+                }
+            }
+            if (static_cast<std::size_t>(end_ - q) < len) {
+                return false;
+            }
+            q += len;
+            return true;
+        };
+        const auto skip = [&](std::size_t n) {
+            if (static_cast<std::size_t>(end_ - q) < n) {
+                return false;
+            }
+            q += n;
+            return true;
+        };
+        if (!skipString() || !skip(4)) {
+            return nullptr;
+        }
+        const std::int64_t count = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(q[-4]) | static_cast<std::uint32_t>(q[-3]) << 8 |
+            static_cast<std::uint32_t>(q[-2]) << 16 | static_cast<std::uint32_t>(q[-1]) << 24);
+        if (count < 0 || count > end_ - q) {
+            return nullptr;
+        }
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (!skipString()) {
+                return nullptr;
+            }
+        }
+        const std::uint8_t* types = q;
+        if (!skip(static_cast<std::size_t>(count))) {
+            return nullptr;
+        }
+        for (std::int64_t i = 0; i < count; ++i) {
+            bool ok = true;
+            switch (types[i]) {
+            case static_cast<std::uint8_t>(BinaryType::Primitive):
+            case static_cast<std::uint8_t>(BinaryType::PrimitiveArray): ok = skip(1); break;
+            case static_cast<std::uint8_t>(BinaryType::SystemClass): ok = skipString(); break;
+            case static_cast<std::uint8_t>(BinaryType::Class): ok = skipString() && skip(4); break;
+            case static_cast<std::uint8_t>(BinaryType::String):
+            case static_cast<std::uint8_t>(BinaryType::Object):
+            case static_cast<std::uint8_t>(BinaryType::ObjectArray):
+            case static_cast<std::uint8_t>(BinaryType::StringArray): break;
+            default: ok = false;
+            }
+            if (!ok) {
+                return nullptr;
+            }
+        }
+        if (rt == Record::ClassWithMembersAndTypes && !skip(4)) {
+            return nullptr;
+        }
+        return q;
+    }
+
     bool ReadClass(Record rt, int depth, RawVal* out)
     {
         RawObj obj;
@@ -767,42 +1071,37 @@ private:
             if (lastMeta_ && lastMetaId_ == metaId) {
                 obj.meta = lastMeta_;
             } else {
-                auto it = metas_.find(metaId);
-                if (it == metas_.end()) {
+                ClassMeta* meta = MetaOf(metaId);
+                if (!meta) {
                     return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
                 }
-                obj.meta = it->second;
-                lastMeta_ = it->second;
+                obj.meta = meta;
+                lastMeta_ = meta;
                 lastMetaId_ = metaId;
             }
         } else {
-            ClassMeta* meta = ws_.NewMeta();
-            std::int32_t count = 0;
-            if (!Str(&meta->name) || !Count(&count, "member count")) {
-                return false;
+            const std::uint8_t* start = p_;
+            const std::uint8_t* stop = SkimMeta(rt);
+            const auto libraryName = [this](std::int32_t id) { return LibraryName(id); };
+            ClassMeta* meta = nullptr;
+            if (stop) {
+                meta = ws_.FindMeta(rt, std::span<const std::uint8_t>(start, stop), libraryName);
             }
-            if (static_cast<std::size_t>(count) > Remaining()) {
-                return Fail("stream ends early");
-            }
-            meta->names.resize(static_cast<std::size_t>(count));
-            for (auto& n : meta->names) {
-                if (!Str(&n)) {
+            if (meta) {
+                p_ = stop;
+            } else {
+                meta = ReadMeta(rt);
+                if (!meta) {
                     return false;
                 }
-            }
-            if (!ReadMemberTypes(meta, count)) {
-                return false;
-            }
-            if (rt == Record::ClassWithMembersAndTypes) {
-                if (!I32(&meta->libId)) {
-                    return false;
-                }
-                if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
-                    return Fail(fmt::format("unknown library {}", meta->libId));
-                }
+                meta = ws_.RememberMeta(rt, std::span<const std::uint8_t>(start, p_), meta, libraryName);
             }
             obj.meta = meta;
-            metas_[obj.id] = meta;
+            // A second record with this id fails when it is registered; until
+            // then the first one's metadata stands.
+            if (ws_.metaIndex.Insert(obj.id, ws_.metas.size())) {
+                ws_.metas.push_back(MetaSlot{obj.id, meta});
+            }
             lastMeta_ = nullptr;
         }
         const ClassMeta& meta = *obj.meta;
@@ -810,43 +1109,103 @@ private:
         if (!Spend(1 + n)) {
             return false;
         }
-        // Members go to the shared pool; nested objects read meanwhile append
-        // after them, so only a primitive is read in place.
-        const std::size_t first = pool_.size();
-        obj.first = first;
-        pool_.resize(first + n);
+        // The record is built here in its class's layout; nested objects read
+        // meanwhile add their links after this one's.
+        // Its class name and layout are given only if it goes into the graph as
+        // a record: a dictionary's own records and pairs never do.
+        Box<SaveRecord> box;
+        SaveRecord& r = *box;
+        r.isStruct = obj.id < 0;
+        r.Reserve(n);
+        const std::size_t firstLink = links_.size();
+        obj.firstLink = static_cast<std::uint32_t>(firstLink);
+        links_.resize(firstLink + meta.links);
+        std::size_t link = firstLink;
         for (std::size_t i = 0; i < n; ++i) {
             const MemberType& t = meta.types[i];
             if (t.bt == BinaryType::Primitive) {
-                if (!ReadPrimitive(t.prim, &pool_[first + i])) {
+                if (!AppendPrimitive(t.prim, r)) {
                     return false;
                 }
                 continue;
             }
-            RawVal v;
-            if (!ReadMemberValue(t, depth, &v)) {
+            if (!ReadMember(depth, r, link++)) {
                 return false;
             }
-            pool_[first + i] = std::move(v);
         }
+        obj.record = static_cast<std::uint32_t>(records_.size());
+        records_.push_back(std::move(box));
         out->tag = RawVal::Tag::Ref;
         out->ref = obj.id;
         Register(std::move(obj));
         return !error_;
     }
 
-    bool ReadMemberValue(const MemberType& type, int depth, RawVal* out)
+    // A member that is not a primitive, appended to r: what can be is its value
+    // now, a reference is left for building the graph. Its link is named by
+    // position: objects nested in it add links of their own.
+    bool ReadMember(int depth, SaveRecord& r, std::size_t link)
     {
-        if (type.bt == BinaryType::Primitive) {
-            return ReadPrimitive(type.prim, out);
-        }
         std::uint8_t rt = 0;
-        if (!U8(&rt) || !ReadValue(rt, depth + 1, out)) {
+        if (!U8(&rt)) {
             return false;
         }
-        if (out->tag == RawVal::Tag::NullRun) {
-            return Fail("null run outside an array");
+        if (depth + 1 > limits_.maxDepth) {
+            return Fail("objects nested too deeply");
         }
+        switch (static_cast<Record>(rt)) {
+        case Record::ObjectNull:
+            r.AppendValue();
+            links_[link].tag = Link::Tag::Value;
+            return true;
+        case Record::MemberReference: {
+            std::int32_t id = 0;
+            if (!I32(&id)) {
+                return false;
+            }
+            r.AppendValue();
+            links_[link] = Link{Link::Tag::Ref, id};
+            return true;
+        }
+        case Record::MemberPrimitiveTyped: {
+            PrimitiveType type{};
+            if (!ReadPrimitiveCode(&type) || !AppendPrimitive(type, r)) {
+                return false;
+            }
+            links_[link].tag = Link::Tag::Value;
+            return Spend(1);
+        }
+        case Record::BinaryObjectString: {
+            RawObj s;
+            s.kind = RawObj::Kind::String;
+            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
+                return false;
+            }
+            r.AppendValue(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
+            links_[link] = Link{Link::Tag::String, s.id};
+            Register(std::move(s));
+            return !error_;
+        }
+        default: break;
+        }
+        RawVal v;
+        if (!ReadValue(rt, depth + 1, &v)) {
+            return false;
+        }
+        switch (v.tag) {
+        case RawVal::Tag::NullRun: return Fail("null run outside an array");
+        case RawVal::Tag::Null:
+            r.AppendValue();
+            links_[link].tag = Link::Tag::Value;
+            return true;
+        case RawVal::Tag::Prim:
+            PutPrimitive(v, &r.AppendValue());
+            links_[link].tag = Link::Tag::Value;
+            return true;
+        case RawVal::Tag::Ref: break;
+        }
+        r.AppendValue();
+        links_[link] = Link{Link::Tag::Ref, v.ref};
         return true;
     }
 
@@ -862,7 +1221,10 @@ private:
         }
         std::int32_t len = 0;
         BinaryType bt = BinaryType::Object;
-        MemberType info;
+        MemberType& info = ws_.arrayType;
+        info.bt = BinaryType::Object;
+        info.prim = PrimitiveType::Int32;
+        info.libId = 0;
         if (rt == Record::BinaryArray) {
             std::uint8_t shape = 0;
             std::int32_t rank = 0;
@@ -934,17 +1296,31 @@ private:
             bt = rt == Record::ArraySingleString ? BinaryType::String : BinaryType::Object;
         }
         arr.count = len;
+        // Set in place: the slot's strings keep their room from one stream to the next.
+        TypeRef& et = data.elemType;
+        et.kind = TypeRef::Kind::Class;
+        et.primitive = PrimitiveType::Int32;
+        et.valueType = false;
+        et.name.clear();
+        et.library.clear();
         switch (bt) {
-        case BinaryType::Primitive: data.elemType = TypeRef::Of(info.prim); break;
-        case BinaryType::String: data.elemType = TypeRef::String(); break;
-        case BinaryType::Object: data.elemType = TypeRef::Object(); break;
-        case BinaryType::SystemClass: data.elemType = TypeRef::Class(info.className, std::string(kCorlibName), false); break;
-        case BinaryType::Class:
-            data.elemType = TypeRef::Class(info.className, std::string(LibraryName(info.libId)), false);
+        case BinaryType::Primitive:
+            et.kind = TypeRef::Kind::Primitive;
+            et.primitive = info.prim;
             break;
-        case BinaryType::ObjectArray: data.elemType = ArrayOf("System.Object"); break;
-        case BinaryType::StringArray: data.elemType = ArrayOf("System.String"); break;
-        case BinaryType::PrimitiveArray: data.elemType = ArrayOf(PrimitiveTypeName(info.prim)); break;
+        case BinaryType::String: et.kind = TypeRef::Kind::String; break;
+        case BinaryType::Object: et.kind = TypeRef::Kind::Object; break;
+        case BinaryType::SystemClass:
+            et.name.assign(info.className);
+            et.library.assign(kCorlibName);
+            break;
+        case BinaryType::Class:
+            et.name.assign(info.className);
+            et.library.assign(LibraryName(info.libId));
+            break;
+        case BinaryType::ObjectArray: SetArrayOf(&et, "System.Object"); break;
+        case BinaryType::StringArray: SetArrayOf(&et, "System.String"); break;
+        case BinaryType::PrimitiveArray: SetArrayOf(&et, PrimitiveTypeName(info.prim)); break;
         }
         if (bt == BinaryType::Primitive) {
             const int size = PrimitiveSize(info.prim);
@@ -1009,25 +1385,29 @@ private:
 
     void CountRefs()
     {
-        auto count = [this](const std::vector<RawVal>& values) {
-            for (const auto& v : values) {
-                if (v.tag == RawVal::Tag::Ref) {
-                    if (auto at = index_.Find(v.ref)) {
-                        ++objects_[*at].refs;
-                    }
+        for (const auto& l : links_) {
+            if (l.tag == Link::Tag::Ref) {
+                if (auto at = index_.Find(l.id)) {
+                    ++objects_[*at].refs;
                 }
             }
-        };
-        count(pool_);
+        }
         for (auto& o : objects_) {
             if (o.kind == RawObj::Kind::Array) {
-                count(Data(o).values);
+                for (const auto& v : Data(o).values) {
+                    if (v.tag == RawVal::Tag::Ref) {
+                        if (auto at = index_.Find(v.ref)) {
+                            ++objects_[*at].refs;
+                        }
+                    }
+                }
             }
         }
     }
 
-    // As Materialize, into an empty slot (saves a temporary per record member).
-    void MaterializeTo(RawVal& v, bool canMove, int depth, SaveValue* out, bool prepaid = false)
+    // An array element into an empty slot. canMove: the element's container is
+    // built only once, so what it alone refers to may be moved into the graph.
+    void MaterializeTo(const RawVal& v, bool canMove, int depth, SaveValue* out, bool prepaid = false)
     {
         if (error_ || (!prepaid && !Spend(1))) {
             return;
@@ -1035,7 +1415,7 @@ private:
         switch (v.tag) {
         case RawVal::Tag::Null:
         case RawVal::Tag::NullRun: return;
-        case RawVal::Tag::Prim: PutPrimitive(v, canMove, out); return;
+        case RawVal::Tag::Prim: PutPrimitive(v, out); return;
         case RawVal::Tag::Ref: break;
         }
         auto at = index_.Find(v.ref);
@@ -1043,42 +1423,64 @@ private:
             Fail(fmt::format("reference to missing object {}", v.ref));
             return;
         }
-        MaterializeObjectInto(*at, depth + 1, out);
+        MaterializeObjectInto(*at, depth + 1, out, canMove);
     }
 
-    // prepaid: the caller already counted this value against the budget.
-    SaveValue Materialize(RawVal& v, bool canMove, int depth, bool prepaid = false)
+    // The record a class object was read into.
+    SaveRecord* RecordOf(RawObj& o)
     {
-        if (error_ || (!prepaid && !Spend(1))) {
-            return {};
+        if (o.taken) {
+            // Only an object built once is moved; reaching it again means the count was wrong.
+            Fail(fmt::format("object {} is used twice", o.id));
+            return nullptr;
         }
-        switch (v.tag) {
-        case RawVal::Tag::Null:
-        case RawVal::Tag::NullRun: return {};
-        case RawVal::Tag::Prim: {
-            SaveValue out;
-            PutPrimitive(v, canMove, &out);
-            return out;
+        return records_[o.record].get();
+    }
+
+    // Member i of class object o into the empty slot out, as a member of a
+    // container at depth: a reference is built, a value read in place is moved or copied.
+    void MaterializeMember(RawObj& o, std::size_t i, bool canMove, int depth, SaveValue* out)
+    {
+        if (error_ || !Spend(1)) {
+            return;
         }
-        case RawVal::Tag::Ref: break;
+        const std::int32_t li = o.meta->linkOf[i];
+        const Link* link = li < 0 ? nullptr : &links_[o.firstLink + static_cast<std::size_t>(li)];
+        if (link && link->tag == Link::Tag::Ref) {
+            auto at = index_.Find(link->id);
+            if (!at) {
+                Fail(fmt::format("reference to missing object {}", link->id));
+                return;
+            }
+            MaterializeObjectInto(*at, depth + 1, out, canMove);
+            return;
         }
-        auto at = index_.Find(v.ref);
-        if (!at) {
-            Fail(fmt::format("reference to missing object {}", v.ref));
-            return {};
+        if (link && link->tag == Link::Tag::String && depth + 1 > limits_.maxDepth) {
+            Fail("objects nested too deeply");
+            return;
         }
-        return MaterializeObject(*at, depth + 1);
+        SaveRecord* r = RecordOf(o);
+        if (!r) {
+            return;
+        }
+        SaveValue& v = r->ValueAt(i);
+        if (canMove) {
+            *out = std::move(v);
+        } else {
+            *out = v;
+        }
     }
 
     SaveValue MaterializeObject(std::size_t index, int depth)
     {
         SaveValue v;
-        MaterializeObjectInto(index, depth, &v);
+        MaterializeObjectInto(index, depth, &v, true);
         return v;
     }
 
     // Builds object index into the empty slot out (left unspecified on error).
-    void MaterializeObjectInto(std::size_t index, int depth, SaveValue* out)
+    // canMove: the container asking for it is itself built only once.
+    void MaterializeObjectInto(std::size_t index, int depth, SaveValue* out, bool canMove)
     {
         if (error_) {
             return;
@@ -1092,14 +1494,15 @@ private:
             Fail(fmt::format("object {} contains itself", o.id));
             return;
         }
-        const bool canMove = o.refs <= 1;
         if (o.kind == RawObj::Kind::String) {
-            out->storage().emplace<std::string>(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen);
+            out->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen));
             return;
         }
+        // Built only once when its container is and nothing else refers to it.
+        canMove = canMove && o.refs <= 1;
         o.visiting = true;
         if (o.kind == RawObj::Kind::Array) {
-            *out = BuildArray(o, canMove, depth);
+            BuildArray(o, canMove, depth, out);
         } else {
             BuildClassInto(o, canMove, depth, out);
         }
@@ -1114,7 +1517,7 @@ private:
             return false;
         }
         out->reserve(static_cast<std::size_t>(want));
-        for (auto& v : Data(a).values) {
+        for (const auto& v : Data(a).values) {
             if (static_cast<std::int64_t>(out->size()) >= want) {
                 break;
             }
@@ -1175,67 +1578,86 @@ private:
         }
     }
 
-    SaveValue BuildArray(RawObj& a, bool canMove, int depth)
+    void BuildArray(RawObj& a, bool canMove, int depth, SaveValue* slot)
     {
         const RawArray& data = Data(a);
-        SaveArray out(data.elemType);
+        SaveArray& out = *slot->storage().emplace<Box<SaveArray>>(Box<SaveArray>());
+        out.elementType = data.elemType;
         out.lengths = data.lengths;
         out.lowerBounds = data.lowerBounds;
         if (!Elements(a, canMove, depth, &out.items)) {
-            return {};
+            return;
         }
         for (const auto& item : out.items) {
             if (!Conforms(item, out.elementType)) {
                 Fail("array element does not match the array type");
-                return {};
+                return;
             }
         }
         if (!out.items.empty() && IsValueTypeItem(out.items.front())) {
             out.elementType.valueType = true;
         }
-        return out;
     }
 
-    const RawVal* Member(const RawObj& o, std::string_view name)
+    // Index of the member called name, or -1.
+    static std::int32_t MemberIndex(const RawObj& o, std::string_view name)
     {
         const auto& names = o.meta->names;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) {
-                return &pool_[o.first + i];
+                return static_cast<std::int32_t>(i);
             }
         }
-        return nullptr;
+        return -1;
     }
-    RawVal* Member(RawObj& o, std::string_view name)
+    // The link of member i; nullptr for a primitive member.
+    const Link* LinkOf(const RawObj& o, std::size_t i) const
     {
-        return const_cast<RawVal*>(Member(static_cast<const RawObj&>(o), name));
+        const std::int32_t li = o.meta->linkOf[i];
+        return li < 0 ? nullptr : &links_[o.firstLink + static_cast<std::size_t>(li)];
     }
-    bool IntMember(const RawObj& o, std::string_view name, std::int32_t* out)
+    // The value read in place for member i (null for a reference).
+    const SaveValue* ReadValueOf(RawObj& o, std::size_t i)
     {
-        const RawVal* v = Member(o, name);
-        if (!Int32Of(v, out)) {
+        SaveRecord* r = RecordOf(o);
+        return r ? &r->ValueAt(i) : nullptr;
+    }
+    bool IntMember(RawObj& o, std::string_view name, std::int32_t* out)
+    {
+        const std::int32_t i = MemberIndex(o, name);
+        const Link* link = i < 0 ? nullptr : LinkOf(o, static_cast<std::size_t>(i));
+        const SaveValue* v = i < 0 || (link && link->tag != Link::Tag::Value)
+                                 ? nullptr
+                                 : ReadValueOf(o, static_cast<std::size_t>(i));
+        const std::int32_t* n = v ? v->As<std::int32_t>() : nullptr;
+        if (!n) {
             return Fail(fmt::format("{} has no Int32 \"{}\"", o.meta->name, name));
         }
+        *out = *n;
         return true;
     }
     // The array object a member refers to; nullptr (and no error) for null.
     RawObj* ArrayMember(RawObj& o, std::string_view name, bool* ok)
     {
         *ok = false;
-        RawVal* v = Member(o, name);
-        if (!v) {
+        const std::int32_t i = MemberIndex(o, name);
+        if (i < 0) {
             Fail(fmt::format("{} has no \"{}\"", o.meta->name, name));
             return nullptr;
         }
-        if (v->tag == RawVal::Tag::Null) {
-            *ok = true;
+        const Link* link = LinkOf(o, static_cast<std::size_t>(i));
+        if (!link || link->tag == Link::Tag::Value) {
+            const SaveValue* v = ReadValueOf(o, static_cast<std::size_t>(i));
+            if (v && v->IsNull()) {
+                *ok = true;
+                return nullptr;
+            }
+            if (v) {
+                Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
+            }
             return nullptr;
         }
-        if (v->tag != RawVal::Tag::Ref) {
-            Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
-            return nullptr;
-        }
-        RawObj* a = Lookup(v->ref);
+        RawObj* a = Lookup(link->id);
         if (!a) {
             return nullptr;
         }
@@ -1251,11 +1673,8 @@ private:
         return a;
     }
 
-    ClassPlan& Plan(ClassMeta& meta)
+    void MakePlan(ClassMeta& meta)
     {
-        if (meta.plan) {
-            return *meta.plan;
-        }
         auto plan = std::make_unique<ClassPlan>();
         const std::string& name = meta.name;
         std::string_view args[2];
@@ -1270,23 +1689,24 @@ private:
                    TypeRef::FromAssemblyQualifiedName(args[0]).kind == TypeRef::Kind::String) {
             plan->shape = ClassPlan::Shape::Set;
         } else {
-            const std::string_view library = LibraryName(meta.libId);
-            plan->library = Nrbf::LibraryName(library);
+            plan->library = Nrbf::LibraryName(LibraryName(meta.libId));
             if (meta.names.size() == 1 && meta.names[0] == "value__" && meta.types[0].bt == BinaryType::Primitive &&
                 meta.types[0].prim == PrimitiveType::Int32) {
                 plan->shape = ClassPlan::Shape::Enum;
             } else {
                 plan->shape = ClassPlan::Shape::Record;
-                auto layout = std::make_shared<SaveRecord::Layout>();
-                layout->slots.reserve(meta.types.size());
-                for (std::size_t i = 0; i < meta.types.size(); ++i) {
-                    layout->slots.push_back(SaveRecord::Slot{meta.names[i], DeclaredType(meta.types[i])});
-                }
-                plan->layout = std::move(layout);
             }
         }
+        auto layout = std::make_shared<SaveRecord::Layout>();
+        layout->slots.reserve(meta.types.size());
+        for (std::size_t i = 0; i < meta.types.size(); ++i) {
+            layout->slots.push_back(SaveRecord::Slot{meta.names[i], DeclaredType(meta.types[i])});
+            if (meta.types[i].bt == BinaryType::String) {
+                plan->stringMembers.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        plan->layout = std::move(layout);
         meta.plan = std::move(plan);
-        return *meta.plan;
     }
 
     std::optional<TypeRef> DeclaredType(const MemberType& t)
@@ -1307,134 +1727,174 @@ private:
     void BuildClassInto(RawObj& o, bool canMove, int depth, SaveValue* out)
     {
         ClassMeta& meta = *o.meta;
-        const ClassPlan& plan = Plan(meta);
+        const ClassPlan& plan = *meta.plan;
         switch (plan.shape) {
-        case ClassPlan::Shape::Dictionary:
-            *out = BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType);
-            return;
-        case ClassPlan::Shape::List: *out = BuildList(o, canMove, depth, plan.keyType); return;
-        case ClassPlan::Shape::Set: *out = BuildSet(o, canMove, depth); return;
+        case ClassPlan::Shape::Dictionary: BuildDictionary(o, canMove, depth, plan.keyType, plan.valueType, out); return;
+        case ClassPlan::Shape::List: BuildList(o, canMove, depth, plan.keyType, out); return;
+        case ClassPlan::Shape::Set: BuildSet(o, canMove, depth, out); return;
         case ClassPlan::Shape::Enum: {
-            std::int32_t value = 0;
-            Int32Of(&pool_[o.first], &value);
-            *out = SaveEnum{meta.name, plan.library.str(), value};
+            const SaveValue* v = ReadValueOf(o, 0);
+            if (!v) {
+                return;
+            }
+            const std::int32_t* value = v->As<std::int32_t>();
+            out->storage().emplace<Box<SaveEnum>>(Box<SaveEnum>(SaveEnum{meta.name, plan.library.str(), value ? *value : 0}));
             return;
         }
         case ClassPlan::Shape::Record: break;
         }
-        // Built in its final place: a record moved through temporaries costs more than its members.
-        SaveRecord& r = *out->storage().emplace<Box<SaveRecord>>();
+        const std::size_t n = meta.names.size();
+        if (!Spend(n)) {
+            return;
+        }
+        // The record read for the object goes into the graph as it is when
+        // nothing else needs it, else a copy does; references are built into it.
+        SaveRecord* read = RecordOf(o);
+        if (!read) {
+            return;
+        }
+        auto& box = records_[o.record];
+        if (canMove) {
+            out->storage().emplace<Box<SaveRecord>>(std::move(box));
+            o.taken = true;
+        } else {
+            out->storage().emplace<Box<SaveRecord>>(Box<SaveRecord>(box));
+        }
+        SaveRecord& r = *std::get<Box<SaveRecord>>(out->storage());
         r.className = meta.name;
         r.library = plan.library;
-        r.isStruct = o.id < 0;
         r.UseLayout(plan.layout);
-        const std::size_t n = meta.names.size();
-        const RawVal* values = pool_.data() + o.first;
-        bool misfit = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            SaveValue& value = r.AppendValue();
-            const RawVal& v = values[i];
-            if (v.tag == RawVal::Tag::Prim) {
-                // A primitive member is built here: it needs no lookup and cannot fail.
-                if (!Spend(1)) {
-                    return;
-                }
-                PutPrimitive(pool_[o.first + i], canMove, &value);
-            } else {
-                MaterializeTo(pool_[o.first + i], canMove, depth, &value);
-                if (error_) {
-                    return;
-                }
+        const Link* links = links_.data() + o.firstLink;
+        for (std::uint32_t k = 0; k < meta.links; ++k) {
+            const Link& link = links[k];
+            if (link.tag == Link::Tag::Value) {
+                continue;
             }
-            misfit = misfit || (meta.types[i].bt == BinaryType::String &&
-                                !Conforms(value, *plan.layout->slots[i].declared));
+            if (link.tag == Link::Tag::String) {
+                // A string read in place still counts as one level down.
+                if (depth + 1 > limits_.maxDepth) {
+                    Fail("objects nested too deeply");
+                    return;
+                }
+                continue;
+            }
+            auto at = index_.Find(link.id);
+            if (!at) {
+                Fail(fmt::format("reference to missing object {}", link.id));
+                return;
+            }
+            MaterializeObjectInto(*at, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
+            if (error_) {
+                return;
+            }
         }
         // Only once every value is in: the record's own layout is a copy of the shared one.
-        for (std::size_t i = 0; misfit && i < n; ++i) {
-            if (meta.types[i].bt == BinaryType::String && !Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
+        for (const std::uint32_t i : plan.stringMembers) {
+            if (!Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
                 r.SetDeclared(i, std::nullopt);
             }
         }
     }
 
-    SaveValue BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType)
+    // The member a link belongs to.
+    static std::size_t MemberOfLink(const ClassMeta& meta, std::uint32_t link)
+    {
+        return meta.linkMember[link];
+    }
+
+    void BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType, SaveValue* out)
     {
         std::int32_t version = 0;
         std::int32_t hashSize = 0;
         if (!IntMember(o, "Version", &version) || !IntMember(o, "HashSize", &hashSize)) {
-            return {};
+            return;
         }
         if (hashSize < 0) {
             Fail("negative dictionary size");
-            return {};
+            return;
         }
+        const bool stringKeys = keyType.kind == TypeRef::Kind::String && valueType.kind == TypeRef::Kind::Object;
         PoolVector<std::pair<SaveValue, SaveValue>> pairs;
+        SaveDict* dict = nullptr;
+        if (stringKeys) {
+            dict = out->storage().emplace<Box<SaveDict>>(Box<SaveDict>()).get();
+            dict->version = version;
+            dict->hashSize = hashSize;
+        }
         if (hashSize > 0) {
             bool ok = false;
             RawObj* a = ArrayMember(o, "KeyValuePairs", &ok);
             if (!ok) {
-                return {};
+                return;
             }
             if (!a) {
                 Fail("dictionary without its pairs");
-                return {};
+                return;
             }
             if (!Spend(static_cast<std::size_t>(a->count))) {
-                return {};
+                return;
             }
             a->visiting = true;
-            pairs.reserve(static_cast<std::size_t>(a->count));
-            for (auto& v : Data(*a).values) {
+            if (dict) {
+                dict->Reserve(static_cast<std::size_t>(a->count));
+            } else {
+                pairs.reserve(static_cast<std::size_t>(a->count));
+            }
+            const bool arrayMoves = canMove && a->refs <= 1;
+            for (const auto& v : Data(*a).values) {
                 if (v.tag != RawVal::Tag::Ref) {
                     Fail("dictionary pair is null");
-                    return {};
+                    return;
                 }
                 RawObj* kvp = Lookup(v.ref);
                 if (!kvp) {
-                    return {};
+                    return;
                 }
                 if (kvp->kind != RawObj::Kind::Class || kvp->visiting) {
                     Fail("dictionary pair is not a key/value record");
-                    return {};
+                    return;
                 }
-                RawVal* key = Member(*kvp, "key");
-                RawVal* value = Member(*kvp, "value");
-                if (!key || !value) {
+                const std::int32_t key = MemberIndex(*kvp, "key");
+                const std::int32_t value = MemberIndex(*kvp, "value");
+                if (key < 0 || value < 0) {
                     Fail("dictionary pair is not a key/value record");
-                    return {};
+                    return;
                 }
-                const bool move = canMove && a->refs <= 1 && kvp->refs <= 1;
+                const bool move = arrayMoves && kvp->refs <= 1;
                 kvp->visiting = true;
-                SaveValue k = Materialize(*key, move, depth + 1);
-                SaveValue val = Materialize(*value, move, depth + 1);
-                kvp->visiting = false;
+                SaveValue k;
+                MaterializeMember(*kvp, static_cast<std::size_t>(key), move, depth + 1, &k);
                 if (error_) {
-                    return {};
+                    return;
                 }
                 if (k.IsNull()) {
                     Fail("dictionary key is null");
-                    return {};
+                    return;
                 }
-                pairs.emplace_back(std::move(k), std::move(val));
+                if (dict) {
+                    auto* s = k.As<std::string>();
+                    if (!s) {
+                        Fail("dictionary key is not a string");
+                        return;
+                    }
+                    dict->Append(std::move(*s), SaveValue());
+                    MaterializeMember(*kvp, static_cast<std::size_t>(value), move, depth + 1,
+                                      &(dict->end() - 1)->second);
+                } else {
+                    auto& pair = pairs.emplace_back(std::move(k), SaveValue());
+                    MaterializeMember(*kvp, static_cast<std::size_t>(value), move, depth + 1, &pair.second);
+                }
+                kvp->visiting = false;
+                if (error_) {
+                    return;
+                }
             }
             a->visiting = false;
         }
-        if (keyType.kind == TypeRef::Kind::String && valueType.kind == TypeRef::Kind::Object) {
-            SaveDict d;
-            d.version = version;
-            d.hashSize = hashSize;
-            d.Reserve(pairs.size());
-            for (auto& [k, v] : pairs) {
-                auto* s = k.As<std::string>();
-                if (!s) {
-                    Fail("dictionary key is not a string");
-                    return {};
-                }
-                d.Append(std::move(*s), std::move(v));
-            }
+        if (dict) {
             // Save dictionaries are mostly a handful of keys: a scan beats building a set.
             constexpr std::size_t kScanLimit = 16;
-            const auto& entries = d.entries();
+            const auto& entries = dict->entries();
             std::unordered_set<std::string_view> seen;
             if (entries.size() > kScanLimit) {
                 seen.reserve(entries.size());
@@ -1451,23 +1911,28 @@ private:
                 }
                 if (twice) {
                     Fail(fmt::format("dictionary key \"{}\" appears twice", key));
-                    return {};
+                    return;
                 }
             }
-            return d;
+            return;
         }
-        SaveMap m(std::move(keyType), std::move(valueType));
+        SaveMap& m = *out->storage().emplace<Box<SaveMap>>(Box<SaveMap>());
+        m.keyType = std::move(keyType);
+        m.valueType = std::move(valueType);
         m.version = version;
         m.hashSize = hashSize;
-        if (const RawVal* c = Member(o, "Comparer"); c && c->tag == RawVal::Tag::Ref) {
-            if (auto at = index_.Find(c->ref); at && objects_[*at].kind == RawObj::Kind::Class) {
-                m.comparer = objects_[*at].meta->name;
+        if (const std::int32_t c = MemberIndex(o, "Comparer"); c >= 0) {
+            const Link* link = LinkOf(o, static_cast<std::size_t>(c));
+            if (link && link->tag == Link::Tag::Ref) {
+                if (auto at = index_.Find(link->id); at && objects_[*at].kind == RawObj::Kind::Class) {
+                    m.comparer = objects_[*at].meta->name;
+                }
             }
         }
         for (auto& [k, v] : pairs) {
             if (!Conforms(k, m.keyType) || !Conforms(v, m.valueType)) {
                 Fail("dictionary entry does not match its types");
-                return {};
+                return;
             }
         }
         if (!pairs.empty() && IsValueTypeItem(pairs.front().first)) {
@@ -1477,95 +1942,93 @@ private:
             m.valueType.valueType = true;
         }
         m.pairs = std::move(pairs);
-        return m;
     }
 
-    SaveValue BuildList(RawObj& o, bool canMove, int depth, TypeRef elementType)
+    void BuildList(RawObj& o, bool canMove, int depth, TypeRef elementType, SaveValue* out)
     {
         std::int32_t size = 0;
         std::int32_t version = 0;
         if (!IntMember(o, "_size", &size) || !IntMember(o, "_version", &version)) {
-            return {};
+            return;
         }
         bool ok = false;
         RawObj* items = ArrayMember(o, "_items", &ok);
         if (!ok) {
-            return {};
+            return;
         }
         if (!items) {
             Fail("list without its items");
-            return {};
+            return;
         }
         if (size < 0 || size > items->count) {
             Fail("list size outside its items");
-            return {};
+            return;
         }
-        SaveList l(std::move(elementType));
+        SaveList& l = *out->storage().emplace<Box<SaveList>>(Box<SaveList>());
+        l.elementType = std::move(elementType);
         l.capacity = static_cast<std::int32_t>(items->count);
         l.version = version;
         items->visiting = true;
         const bool ok2 = Elements(*items, canMove && items->refs <= 1, depth, &l.items, size);
         items->visiting = false;
         if (!ok2) {
-            return {};
+            return;
         }
         for (const auto& item : l.items) {
             if (!Conforms(item, l.elementType)) {
                 Fail("list item does not match the list type");
-                return {};
+                return;
             }
         }
         if (!l.items.empty() && IsValueTypeItem(l.items.front())) {
             l.elementType.valueType = true;
         }
-        return l;
     }
 
-    SaveValue BuildSet(RawObj& o, bool canMove, int depth)
+    void BuildSet(RawObj& o, bool canMove, int depth, SaveValue* out)
     {
         std::int32_t version = 0;
         std::int32_t capacity = 0;
         if (!IntMember(o, "Version", &version) || !IntMember(o, "Capacity", &capacity)) {
-            return {};
+            return;
         }
         if (capacity < 0) {
             Fail("negative set capacity");
-            return {};
+            return;
         }
-        SaveSet s;
+        SaveSet& s = *out->storage().emplace<Box<SaveSet>>(Box<SaveSet>());
         s.version = version;
         s.capacity = capacity;
         if (capacity == 0) {
-            return s;
+            return;
         }
         bool ok = false;
         RawObj* a = ArrayMember(o, "Elements", &ok);
         if (!ok) {
-            return {};
+            return;
         }
         if (!a) {
             Fail("set without its elements");
-            return {};
+            return;
         }
         PoolVector<SaveValue> items;
         a->visiting = true;
         const bool ok2 = Elements(*a, canMove && a->refs <= 1, depth, &items);
         a->visiting = false;
         if (!ok2) {
-            return {};
+            return;
         }
         std::unordered_set<std::string> seen;
         for (auto& v : items) {
             auto* str = v.As<std::string>();
             if (!str) {
                 Fail("set element is not a string");
-                return {};
+                return;
             }
             if (seen.insert(*str).second) {
                 s.items.push_back(std::move(*str));
             }
         }
-        return s;
     }
 
     const std::uint8_t* begin_;
@@ -1578,12 +2041,10 @@ private:
     std::vector<RawObj>& objects_;
     IdIndex& index_;
     Workspace& ws_;
-    std::unordered_map<std::int32_t, ClassMeta*>& metas_;
     ClassMeta* lastMeta_ = nullptr;
     std::int32_t lastMetaId_ = 0;
-    std::vector<RawVal>& pool_;
-    std::unordered_map<std::int32_t, std::string>& libraries_;
-    std::vector<std::string>& texts_;
+    std::vector<Box<SaveRecord>>& records_;
+    std::vector<Link>& links_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Korvi::Save::Nrbf {
@@ -106,15 +107,17 @@ public:
 
     TypeRef Type() const { return TypeRef::Class(className, library.str(), isStruct); }
 
-    // For readers: takes a shared layout whose values are then appended in
-    // order with AppendValue, one per slot.
-    void UseLayout(std::shared_ptr<const Layout> layout)
+    // For readers: room for n values, appended in order with AppendValue and
+    // read back with ValueAt; the shared layout naming them, one slot per
+    // value, is given with UseLayout before the record is handed out.
+    void Reserve(std::size_t n) { values_.reserve(n); }
+    template <class... A>
+    SaveValue& AppendValue(A&&... value)
     {
-        layout_ = std::move(layout);
-        values_.clear();
-        values_.reserve(layout_->slots.size());
+        return values_.emplace_back(std::forward<A>(value)...);
     }
-    SaveValue& AppendValue() { return values_.emplace_back(); }
+    SaveValue& ValueAt(std::size_t i) { return values_[i]; }
+    void UseLayout(std::shared_ptr<const Layout> layout) { layout_ = std::move(layout); }
 
     bool operator==(const SaveRecord& o) const;
 

@@ -4,24 +4,6 @@
 
 namespace Korvi::Save::Nrbf {
 
-SaveValue::SaveValue() = default;
-SaveValue::SaveValue(std::nullptr_t) {}
-SaveValue::SaveValue(bool v) : storage_(v) {}
-SaveValue::SaveValue(std::int8_t v) : storage_(v) {}
-SaveValue::SaveValue(std::uint8_t v) : storage_(v) {}
-SaveValue::SaveValue(std::int16_t v) : storage_(v) {}
-SaveValue::SaveValue(std::uint16_t v) : storage_(v) {}
-SaveValue::SaveValue(std::int32_t v) : storage_(v) {}
-SaveValue::SaveValue(std::uint32_t v) : storage_(v) {}
-SaveValue::SaveValue(std::int64_t v) : storage_(v) {}
-SaveValue::SaveValue(std::uint64_t v) : storage_(v) {}
-SaveValue::SaveValue(float v) : storage_(v) {}
-SaveValue::SaveValue(double v) : storage_(v) {}
-SaveValue::SaveValue(Char v) : storage_(v) {}
-SaveValue::SaveValue(TimeSpan v) : storage_(v) {}
-SaveValue::SaveValue(DateTime v) : storage_(v) {}
-SaveValue::SaveValue(Decimal v) : storage_(std::move(v)) {}
-SaveValue::SaveValue(std::string v) : storage_(std::move(v)) {}
 SaveValue::SaveValue(std::string_view v) : storage_(std::string(v)) {}
 SaveValue::SaveValue(const char* v) : storage_(std::string(v)) {}
 SaveValue::SaveValue(SaveEnum v) : storage_(Box<SaveEnum>(std::move(v))) {}

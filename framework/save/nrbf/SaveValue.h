@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace Korvi::Save::Nrbf {
@@ -33,24 +34,25 @@ public:
                                  TimeSpan, DateTime, Decimal, std::string, Box<SaveEnum>, Box<SaveDict>,
                                  Box<SaveMap>, Box<SaveList>, Box<SaveArray>, Box<SaveSet>, Box<SaveRecord>>;
 
-    SaveValue();
-    SaveValue(std::nullptr_t);
-    SaveValue(bool v);
-    SaveValue(std::int8_t v);
-    SaveValue(std::uint8_t v);
-    SaveValue(std::int16_t v);
-    SaveValue(std::uint16_t v);
-    SaveValue(std::int32_t v);
-    SaveValue(std::uint32_t v);
-    SaveValue(std::int64_t v);
-    SaveValue(std::uint64_t v);
-    SaveValue(float v);
-    SaveValue(double v);
-    SaveValue(Char v);
-    SaveValue(TimeSpan v);
-    SaveValue(DateTime v);
-    SaveValue(Decimal v);
-    SaveValue(std::string v);
+    // Scalars are built inline: readers build thousands of them per save.
+    SaveValue() = default;
+    SaveValue(std::nullptr_t) {}
+    SaveValue(bool v) : storage_(v) {}
+    SaveValue(std::int8_t v) : storage_(v) {}
+    SaveValue(std::uint8_t v) : storage_(v) {}
+    SaveValue(std::int16_t v) : storage_(v) {}
+    SaveValue(std::uint16_t v) : storage_(v) {}
+    SaveValue(std::int32_t v) : storage_(v) {}
+    SaveValue(std::uint32_t v) : storage_(v) {}
+    SaveValue(std::int64_t v) : storage_(v) {}
+    SaveValue(std::uint64_t v) : storage_(v) {}
+    SaveValue(float v) : storage_(v) {}
+    SaveValue(double v) : storage_(v) {}
+    SaveValue(Char v) : storage_(v) {}
+    SaveValue(TimeSpan v) : storage_(v) {}
+    SaveValue(DateTime v) : storage_(v) {}
+    SaveValue(Decimal v) : storage_(std::move(v)) {}
+    SaveValue(std::string v) : storage_(std::move(v)) {}
     SaveValue(std::string_view v);
     SaveValue(const char* v);
     SaveValue(SaveEnum v);
