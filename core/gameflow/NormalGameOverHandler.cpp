@@ -10,6 +10,7 @@
 #include "core/gameflow/CoinVendor.h"
 #include "core/gameflow/GameLoader.h"
 #include "core/gameflow/GameStarter.h"
+#include "core/gameflow/IReviveStatus.h"
 #include "core/gameflow/InGameQuitController.h"
 #include "core/modes/PlayTimer.h"
 #include "core/modes/StepCounter.h"
@@ -59,7 +60,8 @@ GameCompletePayload NormalGameOverHandler::BasePayload() const {
   p.playTime = PlayTimer::Timer;
   p.Ts = GameContextData::Ts();
   p.clear = 1;
-  p.revived = false;  // no revive in this game yet
+  // False in a game without a revive.
+  p.revived = _environment && _environment->Has<IReviveStatus>() && _environment->Get<IReviveStatus>().Revived();
   p.blockCleared = _scoreController->BlockCleared();
   p.step = scene_.stepCounter ? scene_.stepCounter->StepCount() : 0;
   if (scene_.comboCounter) {

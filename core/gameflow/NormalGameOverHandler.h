@@ -22,8 +22,9 @@ class StepCounter;
 
 // Settles a Normal game: coins, rank, counts, the game's record for the result
 // screen and the whole app (GameOverEvent), the high scores, and the save deleted.
-// Missions, the revive, items and coin blocks are not part of this game yet: their
-// fields stay empty, false or zero.
+// Whether the game was revived is read from the registry (false without a revive).
+// Missions, items and coin blocks are not part of this game yet: their fields stay
+// empty or zero.
 class NormalGameOverHandler : public GameOverHandler {
  public:
   static constexpr int kPlayActionId = 10001;
