@@ -5,6 +5,7 @@
 
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
+#include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
@@ -30,6 +31,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpLocale(e, o);
     app::SetUpAudio(e);
     app::SetUpAds(e);
+    app::SetUpFeatures(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

@@ -1,8 +1,10 @@
 // Plays whole Normal games through the real play scene with scripted touches,
 // seeded and deterministic, and reports throughput, frame times and memory.
 //
-//   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
+//   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue] [--no-items]
 //
+// The games use the items as a player might: now and then a reroll, or a rotation
+// followed by a tap that turns a shape (--no-items plays without them).
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
 // removed at the end. --on-disk puts that fresh folder in the working directory
 // instead, so that the frame times include real disk writes; the report names the
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "bench/driver/ItemPlayer.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
@@ -32,6 +35,11 @@
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/core/Log.h"
+#include "features/items/ItemSceneExtension.h"
+#include "features/items/RerollController.h"
+#include "features/items/RotationItemController.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
 
 namespace {
@@ -43,6 +51,7 @@ struct Args {
   int stopAfter = -1;
   bool expectContinue = false;
   bool onDisk = false;
+  bool items = true;
   int maxFramesPerGame = 200000;
 };
 
@@ -57,6 +66,7 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (k == "--stop-after" && (v = next())) a.stopAfter = std::atoi(v);
     else if (k == "--expect-continue") a.expectContinue = true;
     else if (k == "--on-disk") a.onDisk = true;
+    else if (k == "--no-items") a.items = false;
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
@@ -113,7 +123,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
-  int placements = 0, gamesDone = 0, gamesFailed = 0;
+  int placements = 0, gamesDone = 0, gamesFailed = 0, itemUses = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
@@ -122,6 +132,8 @@ int main(int argc, char** argv) {
     StartSeen start;
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
     zolt::NormalGameApp::Register(backend.engine());
+    if (a.items)
+      zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     zolt::NormalGameApp::Start().Forget();
 
     auto step = [&] {
@@ -138,11 +150,27 @@ int main(int argc, char** argv) {
 
     const auto wall0 = std::chrono::steady_clock::now();
     const zolt::NormalGameScene::Parts p = zolt::NormalGameScene::Find(backend.engine())->parts();
+    const zolt::ItemSceneExtension::Built items =
+        zolt::ItemSceneExtension::Find(*backend.engine().GetScene(zolt::NormalGameScene::kSceneName));
+    int lastItemStep = -1;
+    // Each game starts with a few items in stock, so that every game has some to use.
+    auto stockItems = [&] {
+      zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
+      if (!a.items || !services.inventory || !services.items) return;
+      for (const char* name : {"reroll", "rotation"}) services.inventory->Obtain(services.items->Get(name), 2, -1);
+    };
+    stockItems();
     int framesThisGame = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
       const Korvi::State* s = p.pipeline->CurrentState();
       if (s == &p.pipeline->WaitPlayerActionState()) {
+        // At most one item per turn, on fixed steps of the game.
+        const int stepNow = p.stepCounter->StepCount();
+        if (items.reroll && stepNow != lastItemStep && driver::UseItems(backend, p, items, stepNow, step, itemUses)) {
+          lastItemStep = stepNow;
+          continue;
+        }
         if (auto m = driver::ChooseMove(p)) {
           driver::DragAndDrop(backend, p, *m, step);
           ++placements;
@@ -160,6 +188,7 @@ int main(int argc, char** argv) {
         ++gamesDone;
         framesThisGame = 0;
         if (gamesDone < a.games) {
+          stockItems();
           p.gameOverHandler->RestartGame().Forget();
           // Until the restarted game waits for the player.
           backend.RunUntil([&] { return !p.hud->GameOverShown(); }, 2000);
@@ -188,8 +217,8 @@ int main(int argc, char** argv) {
   auto pct = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("games %d, placements %d, mean score %.1f, frames %zu\n", gamesDone, placements,
-              gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
+  std::printf("games %d, placements %d, item uses %d, mean score %.1f, frames %zu\n", gamesDone, placements,
+              itemUses, gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
   std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
               playWallMs);
   std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f; %zu frames over 4 ms\n", pct(0.5), pct(0.99),

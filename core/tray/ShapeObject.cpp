@@ -9,6 +9,7 @@
 #include "engine/anim/SmoothDamp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "skins/model/Equipment.h"
@@ -31,6 +32,7 @@ void ShapeObject::Start() {
     _scaleTween.Complete();
     _collider->SetEnabled(false);
     transform().SetSiblingIndex(selected ? 10 : 1);
+    SetBlocksSortingOrder(selected ? kDraggedSortingOrder : 0);
     _scaleTween = engine::Tween::Scale(transform(), selected ? 1.0f : _normalScale, 0.25f)
                       .SetEase(engine::Ease::OutBack)
                       .OnComplete([this] { _collider->SetEnabled(true); });
@@ -54,7 +56,16 @@ void ShapeObject::Update() {
   transform().SetPosition(p);
 }
 
-void ShapeObject::OnDisable() { _scaleTween.Kill(); }
+void ShapeObject::OnDisable() {
+  _scaleTween.Kill();
+  // Its blocks go back to the pool: none may keep the raised order.
+  if (_selected.Value()) SetBlocksSortingOrder(0);
+}
+
+void ShapeObject::SetBlocksSortingOrder(int order) {
+  for (BlockObject* b : GetBlocks())
+    for (auto* r : b->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetSortingOrder(order);
+}
 
 void ShapeObject::OnDestroy() { onRemovedFromGame_.OnNext(engine::Unit{}); }
 

@@ -26,6 +26,9 @@ class ShapeObject : public engine::Component {
   // Each shape coordinate with the board cell it lands on (null off the board), in
   // the shape's coordinate order.
   using SnapMap = std::vector<std::pair<engine::Vec2Int, BlockCell*>>;
+  // The sorting order of the blocks of the shape being dragged, within their layer:
+  // above the other tray shapes (the board's layers are below theirs).
+  static constexpr int kDraggedSortingOrder = 10;
 
   // equipment may be null (three colours then).
   ShapeObject(ShapeCollider& collider, const Equipment* equipment);
@@ -79,6 +82,7 @@ class ShapeObject : public engine::Component {
 
  private:
   void ApplyShape(const Shape* shape);
+  void SetBlocksSortingOrder(int order);
 
   engine::ReactiveProperty<const Shape*> _myShape{nullptr};
   std::unique_ptr<Shape> ownedShape_;

@@ -79,6 +79,46 @@ auto ObservableOps<D, T>::CombineLatest(const S& other, F selector) const {
   return engine::CombineLatest(Self().AsObservable(), other, std::move(selector));
 }
 
+// The latest value of every input, in input order: first once each input has
+// delivered a value, then again on every value of any of them. Completes when all
+// inputs have completed (at once for no inputs).
+template <typename T>
+Observable<std::vector<T>> CombineLatest(std::vector<Observable<T>> sources) {
+  return Observable<std::vector<T>>::Create([sources = std::move(sources)](Observer<std::vector<T>> o) -> Subscription {
+    struct State {
+      Observer<std::vector<T>> down;
+      std::vector<std::optional<T>> latest;
+      size_t missing = 0;
+      size_t completed = 0;
+    };
+    auto st = std::make_shared<State>();
+    st->down = std::move(o);
+    st->latest.resize(sources.size());
+    st->missing = sources.size();
+    if (sources.empty()) {
+      if (st->down.onCompleted) st->down.onCompleted();
+      return {};
+    }
+    auto group = std::make_shared<detail::GroupDisposable>();
+    for (size_t i = 0; i < sources.size(); ++i) {
+      group->Add(sources[i].SubscribeObserver({[st, i](const T& v) {
+                                                 if (!st->latest[i]) --st->missing;
+                                                 st->latest[i] = v;
+                                                 if (st->missing > 0) return;
+                                                 std::vector<T> values;
+                                                 values.reserve(st->latest.size());
+                                                 for (const auto& x : st->latest) values.push_back(*x);
+                                                 st->down.onNext(values);
+                                               },
+                                               [st] {
+                                                 if (++st->completed == st->latest.size() && st->down.onCompleted)
+                                                   st->down.onCompleted();
+                                               }}));
+    }
+    return Subscription(std::move(group));
+  });
+}
+
 // The OR of the latest values, once every input has delivered one; again on every
 // value of any of them.
 Observable<bool> CombineLatestValuesAreAnyTrue(std::vector<Observable<bool>> sources);

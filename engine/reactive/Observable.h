@@ -97,6 +97,30 @@ class ObservableOps {
   template <typename S, typename F>
   auto CombineLatest(const S& other, F selector) const;
 
+  // Timed operators (TimeOperators.h) on the running engine's main-thread clock.
+  // Debounce: the last value, once `seconds` passed without a new one; a value still
+  // waiting when the source completes goes out before the completion.
+  Observable<T> Throttle(double seconds, TimeKind kind = TimeKind::Scaled) const;
+  // The first value, then nothing for `seconds`; then the next value opens a new gate.
+  Observable<T> ThrottleFirst(double seconds, TimeKind kind = TimeKind::Scaled) const;
+  // Every value (and the completion) `seconds` later, in order.
+  Observable<T> Delay(double seconds, TimeKind kind = TimeKind::Scaled) const;
+  template <typename Rep, typename Period>
+  Observable<T> Throttle(std::chrono::duration<Rep, Period> d, TimeKind kind = TimeKind::Scaled) const {
+    return Throttle(std::chrono::duration<double>(d).count(), kind);
+  }
+  template <typename Rep, typename Period>
+  Observable<T> ThrottleFirst(std::chrono::duration<Rep, Period> d, TimeKind kind = TimeKind::Scaled) const {
+    return ThrottleFirst(std::chrono::duration<double>(d).count(), kind);
+  }
+  template <typename Rep, typename Period>
+  Observable<T> Delay(std::chrono::duration<Rep, Period> d, TimeKind kind = TimeKind::Scaled) const {
+    return Delay(std::chrono::duration<double>(d).count(), kind);
+  }
+  // The latest value once per frame (with EveryUpdate, after the updates), only in
+  // frames in which a new value arrived.
+  Observable<T> SampleFrame() const;
+
  private:
   const Derived& Self() const { return static_cast<const Derived&>(*this); }
 };
@@ -275,3 +299,4 @@ Observable<Unit> ObservableOps<D, T>::AsUnitObservable() const {
 }  // namespace engine
 
 #include "engine/reactive/Combine.h"
+#include "engine/reactive/TimeOperators.h"

@@ -9,4 +9,5 @@
 #include "engine/reactive/ReadOnlyReactiveProperty.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/reactive/TimeOperators.h"
 #include "engine/reactive/Unit.h"

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Transform;
+class WorldText;
 
 // How each tweenable type maps to the manager's double components.
 template <typename T>
@@ -112,6 +113,11 @@ class Tween {
                                    float randomness = 90, bool snapping = false, bool fadeOut = true);
   static TweenHandle PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
+  // World text forms (the text's scale and turn are the Transform forms); each is
+  // linked to the text. Colour and fade drive one property: a new one stops the other.
+  static TweenHandle ToColor(WorldText& text, Color end, float duration);
+  static TweenHandle Fade(WorldText& text, float alpha, float duration);
+
   static SequenceHandle Sequence();
 
   // Kills the running top-level tween of that target.
@@ -134,6 +140,7 @@ inline constexpr uint32_t PositionX = TweenTarget::PropertyId("position.x");
 inline constexpr uint32_t PositionY = TweenTarget::PropertyId("position.y");
 inline constexpr uint32_t Scale = TweenTarget::PropertyId("scale");
 inline constexpr uint32_t RotationZ = TweenTarget::PropertyId("rotation.z");
+inline constexpr uint32_t Color = TweenTarget::PropertyId("color");
 }  // namespace TweenProperty
 
 }  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The in-game features every game scene gets (the items, their buttons and the
+// coin counter), registered with the app-wide services before the first game.
+void SetUpFeatures(engine::Engine& engine);
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include "features/items/ItemSceneExtension.h"
+
+#include "core/environment/GameEnvironment.h"
+#include "core/gameflow/GamePlayLoader.h"
+#include "core/scene/BoardPrefabs.h"
+#include "core/scene/NormalGameServices.h"
+#include "core/tray/ShapeObject.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/items/ItemControllerGroup.h"
+#include "features/items/ItemEventGenerator.h"
+#include "features/items/RerollController.h"
+#include "features/items/RotationItemController.h"
+#include "features/items/ShapeRotationIndicator.h"
+#include "features/ui/InGameCurrencyUI.h"
+#include "features/ui/ItemButton.h"
+#include "features/ui/ItemIcons.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/widgets/ImageEmphasizer.h"
+
+namespace zolt {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+
+constexpr const char* kItemsObject = "Items";
+constexpr const char* kHudObject = "ItemHud";
+
+GameObject& Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 pos) {
+  GameObject& go = parent.AddChild(name);
+  RectTransform& rt = RectTransform::Ensure(go);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(pos);
+  return go;
+}
+
+engine::Text& Label(GameObject& go, float size) {
+  auto& t = go.AddComponent<engine::Text>();
+  t.SetFontSize(size);
+  t.SetColor(Color::White());
+  t.SetRichText(true);
+  t.SetRaycastTarget(false);
+  t.spriteAsset().push_back({"coin", ItemIcons::Coin()});
+  return t;
+}
+
+ShapeRotationIndicator* MakeIndicator(ShapeObject& shape) {
+  GameObject& go = shape.gameObject().AddChild("RotationIndicator");
+  GameObject& picture = go.AddChild("Picture");
+  auto& sprite = picture.AddComponent<engine::SpriteRenderer>(ItemIcons::RotationMarker());
+  sprite.SetSortingLayerName("Shape");
+  sprite.SetSortingOrder(50);
+  sprite.SetColor(Color(1, 1, 1, 0.85f));
+  return &go.AddComponent<ShapeRotationIndicator>(picture.transform());
+}
+
+// A pill between the board and the tray: the icon on the left, the price plate on the right.
+ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemController& item, const Equipment* equipment) {
+  GameObject& go = Box(hud, name, {0.5f, 0}, {340, 150}, {x, 575});
+  auto& bubble = go.AddComponent<engine::Image>();
+  bubble.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(60)));
+  auto& button = go.AddComponent<engine::Button>();
+
+  GameObject& iconGo = Box(go, "Icon", {0.5f, 0.5f}, {110, 110}, {-95, 0});
+  auto& icon = iconGo.AddComponent<engine::Image>();
+  icon.SetSprite(ItemIcons::ForItem(item.ItemName()));
+  icon.SetRaycastTarget(false);
+  iconGo.AddComponent<ImageEmphasizer>().SetEnabled(false);
+
+  GameObject& plate = Box(go, "TextBg", {0.5f, 0.5f}, {180, 90}, {65, 0});
+  auto& textBg = plate.AddComponent<engine::Image>();
+  textBg.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(40)));
+  textBg.SetRaycastTarget(false);
+  GameObject& textGo = plate.AddChild("CostText");
+  RectTransform::Ensure(textGo).StretchToParent();
+  engine::Text& cost = Label(textGo, 44);
+  cost.SetAlignment(engine::TextAnchor::MiddleCenter);
+
+  ItemButton::Parts parts;
+  parts.itemController = &item;
+  parts.button = &button;
+  parts.equipment = equipment;
+  parts.buttonImage = &bubble;
+  parts.rerollImage = &icon;
+  parts.textBg = &textBg;
+  parts.costText = &cost;
+  parts.appearFrom = 1;
+  parts.gameOverInterrupt.imageEmphasizer = iconGo.GetComponent<ImageEmphasizer>();
+  return go.AddComponent<ItemButton>(parts);
+}
+
+}  // namespace
+
+void ItemSceneExtension::Build(GameSceneContext& context) {
+  if (!ModeHasItems(context.mode) || !context.root || !context.tray || !context.input || !context.playLoader) return;
+  NormalGameServices* services = NormalGameServices::Current();
+  if (!services || !services->currencies || !services->inventory || !services->items) return;
+  const Korvi::Currency::CurrencyType* coin = services->currencies->Find("coin");
+  if (!coin) return;
+  Korvi::Currency::CurrencyManager& coins = services->currencies->Manager();
+
+  auto wire = [&](const char* item) {
+    return ItemController::Wiring{&coins, coin, services->inventory.get(), &services->items->Get(item)};
+  };
+  GameObject& items = context.root->AddChild(kItemsObject);
+  auto& reroll = items.AddChild("Reroll").AddComponent<RerollController>(wire("reroll"));
+  auto& rotation = items.AddChild("Rotation").AddComponent<RotationItemController>(wire("rotation"), *context.input,
+                                                                                 *context.tray, &MakeIndicator);
+  auto& group = items.AddComponent<ItemControllerGroup>(std::vector<ItemController*>{&reroll, &rotation});
+  for (ItemController* c : std::vector<ItemController*>{&reroll, &rotation}) {
+    ItemEventGenerator::Parts ep;
+    ep.itemController = c;
+    ep.scoreController = context.score;
+    ep.highScoreManager = services->highScores.get();
+    ep.shapeObjectPanel = context.tray;
+    ep.stepCounter = context.stepCounter;
+    c->gameObject().AddComponent<ItemEventGenerator>(ep);
+  }
+  // Before a saved game is loaded, so that the counters' records restore T.
+  context.playLoader->AddSetup([&group](GameEnvironment&) { group.Initialize(); });
+
+  if (!context.hud) return;
+  GameObject& hud = context.hud->AddChild(kHudObject);
+  RectTransform::Ensure(hud).StretchToParent();
+  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
+  MakeButton(hud, "RerollButton", -200, reroll, equipment);
+  MakeButton(hud, "RotationButton", 200, rotation, equipment);
+
+  GameObject& counter = Box(hud, "CoinCounter", {0, 1}, {420, 110}, {250, -140});
+  GameObject& coinIcon = Box(counter, "Coin", {0, 0.5f}, {90, 90}, {45, 0});
+  coinIcon.AddComponent<engine::Image>().SetSprite(ItemIcons::Coin());
+  GameObject& number = Box(counter, "Number", {0, 0.5f}, {300, 110}, {250, 0});
+  engine::Text& numberText = Label(number, 64);
+  numberText.SetAlignment(engine::TextAnchor::MiddleLeft);
+  auto& counterText = number.AddComponent<CounterText>();
+  counter.AddComponent<InGameCurrencyUI>(counterText, *coin, coins);
+}
+
+ItemSceneExtension::Built ItemSceneExtension::Find(engine::Scene& scene) {
+  Built b;
+  for (auto& root : scene.roots()) {
+    if (!b.group) b.group = root->GetComponentInChildren<ItemControllerGroup>(true);
+    if (!b.reroll) b.reroll = root->GetComponentInChildren<RerollController>(true);
+    if (!b.rotation) b.rotation = root->GetComponentInChildren<RotationItemController>(true);
+    if (!b.coins) b.coins = root->GetComponentInChildren<InGameCurrencyUI>(true);
+    for (ItemButton* button : root->GetComponentsInChildren<ItemButton>(true)) {
+      if (button->gameObject().name() == std::string("RerollButton")) b.rerollButton = button;
+      if (button->gameObject().name() == std::string("RotationButton")) b.rotationButton = button;
+    }
+  }
+  return b;
+}
+
+}  // namespace zolt

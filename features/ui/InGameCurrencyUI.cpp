@@ -1,0 +1,57 @@
+#include "features/ui/InGameCurrencyUI.h"
+
+#include "core/events/EventBroadcaster.h"
+#include "engine/reactive/Observable.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/ui/counters/CounterText.h"
+
+namespace zolt {
+
+InGameCurrencyUI::InGameCurrencyUI(CounterText& counterText, const Korvi::Currency::ICurrencyType& currencyType,
+                                   Korvi::Currency::CurrencyManager& currencyManager)
+    : _counterText(&counterText), _currencyType(&currencyType), _currencyManager(&currencyManager) {}
+
+InGameCurrencyUI::~InGameCurrencyUI() {
+  if (subscribed_) EventBroadcaster::Unsubscribe(this, &InGameCurrencyUI::OnUseItemInGame);
+}
+
+void InGameCurrencyUI::Start() {
+  Sync();
+  // Each notice restarts the wait; the sync comes once the notices stop.
+  resync_ = _counterUpdated.Subscribe([this](engine::Unit) {
+    quiet_ = engine::Observable<>::Timer(kResyncSeconds).Subscribe([this](int64_t) { Sync(); });
+  });
+}
+
+void InGameCurrencyUI::OnEnable() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  EventBroadcaster::Subscribe(this, &InGameCurrencyUI::OnUseItemInGame);
+}
+
+void InGameCurrencyUI::OnDisable() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  EventBroadcaster::Unsubscribe(this, &InGameCurrencyUI::OnUseItemInGame);
+}
+
+void InGameCurrencyUI::OnDestroy() {
+  resync_.Dispose();
+  quiet_.Dispose();
+}
+
+void InGameCurrencyUI::OnUseItemInGame(const UseItemInGameEvent&) { Sync(); }
+
+void InGameCurrencyUI::Sync() { _counterText->SetCounter(_currencyManager->GetAmount(*_currencyType)).Forget(); }
+
+void InGameCurrencyUI::AddCounter(int val) {
+  _counterText->AddCounter(val).Forget();
+  _counterUpdated.OnNext(engine::Unit{});
+}
+
+void InGameCurrencyUI::SetCounter(int val) {
+  _counterText->SetCounter(val).Forget();
+  _counterUpdated.OnNext(engine::Unit{});
+}
+
+}  // namespace zolt

@@ -1,0 +1,50 @@
+#pragma once
+#include "core/events/EconomyEvents.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/scene/Component.h"
+
+class CounterText;
+namespace Korvi::Currency {
+class CurrencyManager;
+class ICurrencyType;
+}  // namespace Korvi::Currency
+
+namespace zolt {
+
+// The coin counter of the game screen. Amounts added for show (a flying coin
+// landing) may run ahead of the balance; 3 s after the last change it shows the
+// balance again.
+class InGameCurrencyUI : public engine::Component {
+ public:
+  static constexpr double kResyncSeconds = 3;
+
+  InGameCurrencyUI(CounterText& counterText, const Korvi::Currency::ICurrencyType& currencyType,
+                   Korvi::Currency::CurrencyManager& currencyManager);
+  ~InGameCurrencyUI() override;
+
+  // Counts to the balance.
+  void Sync();
+  // Adds to the shown number without reading the balance.
+  void AddCounter(int val);
+  void SetCounter(int val);
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void OnUseItemInGame(const UseItemInGameEvent&);
+
+  CounterText* _counterText;
+  const Korvi::Currency::ICurrencyType* _currencyType;
+  Korvi::Currency::CurrencyManager* _currencyManager;
+  engine::Subject<engine::Unit> _counterUpdated;
+  engine::Subscription resync_;
+  engine::Subscription quiet_;  // the pending sync after the last notice
+  bool subscribed_ = false;
+};
+
+}  // namespace zolt
