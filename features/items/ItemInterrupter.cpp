@@ -1,7 +1,8 @@
 #include "features/items/ItemInterrupter.h"
 
+#include "engine/render/WorldText.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "features/items/CounterText.h"
 #include "features/items/ItemControllerGroup.h"
 
 namespace zolt {
@@ -12,8 +13,8 @@ constexpr float kHoldSeconds = 0.7f;
 constexpr float kStartScale = 2.0f;
 }  // namespace
 
-void ItemInterrupter::SetSceneParts(ICounterText* counterText, ItemControllerGroup* itemControllerGroup) {
-  _counterText = counterText;
+void ItemInterrupter::SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup) {
+  _counterText.Reset(counterText);
   _itemControllerGroup = itemControllerGroup;
   HideCounter();
 }
@@ -26,7 +27,7 @@ void ItemInterrupter::OnDestroy() {
 }
 
 void ItemInterrupter::HideCounter() {
-  if (_counterText) _counterText->Object().SetActive(false);
+  if (engine::WorldText* t = _counterText.get()) t->gameObject().SetActive(false);
 }
 
 bool ItemInterrupter::ShouldInterrupt() {
@@ -37,6 +38,8 @@ bool ItemInterrupter::ShouldInterrupt() {
 
 engine::Task<bool> ItemInterrupter::Interrupt() {
   co_await engine::BindTo(LifetimeToken());
+  // Only asked after ShouldInterrupt answered true; nothing to offer otherwise.
+  if (!_itemControllerGroup || _itemControllersCanSaveGame.empty()) co_return false;
   engine::CompletionSource<bool> offer;
   _taskCompletionSource = offer;
   // Any item of the game saves it, not only the one pointed at.
@@ -55,22 +58,21 @@ engine::Task<bool> ItemInterrupter::Interrupt() {
 }
 
 void ItemInterrupter::PlayCounter() {
-  if (!_counterText) return;
-  _counterText->Object().SetActive(true);
+  engine::WorldText* text = _counterText.get();
+  if (text) text->gameObject().SetActive(true);
   ResetCounterText("3");
   _counterEnded = false;
-  ICounterText* counter = _counterText;
-  engine::GameObject& object = counter->Object();
   _counterSequence = engine::Tween::Sequence();
-  _counterSequence.SetLink(object);
+  _counterSequence.SetLink(*this);
   for (int digit = 0; digit < 3; ++digit) {
-    _counterSequence.Append(engine::Tween::Scale(object.transform(), 1.0f, kGrowSeconds).SetEase(engine::Ease::InQuad));
-    _counterSequence.Join(engine::Tween::To(
-                              engine::TweenTarget{counter, "color"}, [counter] { return counter->Color(); },
-                              [counter](engine::Color c) { counter->SetColor(c); }, engine::Color::White(),
-                              kGrowSeconds)
-                              .SetEase(engine::Ease::InQuad));
-    _counterSequence.AppendInterval(kHoldSeconds);
+    if (text) {
+      _counterSequence.Append(engine::Tween::Scale(text->transform(), 1.0f, kGrowSeconds).SetEase(engine::Ease::InQuad));
+      _counterSequence.Join(engine::Tween::ToColor(*text, engine::Color::White(), kGrowSeconds).SetEase(engine::Ease::InQuad));
+      _counterSequence.AppendInterval(kHoldSeconds);
+    } else {
+      // Without digits to show the offer still times out.
+      _counterSequence.AppendInterval(kGrowSeconds + kHoldSeconds);
+    }
     _counterSequence.AppendCallback([this, digit] {
       if (digit == 0) {
         ResetCounterText("2");
@@ -90,10 +92,11 @@ void ItemInterrupter::PlayCounter() {
 }
 
 void ItemInterrupter::ResetCounterText(const std::string& text) {
-  if (!_counterText) return;
-  _counterText->Object().transform().SetLocalScale({kStartScale, kStartScale, kStartScale});
-  _counterText->SetColor(engine::Color::White().WithAlpha(0));
-  _counterText->SetText(text);
+  engine::WorldText* t = _counterText.get();
+  if (!t) return;
+  t->transform().SetLocalScale({kStartScale, kStartScale, kStartScale});
+  t->SetColor(engine::Color::White().WithAlpha(0));
+  t->SetText(text);
 }
 
 }  // namespace zolt

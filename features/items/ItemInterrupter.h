@@ -9,10 +9,14 @@
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/ComponentRef.h"
+
+namespace engine {
+class WorldText;
+}
 
 namespace zolt {
 
-class ICounterText;
 class ItemController;
 class ItemControllerGroup;
 
@@ -25,8 +29,8 @@ class ItemInterrupter : public GameOverInterrupter {
     ItemController* ItemControllerCanSaveGame = nullptr;
   };
 
-  // Scene data. The counter must outlive the interrupter.
-  void SetSceneParts(ICounterText* counterText, ItemControllerGroup* itemControllerGroup);
+  // Scene data: the digits' text in the world and the game's items.
+  void SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup);
 
   bool ShouldInterrupt() override;
   engine::Task<bool> Interrupt() override;
@@ -37,6 +41,7 @@ class ItemInterrupter : public GameOverInterrupter {
   engine::Observable<engine::Unit> OnInterruptingDone() const { return _onInterruptingDone.AsObservable(); }
 
   bool OfferRunning() const { return _taskCompletionSource.has_value(); }
+  engine::WorldText* CounterText() const { return _counterText.get(); }
 
   void PlayCounter();
   void ResetCounterText(const std::string& text);
@@ -48,7 +53,7 @@ class ItemInterrupter : public GameOverInterrupter {
  private:
   void HideCounter();
 
-  ICounterText* _counterText = nullptr;
+  engine::ComponentRef<engine::WorldText> _counterText;
   ItemControllerGroup* _itemControllerGroup = nullptr;
   std::optional<engine::CompletionSource<bool>> _taskCompletionSource;
   engine::SequenceHandle _counterSequence;

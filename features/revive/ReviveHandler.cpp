@@ -38,6 +38,8 @@ void ReviveHandler::Initialize(GameBoardObject& gameBoardObject, ScoreController
   _highScoreManager = highScoreManager;
 }
 
+UIPopup* ReviveHandler::ShownPopup() const { return _revivePopup.get(); }
+
 bool ReviveHandler::ShouldInterrupt() {
   if (!_revive) return false;
   if (_reviveCounter > 0) return false;

@@ -55,6 +55,9 @@ class ReviveHandler : public GameOverInterrupter,
   void Load(const Korvi::Save::SaveDict* saveData) override;
   void OnEnvironmentReset() override { _reviveCounter = 0; }
 
+  // The popup of the offer in progress, or null.
+  UIPopup* ShownPopup() const;
+
   // The popup's input for the current game (a bag from the pool).
   UIPropertiesPtr BuildPopupProperties() const;
 
