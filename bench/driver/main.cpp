@@ -2,9 +2,14 @@
 // seeded and deterministic, and reports throughput, frame times and memory.
 //
 //   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue] [--no-items]
+//              [--offers refuse|accept|off]
 //
 // The games use the items as a player might: now and then a reroll, or a rotation
 // followed by a tap that turns a shape (--no-items plays without them).
+// At game over the revive popup and the item offer come up when their conditions
+// hold; --offers refuse (the default) closes the popup and lets the countdown run
+// out, accept watches the simulated ad and uses the offered item, off leaves the
+// rescues out of the game.
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
 // removed at the end. --on-disk puts that fresh folder in the working directory
 // instead, so that the frame times include real disk writes; the report names the
@@ -25,6 +30,7 @@
 
 #include "bench/driver/AutoPlayer.h"
 #include "bench/driver/ItemPlayer.h"
+#include "bench/driver/RescuePlayer.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
@@ -52,6 +58,7 @@ struct Args {
   bool expectContinue = false;
   bool onDisk = false;
   bool items = true;
+  driver::Offers offers = driver::Offers::Refuse;
   int maxFramesPerGame = 200000;
 };
 
@@ -67,6 +74,7 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (k == "--expect-continue") a.expectContinue = true;
     else if (k == "--on-disk") a.onDisk = true;
     else if (k == "--no-items") a.items = false;
+    else if (k == "--offers" && (v = next()) && driver::ParseOffers(v, a.offers)) {}
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
@@ -124,16 +132,20 @@ int main(int argc, char** argv) {
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
   int placements = 0, gamesDone = 0, gamesFailed = 0, itemUses = 0;
+  int reviveOffers = 0, revives = 0, itemOffers = 0, itemSaves = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
   {
+    // Before the engine: the popups it destroys last point at its ads facade.
+    driver::RescuePlayer rescues(a.offers);
     engine::HeadlessBackend backend({a.data, a.seed});
     StartSeen start;
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
     zolt::NormalGameApp::Register(backend.engine());
     if (a.items)
       zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
+    rescues.SetUp(backend.engine());
     zolt::NormalGameApp::Start().Forget();
 
     auto step = [&] {
@@ -152,6 +164,7 @@ int main(int argc, char** argv) {
     const zolt::NormalGameScene::Parts p = zolt::NormalGameScene::Find(backend.engine())->parts();
     const zolt::ItemSceneExtension::Built items =
         zolt::ItemSceneExtension::Find(*backend.engine().GetScene(zolt::NormalGameScene::kSceneName));
+    rescues.Attach(*backend.engine().GetScene(zolt::NormalGameScene::kSceneName), items);
     int lastItemStep = -1;
     // Each game starts with a few items in stock, so that every game has some to use.
     auto stockItems = [&] {
@@ -163,6 +176,10 @@ int main(int argc, char** argv) {
     int framesThisGame = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
+      if (rescues.Play(backend, p, step)) {
+        ++framesThisGame;
+        continue;
+      }
       const Korvi::State* s = p.pipeline->CurrentState();
       if (s == &p.pipeline->WaitPlayerActionState()) {
         // At most one item per turn, on fixed steps of the game.
@@ -205,6 +222,8 @@ int main(int argc, char** argv) {
     playWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
     if (quitEarly) std::printf("stopped mid-game after %d placements (score %d)\n", placements,
                                p.score->CurrentScore().Value());
+    reviveOffers = rescues.reviveOffers, revives = rescues.revives;
+    itemOffers = rescues.itemOffers, itemSaves = rescues.itemSaves;
     backend.engine().NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
     zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
@@ -219,6 +238,8 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   std::printf("games %d, placements %d, item uses %d, mean score %.1f, frames %zu\n", gamesDone, placements,
               itemUses, gamesDone ? static_cast<double>(totalScore) / gamesDone : 0.0, frameMs.size());
+  std::printf("rescues: revive offered %d, revived %d; item offered %d, saved %d\n", reviveOffers, revives,
+              itemOffers, itemSaves);
   std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
               playWallMs);
   std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f; %zu frames over 4 ms\n", pct(0.5), pct(0.99),

@@ -21,6 +21,8 @@ void ItemInterrupter::SetSceneParts(engine::WorldText* counterText, ItemControll
 
 void ItemInterrupter::Awake() { HideCounter(); }
 
+engine::WorldText* ItemInterrupter::CounterText() const { return _counterText.get(); }
+
 void ItemInterrupter::OnDestroy() {
   _itemUsed.Dispose();
   _counterSequence.Kill();

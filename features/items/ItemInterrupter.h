@@ -41,7 +41,7 @@ class ItemInterrupter : public GameOverInterrupter {
   engine::Observable<engine::Unit> OnInterruptingDone() const { return _onInterruptingDone.AsObservable(); }
 
   bool OfferRunning() const { return _taskCompletionSource.has_value(); }
-  engine::WorldText* CounterText() const { return _counterText.get(); }
+  engine::WorldText* CounterText() const;
 
   void PlayCounter();
   void ResetCounterText(const std::string& text);
