@@ -15,11 +15,16 @@
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "features/items/ItemSceneExtension.h"
 #include "features/revive/RescueSceneExtension.h"
 #include "features/revive/ReviveHandler.h"
+#include "features/revive/RevivePopup.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/FakeAdsSystem.h"
@@ -81,6 +86,25 @@ TEST(ReviveShot, ThePopupStandsOverTheDimmedGame) {
     // Beside it the game is dimmed by the blocker.
     const uint8_t* edge = at(8, h / 2);
     EXPECT_LT(edge[0] + edge[1] + edge[2], 3 * 80);
+
+    // Refused: the item offer counts down over the board (a reroll in stock can save the game).
+    services.inventory->Obtain(services.items->Get("reroll"), 1, -1);
+    dynamic_cast<zolt::RevivePopup*>(rescues.revive->ShownPopup())->Refuse();
+    frames(80);
+    ASSERT_TRUE(rescues.counterText->gameObject().activeSelf());
+    EXPECT_EQ(rescues.counterText->text(), "2");
+    ASSERT_TRUE(backend.Capture(w, h, px));
+    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
+      backend.SaveScreenshot((std::filesystem::path(out) / "countdown.png").string());
+    // White strokes of the digit over the dark board, in a box around its middle.
+    const engine::Vec2 digit = p.camera->WorldToScreenPoint(rescues.counterText->transform().position()).xy();
+    int white = 0;
+    for (int dy = -60; dy <= 60; dy += 2)
+      for (int dx = -40; dx <= 40; dx += 2) {
+        const uint8_t* q = at(static_cast<int>(digit.x * 0.5f) + dx, h - static_cast<int>(digit.y * 0.5f) + dy);
+        if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++white;
+      }
+    EXPECT_GT(white, 20);
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
