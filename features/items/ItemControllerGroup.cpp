@@ -1,6 +1,9 @@
 #include "features/items/ItemControllerGroup.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/reactive/Combine.h"
 
 #include "features/items/ItemController.h"
 
@@ -17,18 +20,17 @@ void ItemControllerGroup::Initialize() {
   if (initialized_) return;
   initialized_ = true;
   // Each counter's change (forced ones too) recomputes the sum.
-  for (ItemController* c : _itemControllers)
-    subscriptions_.Add(c->CountUsedThisGame().Subscribe([this](int) { UpdateTotal(); }));
+  std::vector<engine::Observable<int>> counters;
+  for (ItemController* c : _itemControllers) counters.push_back(c->CountUsedThisGame().AsObservable());
+  subscriptions_.Add(engine::CombineLatest(std::move(counters)).Subscribe([this](const std::vector<int>& values) {
+    long long sum = 0;
+    for (int v : values) sum += v;
+    _totalItemCount.SetValue(static_cast<int>(std::min<long long>(sum, INT32_MAX)));
+  }));
   for (ItemController* c : _itemControllers) {
     c->Initialize(TotalItemCount());
     subscriptions_.Add(c->OnUse.Subscribe([this](UseItemInGameEvent::Type) { _onUseItem.OnNext(engine::Unit{}); }));
   }
-}
-
-void ItemControllerGroup::UpdateTotal() {
-  long long sum = 0;
-  for (ItemController* c : _itemControllers) sum += c->CountUsedThisGame().Value();
-  _totalItemCount.SetValue(static_cast<int>(std::min<long long>(sum, INT32_MAX)));
 }
 
 std::vector<ItemController*> ItemControllerGroup::GetItemControllersCanSaveGame() const {

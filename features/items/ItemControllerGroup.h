@@ -30,8 +30,6 @@ class ItemControllerGroup : public engine::Component {
   const std::vector<ItemController*>& ItemControllers() const { return _itemControllers; }
 
  private:
-  void UpdateTotal();
-
   engine::ReactiveProperty<int> _totalItemCount{0};
   engine::Subject<engine::Unit> _onUseItem;
   std::vector<ItemController*> _itemControllers;

@@ -5,6 +5,8 @@
 #include "core/scene/BoardPrefabs.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/tray/ShapeObject.h"
+#include "core/board/GameBoardObject.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -12,12 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "features/items/ForceRotator.h"
 #include "features/items/ItemControllerGroup.h"
 #include "features/items/ItemEventGenerator.h"
 #include "features/items/RerollController.h"
 #include "features/items/RotationItemController.h"
 #include "features/items/ShapeRotationIndicator.h"
 #include "features/ui/InGameCurrencyUI.h"
+#include "features/ui/InGameUIParticle.h"
 #include "features/ui/ItemButton.h"
 #include "features/ui/ItemIcons.h"
 #include "framework/economy/currency/CurrencyAssets.h"
@@ -131,6 +136,33 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   }
   // Before a saved game is loaded, so that the counters' records restore T.
   context.playLoader->AddSetup([&group](GameEnvironment&) { group.Initialize(); });
+
+  // Every tray shape leans while dragged (pooled objects keep theirs).
+  ShapeObjectPanel* tray = context.tray;
+  const engine::Camera* camera = context.camera;
+  auto lean = [tray, camera] {
+    for (ShapeObject* s : tray->ShapeObjectsLoaded())
+      if (s && !s->gameObject().GetComponent<ForceRotator>()) s->gameObject().AddComponent<ForceRotator>(*s, camera);
+  };
+  tray->OnNewShapesLoaded().Subscribe([lean](engine::Unit) { lean(); }).AddTo(group);
+  context.playLoader->AddSetup({}, [lean](GameEnvironment&) { lean(); });
+
+  // Bursts over the board: level-ups now; confetti once the result screens raise their notices.
+  GameObject& fx = context.root->AddChild("InGameUIParticle");
+  if (context.board) fx.transform().SetPosition(context.board->transform().position());
+  auto burst = [&fx](const char* name, Color color, int count) {
+    auto& ps = fx.AddChild(name).AddComponent<engine::ParticleSystem>();
+    ps.startColor = color;
+    ps.burstCount = count;
+    ps.startSpeedMin = 3;
+    ps.startSpeedMax = 8;
+    return &ps;
+  };
+  InGameUIParticle::Parts fxParts;
+  fxParts.gameOverParticle = burst("GameOverConfetti", Color(1.0f, 0.55f, 0.75f), 60);
+  fxParts.levelUpParticle = burst("LevelUp", Color(1.0f, 0.85f, 0.3f), 40);
+  fxParts.missionCompleteParticle = burst("MissionConfetti", Color(0.5f, 0.85f, 1.0f), 60);
+  fx.AddComponent<InGameUIParticle>(fxParts);
 
   if (!context.hud) return;
   GameObject& hud = context.hud->AddChild(kHudObject);

@@ -1,7 +1,7 @@
 #include "features/ui/InGameCurrencyUI.h"
 
 #include "core/events/EventBroadcaster.h"
-#include "engine/reactive/Observable.h"
+#include "engine/reactive/TimeOperators.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/ui/counters/CounterText.h"
 
@@ -17,10 +17,8 @@ InGameCurrencyUI::~InGameCurrencyUI() {
 
 void InGameCurrencyUI::Start() {
   Sync();
-  // Each notice restarts the wait; the sync comes once the notices stop.
-  resync_ = _counterUpdated.Subscribe([this](engine::Unit) {
-    quiet_ = engine::Observable<>::Timer(kResyncSeconds).Subscribe([this](int64_t) { Sync(); });
-  });
+  // Once the notices stop for a while, back to the true balance.
+  resync_ = _counterUpdated.Throttle(kResyncSeconds).Subscribe([this](engine::Unit) { Sync(); });
 }
 
 void InGameCurrencyUI::OnEnable() {
@@ -37,7 +35,6 @@ void InGameCurrencyUI::OnDisable() {
 
 void InGameCurrencyUI::OnDestroy() {
   resync_.Dispose();
-  quiet_.Dispose();
 }
 
 void InGameCurrencyUI::OnUseItemInGame(const UseItemInGameEvent&) { Sync(); }

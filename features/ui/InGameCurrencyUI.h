@@ -43,7 +43,6 @@ class InGameCurrencyUI : public engine::Component {
   Korvi::Currency::CurrencyManager* _currencyManager;
   engine::Subject<engine::Unit> _counterUpdated;
   engine::Subscription resync_;
-  engine::Subscription quiet_;  // the pending sync after the last notice
   bool subscribed_ = false;
 };
 

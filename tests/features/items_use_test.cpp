@@ -9,6 +9,7 @@
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "engine/core/Log.h"
+#include "features/items/ForceRotator.h"
 #include "features/items/ItemControllerGroup.h"
 #include "features/items/RerollController.h"
 #include "features/items/RotationItemController.h"
@@ -193,6 +194,28 @@ TEST_F(Items, AContinuedGameKeepsItsPurchasesAndARestartClearsThem) {
   p.loader->RestartFromPause().Forget();
   ASSERT_TRUE(backend_->RunUntil([&] { return items.group->TotalItemCount().Value() == 0; }, 600));
   EXPECT_EQ(items.rotation->Cost().Value(), 400);
+}
+
+TEST_F(Items, ADraggedShapeLeansAgainstItsMoveAndStandsStraightWhenLetGo) {
+  OpenWithItems(true);
+  ASSERT_TRUE(RunUntilWaiting());
+  zolt::ShapeObject& shape = *p.tray->ShapeObjectsLoaded()[1];
+  auto* lean = shape.gameObject().GetComponent<zolt::ForceRotator>();
+  ASSERT_NE(lean, nullptr);
+  const engine::Vec2 at = driver::Screen(p, shape.transform().position());
+  backend_->PointerDown(at);
+  Step();
+  for (int i = 1; i <= 10; ++i) {  // to the right and up
+    backend_->PointerMove(at + engine::Vec2{30.0f * i, 20.0f * i});
+    Step();
+  }
+  EXPECT_LT(lean->CurrentRotation().y, 0);  // against the move to the right
+  EXPECT_GT(std::abs(lean->CurrentRotation().x), 0);
+  EXPECT_LE(std::abs(lean->CurrentRotation().y), 50);
+  backend_->PointerUp();
+  Frames(3);
+  EXPECT_EQ(lean->CurrentRotation().x, 0);
+  EXPECT_EQ(lean->CurrentRotation().y, 0);
 }
 
 }  // namespace
