@@ -10,6 +10,8 @@
 #include "core/records/RemoteConfigFetcher.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/LocalizedText.h"
+#include "features/ui/ItemButton.h"
+#include "framework/ui/widgets/ImageEmphasizer.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "tests/features/rescue_support.h"
 
@@ -160,8 +162,14 @@ TEST_F(Revive, AGameOverRunsTheReviveThenTheItemCountdownThenEndsTheGame) {
   ASSERT_TRUE(RunUntilWaiting());
   p.pipeline->ForceGameOver();
   Refuse();
+  // The offer points at the reroll: its button is emphasised until the offer ends.
+  auto* emphasis = items.rerollButton->gameObject().GetComponentInChildren<ImageEmphasizer>(true);
+  ASSERT_NE(emphasis, nullptr);
+  ASSERT_TRUE(backend_->RunUntil([&] { return CounterShown(); }, 60));
+  EXPECT_TRUE(emphasis->enabled());
   std::vector<std::string> watched;
   Watch(4, watched);
+  EXPECT_FALSE(emphasis->enabled());
   EXPECT_EQ(watched, (std::vector<std::string>{"count 3", "count 2", "count 1", "game over"}));
   EXPECT_FALSE(CounterShown());
   EXPECT_EQ(seen.revives, 0);
