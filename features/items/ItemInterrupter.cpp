@@ -42,14 +42,15 @@ engine::Task<bool> ItemInterrupter::Interrupt() {
   co_await engine::BindTo(LifetimeToken());
   // Only asked after ShouldInterrupt answered true; nothing to offer otherwise.
   if (!_itemControllerGroup || _itemControllersCanSaveGame.empty()) co_return false;
-  engine::CompletionSource<bool> offer;
-  _taskCompletionSource = offer;
+  // Only the member holds the offer: when the scene goes mid-offer, its end
+  // releases this frame instead of the two keeping each other alive.
+  _taskCompletionSource.emplace();
   // Any item of the game saves it, not only the one pointed at.
-  _itemUsed = _itemControllerGroup->OnUseItem().First().Subscribe([offer]() mutable { offer.TrySetResult(true); });
+  _itemUsed = _itemControllerGroup->OnUseItem().First().Subscribe([this] { CompleteOffer(true); });
   _onInterrupt.OnNext(InterruptPayload{_itemControllersCanSaveGame.front()});
   PlayCounter();
 
-  const bool result = co_await offer.AsTask();
+  const bool result = co_await *_taskCompletionSource;
   // Cut short by an item: the rest of the count must not run (its end would answer again).
   if (!_counterEnded) _counterSequence.Complete();
   HideCounter();
@@ -57,6 +58,13 @@ engine::Task<bool> ItemInterrupter::Interrupt() {
   if (!result) _itemUsed.Dispose();
   _taskCompletionSource.reset();
   co_return result;
+}
+
+void ItemInterrupter::CompleteOffer(bool saved) {
+  if (!_taskCompletionSource) return;
+  // A copy: completing resumes the offer, which clears the member at once.
+  engine::CompletionSource<bool> offer = *_taskCompletionSource;
+  offer.TrySetResult(saved);
 }
 
 void ItemInterrupter::PlayCounter() {
@@ -83,11 +91,7 @@ void ItemInterrupter::PlayCounter() {
       } else {
         ResetCounterText("");
         _counterEnded = true;
-        // A copy: completing resumes the offer, which clears the member at once.
-        if (_taskCompletionSource) {
-          engine::CompletionSource<bool> offer = *_taskCompletionSource;
-          offer.TrySetResult(false);
-        }
+        CompleteOffer(false);
       }
     });
   }

@@ -52,6 +52,7 @@ class ItemInterrupter : public GameOverInterrupter {
 
  private:
   void HideCounter();
+  void CompleteOffer(bool saved);
 
   engine::ComponentRef<engine::WorldText> _counterText;
   ItemControllerGroup* _itemControllerGroup = nullptr;

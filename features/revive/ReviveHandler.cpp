@@ -85,8 +85,9 @@ UIPropertiesPtr ReviveHandler::BuildPopupProperties() const {
 
 engine::Task<bool> ReviveHandler::Interrupt() {
   co_await engine::BindTo(LifetimeToken());
+  // Only the member holds the source: when the scene goes while the popup is open,
+  // its end releases this frame instead of the two keeping each other alive.
   _waitingPopup = engine::CompletionSource<bool>();
-  engine::CompletionSource<bool> waiting = _waitingPopup;
   UIFrame* frame = _uiFrame.get();
   UIPopup* popup = frame ? frame->ShowPopup(RevivePopup::kId, BuildPopupProperties()) : nullptr;
   if (!popup) {
@@ -95,10 +96,11 @@ engine::Task<bool> ReviveHandler::Interrupt() {
     co_return false;
   }
   _revivePopup.Reset(popup);
-  engine::Subscription closed = popup->OnClose.Subscribe([waiting, popup]() mutable {
+  engine::Subscription closed = popup->OnClose.Subscribe([this, popup] {
+    engine::CompletionSource<bool> waiting = _waitingPopup;
     waiting.TrySetResult(popup->Result()->Get<std::string>(RevivePopup::kResult) == "true");
   });
-  const bool revive = co_await waiting.AsTask();
+  const bool revive = co_await _waitingPopup;
   closed.Dispose();
   _revivePopup.Reset();
   if (!revive) co_return false;

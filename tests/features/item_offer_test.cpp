@@ -114,4 +114,13 @@ TEST_F(ItemOffer, TimesOutAfterThreeSecondsAndALaterUseChangesNothing) {
   EXPECT_EQ(done, 2);
 }
 
+TEST_F(ItemOffer, AnOfferWhoseSceneGoesEndsCanceledRatherThanWaitingForEver) {
+  inventory_.Obtain(rerollItem_, 1, -1);
+  auto run = Start();
+  Run(0.5f);
+  backend_->engine().Destroy(offer->gameObject());
+  backend_->Step();
+  EXPECT_TRUE(run.IsCanceled());
+}
+
 }  // namespace

@@ -239,4 +239,13 @@ TEST_F(Revive, ThePopupAnswersAgainAfterARestartInTheSameScene) {
   }
 }
 
+TEST_F(Revive, AnOfferWhosePopupIsLeftOpenEndsCanceledWhenTheGameSceneGoes) {
+  OpenWithRescues(true);
+  auto offer = rescues.revive->Interrupt();
+  ASSERT_TRUE(backend_->RunUntil([&] { return Popup() != nullptr; }, 60));
+  auto unload = engine().UnloadSceneAsync(zolt::NormalGameScene::kSceneName);
+  ASSERT_TRUE(backend_->RunUntil([&] { return unload.IsDone(); }, 60));
+  EXPECT_TRUE(offer.IsCanceled());
+}
+
 }  // namespace
