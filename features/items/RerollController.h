@@ -7,6 +7,7 @@ namespace zolt {
 
 class FactoryCondition;
 class ShapeFactory;
+class ShapePlaceChecker;
 class ShapeObjectPanel;
 
 // Throws the tray away and deals a new set in which every shape fits somewhere on
@@ -28,9 +29,12 @@ class RerollController : public ItemController {
   void Use() override;
 
  private:
+  bool SomeShapeFits() const;
+
   std::shared_ptr<FactoryCondition> _allSafeCondition;
   ShapeObjectPanel* _shapeObjectPanel = nullptr;
   ShapeFactory* _shapeFactory = nullptr;
+  ShapePlaceChecker* _shapePlaceChecker = nullptr;
 };
 
 }  // namespace zolt

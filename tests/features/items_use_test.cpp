@@ -73,7 +73,7 @@ TEST_F(Items, ARerollDealsASetThatFitsAndEndsTheWait) {
   EXPECT_TRUE(RunUntilWaiting());
 }
 
-TEST_F(Items, ARerollWhereNothingFitsGivesUpAfterItsRetriesAndStillDeals) {
+TEST_F(Items, ARerollWhereNothingFitsDealsAtOnceAndSaysSo) {
   OpenWithItems(true);
   ASSERT_TRUE(RunUntilWaiting());
   SetBoard(std::vector<std::string>(10, "##########"));
@@ -82,13 +82,35 @@ TEST_F(Items, ARerollWhereNothingFitsGivesUpAfterItsRetriesAndStillDeals) {
   const size_t conditions = p.environment->Get<zolt::ShapeFactory>().conditions.size();
   engine::LogCapture log;
 
-  items.reroll->TryUseItem();  // returns: the draws are bounded
+  items.reroll->TryUseItem();  // returns at once: no retries for a condition that cannot hold
 
-  EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "No set passed the conditions in 64 tries"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "RerollController :: No shape fits the board. Dealing without the fit condition."));
+  // At most the rule's own one deal gives up on its conditions, not one per retry.
+  int gaveUp = 0;
+  for (const engine::LogEntry& e : log.Entries()) gaveUp += e.text.find("No set passed the conditions") != std::string::npos;
+  EXPECT_LE(gaveUp, 1);
   EXPECT_EQ(p.tray->RoundOfSet(), round + 1);
   for (zolt::ShapeObject* s : p.tray->ShapeObjectsLoaded()) EXPECT_NE(s, nullptr);
   EXPECT_EQ(p.environment->Get<zolt::ShapeFactory>().conditions.size(), conditions);
   Frames(120);  // the turn runs on without hanging
+}
+
+TEST_F(Items, ARerollWhereOnlySomeShapesFitEndsWithTheRulesBoundedRetries) {
+  OpenWithItems(true);
+  ASSERT_TRUE(RunUntilWaiting());
+  // One open cell: a single block fits, no three-shape set of larger ones will.
+  std::vector<std::string> rows(10, "##########");
+  rows[4] = "####.#####";
+  SetBoard(rows);
+  GiveStock("reroll", 1);
+  const int round = p.tray->RoundOfSet();
+  const size_t conditions = p.environment->Get<zolt::ShapeFactory>().conditions.size();
+  items.reroll->TryUseItem();  // returns: every draw loop is bounded
+  EXPECT_EQ(p.tray->RoundOfSet(), round + 1);
+  for (zolt::ShapeObject* s : p.tray->ShapeObjectsLoaded()) EXPECT_NE(s, nullptr);
+  EXPECT_EQ(p.environment->Get<zolt::ShapeFactory>().conditions.size(), conditions);
+  Frames(120);
 }
 
 TEST_F(Items, RotationModeTurnsTappedShapesForFreeUntilTheyArePlaced) {
