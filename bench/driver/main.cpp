@@ -4,9 +4,14 @@
 //
 //   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
 //               [--mode normal|number|timer] [--template N] [--think-ms MS] [--no-items]
+//               [--offers refuse|accept|off]
 //
 // The games use the items as a player might: now and then a reroll, or a rotation
 // followed by a tap that turns a shape (--no-items plays without them).
+// At game over the revive popup and the item offer come up when their conditions
+// hold; --offers refuse (the default) closes the popup and lets the countdown run
+// out, accept watches the simulated ad and uses the offered item, off leaves the
+// rescues out of the game.
 // The data folder defaults to a fresh one under /dev/shm (else the temp folder),
 // removed at the end. --on-disk puts that fresh folder in the working directory
 // instead, so that the frame times include real disk writes; the report names the
@@ -32,6 +37,7 @@
 #include "bench/driver/ItemPlayer.h"
 #include "bench/driver/PayloadCheck.h"
 #include "core/environment/GameEnvironment.h"
+#include "bench/driver/RescuePlayer.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
@@ -67,6 +73,7 @@ struct Args {
   bool expectContinue = false;
   bool onDisk = false;
   bool items = true;
+  driver::Offers offers = driver::Offers::Refuse;
   int maxFramesPerGame = 200000;
   zolt::GameMode mode = zolt::GameMode::Normal;
   std::optional<int> templateIndex;
@@ -96,6 +103,7 @@ bool Parse(int argc, char** argv, Args& a) {
     } else if (k == "--template" && (v = next())) a.templateIndex = std::atoi(v);
     else if (k == "--think-ms" && (v = next())) a.thinkMs = std::atoi(v);
     else if (k == "--no-items") a.items = false;
+    else if (k == "--offers" && (v = next()) && driver::ParseOffers(v, a.offers)) {}
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
       return false;
@@ -159,10 +167,13 @@ int main(int argc, char** argv) {
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
   int placements = 0, gamesDone = 0, gamesFailed = 0, payloadFaults = 0, cleared = 0, timedOut = 0, itemUses = 0;
+  int reviveOffers = 0, revives = 0, itemOffers = 0, itemSaves = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
   {
+    // Before the engine: the popups it destroys last point at its ads facade.
+    driver::RescuePlayer rescues(a.offers);
     engine::HeadlessBackend backend({a.data, a.seed});
     StartSeen start;
     OverSeen over;
@@ -172,6 +183,7 @@ int main(int argc, char** argv) {
     if (a.items)
       zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
+    rescues.SetUp(backend.engine());
     zolt::NormalGameApp::Start(a.mode, a.templateIndex).Forget();
 
     auto step = [&] {
@@ -208,6 +220,7 @@ int main(int argc, char** argv) {
       ++seen.placements;
     });
     const zolt::ItemSceneExtension::Built items = zolt::ItemSceneExtension::Find(*p.environment->gameObject().scene());
+    rescues.Attach(*p.environment->gameObject().scene(), items);
     int lastItemStep = -1;
     // Each game starts with a few items in stock, so that every game has some to use.
     auto stockItems = [&] {
@@ -219,6 +232,10 @@ int main(int argc, char** argv) {
     int framesThisGame = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
+      if (rescues.Play(backend, p, step)) {
+        ++framesThisGame;
+        continue;
+      }
       const Korvi::State* s = p.pipeline->CurrentState();
       if (s == &p.pipeline->WaitPlayerActionState() && !p.hud->GameOverShown()) {
         // At most one item per turn, on fixed steps of the game.
@@ -279,6 +296,8 @@ int main(int argc, char** argv) {
     playWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
     if (quitEarly) std::printf("stopped mid-game after %d placements (score %d)\n", placements,
                                p.score->CurrentScore().Value());
+    reviveOffers = rescues.reviveOffers, revives = rescues.revives;
+    itemOffers = rescues.itemOffers, itemSaves = rescues.itemSaves;
     backend.engine().NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
     zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
@@ -298,6 +317,8 @@ int main(int argc, char** argv) {
   if (a.mode == zolt::GameMode::Number) std::printf(", targets reached %d", cleared);
   if (a.mode == zolt::GameMode::Timer) std::printf(", ended by the countdown %d", timedOut);
   std::printf("\n");
+  std::printf("rescues: revive offered %d, revived %d; item offered %d, saved %d\n", reviveOffers, revives,
+              itemOffers, itemSaves);
   std::printf("placements/s %.1f (wall %.0f ms)\n", playWallMs > 0 ? placements * 1000.0 / playWallMs : 0.0,
               playWallMs);
   std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f; %zu frames over 4 ms\n", pct(0.5), pct(0.99),
