@@ -1,5 +1,7 @@
 #include "features/items/ItemSceneExtension.h"
 
+#include <memory>
+
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GamePlayLoader.h"
 #include "core/scene/BoardPrefabs.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/items/ItemUseCounts.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "features/items/ForceRotator.h"
 #include "features/items/ItemControllerGroup.h"
@@ -135,7 +138,11 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
     c->gameObject().AddComponent<ItemEventGenerator>(ep);
   }
   // Before a saved game is loaded, so that the counters' records restore T.
-  context.playLoader->AddSetup([&group](GameEnvironment&) { group.Initialize(); });
+  auto counts = std::make_shared<ItemUseCounts>(reroll, rotation);
+  context.playLoader->AddSetup([&group, counts](GameEnvironment& env) {
+    group.Initialize();
+    env.Register<IItemUseCountSource>(*counts);
+  });
 
   // Every tray shape leans while dragged (pooled objects keep theirs).
   ShapeObjectPanel* tray = context.tray;

@@ -4,6 +4,7 @@
 #include "core/environment/GameEnvironment.h"
 #include "core/events/EconomyEvents.h"
 #include "core/gameflow/GameLoader.h"
+#include "core/gameflow/GameResultSources.h"
 #include "core/records/PlayCounter.h"
 #include "core/shapes/ShapeFactory.h"
 #include "core/tray/ShapeObject.h"
@@ -215,6 +216,11 @@ TEST_F(Items, AContinuedGameKeepsItsPurchasesAndARestartClearsThem) {
   EXPECT_EQ(items.rotation->CountUsedThisGame().Value(), 1);
   EXPECT_EQ(items.group->TotalItemCount().Value(), 2);
   EXPECT_EQ(items.reroll->Cost().Value(), 1600);
+  // The game's result reads the same counts.
+  const zolt::IItemUseCountSource* counts = zolt::GameResultSources::Items(p.environment);
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(counts->RerollCountUsedThisGame(), 1);
+  EXPECT_EQ(counts->RotationCountUsedThisGame(), 1);
 
   ASSERT_TRUE(RunUntilWaiting());
   p.loader->RestartFromPause().Forget();
