@@ -23,10 +23,15 @@ void GameOverTimer::Initialize(InGameLevelController& levelController, ShapeObje
   _timerLevel = 0;
   SetTimerValue();
   _timeout = true;
-  startPlay_ = GameLoader::OnStartPlay().Subscribe([this] { _timeout = false; });
+  startPlay_ = GameLoader::OnStartPlay().Subscribe([this] {
+    _timeout = false;
+    gameOver_ = false;
+  });
   if (GameEnvironment* env = GameEnvironment::Get(*this)) env->Register(*this);
   if (!subscribed_) {
     EventBroadcaster::Subscribe<GameOverEvent>(this, &GameOverTimer::OnGameOver);
+    EventBroadcaster::Subscribe<ReviveEvent>(this, &GameOverTimer::OnRevive);
+    EventBroadcaster::Subscribe<PlayerActInGame>(this, &GameOverTimer::OnPlayerAct);
     subscribed_ = true;
   }
 }
@@ -45,6 +50,17 @@ void GameOverTimer::IncreaseTimerLevel() {
   SetTimerValue();
 }
 
+void GameOverTimer::OnPlayerAct(const PlayerActInGame& e) {
+  if (e.type == PlayerActInGame::Type::UseItem) ResumeAfterRescue();
+}
+
+void GameOverTimer::ResumeAfterRescue() {
+  if (!_timeout || gameOver_) return;
+  // A game saved from its timeout plays on with a fresh limit for the set in hand.
+  SetTimerValue();
+  _timeout = false;
+}
+
 void GameOverTimer::Update() {
   if (_timeout) return;
   _timer -= engine::Time::deltaTime();
@@ -59,6 +75,8 @@ void GameOverTimer::OnDestroy() {
   startPlay_.Dispose();
   if (!subscribed_) return;
   EventBroadcaster::Unsubscribe<GameOverEvent>(this, &GameOverTimer::OnGameOver);
+  EventBroadcaster::Unsubscribe<ReviveEvent>(this, &GameOverTimer::OnRevive);
+  EventBroadcaster::Unsubscribe<PlayerActInGame>(this, &GameOverTimer::OnPlayerAct);
   subscribed_ = false;
 }
 

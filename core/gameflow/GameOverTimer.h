@@ -7,6 +7,8 @@
 namespace zolt {
 
 class GameOverEvent;
+class PlayerActInGame;
+class ReviveEvent;
 class IGamePlayPipeline;
 class InGameLevelController;
 class ShapeObjectPanel;
@@ -38,7 +40,14 @@ class GameOverTimer : public engine::Component, public IResetWithEnvironment {
 
  private:
   void SetTimerValue();
-  void OnGameOver(const GameOverEvent&) { _timeout = true; }
+  void OnGameOver(const GameOverEvent&) {
+    _timeout = true;
+    gameOver_ = true;
+  }
+  // A rescue (the revive, or an item used in the game-over offer) after a timeout.
+  void OnRevive(const ReviveEvent&) { ResumeAfterRescue(); }
+  void OnPlayerAct(const PlayerActInGame& e);
+  void ResumeAfterRescue();
 
   InGameLevelController* _inGameLevelController = nullptr;
   IGamePlayPipeline* _gamePlayPipeline = nullptr;
@@ -46,6 +55,7 @@ class GameOverTimer : public engine::Component, public IResetWithEnvironment {
   int _timerLevel = 0;
   float _timer = kMaxSeconds;
   bool _timeout = true;
+  bool gameOver_ = false;
   bool subscribed_ = false;
   engine::Subscription newShapes_;
   engine::Subscription startPlay_;

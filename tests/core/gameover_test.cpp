@@ -366,6 +366,24 @@ TEST_F(GameOverFixture, TheTimerLimitShrinksPerSetAndARestartGivesTheFullTimeBac
   EXPECT_GT(timer.Timer(), 9.0f);
 }
 
+TEST_F(GameOverFixture, ATimerGameSavedFromItsTimeoutCountsDownAgain) {
+  Boot();
+  OpenMode(GameMode::Timer);
+  ASSERT_TRUE(RunUntilWaiting());
+  zolt::GameOverTimer& timer = *zolt::TimerGameScene::Find(engine())->parts().gameOverTimer;
+  ASSERT_TRUE(backend_->RunUntil([&] { return !timer.Running(); }, 2000));
+  // The rescue comes before the game's end: the countdown runs on from a full limit.
+  zolt::EventBroadcaster::Broadcast(zolt::ReviveEvent{});
+  EXPECT_TRUE(timer.Running());
+  EXPECT_NEAR(timer.Timer(), 9.9f, 1e-4f);
+  // After the game ended, neither a revive nor an item use starts it again.
+  EndGame();
+  EXPECT_FALSE(timer.Running());
+  zolt::EventBroadcaster::Broadcast(zolt::ReviveEvent{});
+  zolt::EventBroadcaster::Broadcast(zolt::PlayerActInGame(zolt::PlayerActInGame::Type::UseItem));
+  EXPECT_FALSE(timer.Running());
+}
+
 }  // namespace
 
 namespace {
