@@ -178,7 +178,8 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   MakeButton(hud, "RerollButton", -200, reroll, equipment);
   MakeButton(hud, "RotationButton", 200, rotation, equipment);
 
-  GameObject& counter = Box(hud, "CoinCounter", {0, 1}, {420, 110}, {250, -140});
+  // Top right, clear of the best score and the level bar.
+  GameObject& counter = Box(hud, "CoinCounter", {1, 1}, {360, 110}, {-200, -80});
   GameObject& coinIcon = Box(counter, "Coin", {0, 0.5f}, {90, 90}, {45, 0});
   coinIcon.AddComponent<engine::Image>().SetSprite(ItemIcons::Coin());
   GameObject& number = Box(counter, "Number", {0, 0.5f}, {300, 110}, {250, 0});
