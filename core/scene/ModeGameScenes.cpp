@@ -20,18 +20,6 @@ namespace zolt {
 
 namespace {
 
-template <typename SceneParts>
-void FillCommonSceneParts(SceneParts& over, const PlaySceneBuilder& b) {
-  over.inGameQuitController = &InGameQuitController::Instance();
-  if (b.services) {
-    over.currencyManager = &b.services->currencies->Manager();
-    over.coin = b.services->currencies->Find("coin");
-    over.rankManager = b.services->rank.get();
-  }
-  over.stepCounter = b.parts.stepCounter;
-  over.comboCounter = b.parts.combo;
-}
-
 template <typename S>
 S* FindIn(engine::Engine& engine, const char* name) {
   engine::Scene* scene = engine.GetScene(name);
@@ -50,7 +38,7 @@ void NumberGameScene::Build(engine::Scene& scene) {
   PlaySceneBuilder b(scene, hud);
   Parts p;
   NumberGameOverHandler::SceneParts over;
-  FillCommonSceneParts(over, b);
+  b.FillHandlerParts(over);
   p.gameOverHandler = &b.flow->AddComponent<NumberGameOverHandler>(over);
   // After the line remover, so that the last placement's lines are cleared first.
   p.targetCheck = &b.steps->AddChild("TargetScoreComparer").AddComponent<TargetScoreComparer>();
@@ -76,7 +64,7 @@ void TimerGameScene::Build(engine::Scene& scene) {
   PlaySceneBuilder b(scene, hud);
   Parts p;
   NormalGameOverHandler::SceneParts over;
-  FillCommonSceneParts(over, b);
+  b.FillHandlerParts(over);
   over.hasReviveHandler = false;
   b.parts.gameOverHandler = &b.flow->AddComponent<NormalGameOverHandler>(over);
   p.gameOverTimer = &b.flow->AddComponent<GameOverTimer>();

@@ -32,8 +32,10 @@ namespace zolt {
 
 PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::Options& hud) {
   if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
-  const Equipment* equipment = hud.equipment ? hud.equipment : BoardPrefabs::DefaultEquipment();
   services = NormalGameServices::Current();
+  const Equipment* equipment = hud.equipment                           ? hud.equipment
+                               : services && services->equipment ? services->equipment
+                                                                 : BoardPrefabs::DefaultEquipment();
   engine::Tween::SetCapacity(1000, 200);
 
   root = &scene.CreateObject("Game");
