@@ -3,7 +3,28 @@
 #include "engine/reactive/Event.h"
 #include "engine/scene/Component.h"
 
+namespace Korvi::Currency {
+class ICurrencyManager;
+class ICurrencyType;
+}  // namespace Korvi::Currency
+
 namespace zolt {
+
+class ComboCounter;
+class InGameQuitController;
+class RankManager;
+class StepCounter;
+
+// What a mode's game-over handler takes from its scene and the app; any may be null
+// (that part is then skipped).
+struct GameOverSceneParts {
+  InGameQuitController* inGameQuitController = nullptr;
+  Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
+  const Korvi::Currency::ICurrencyType* coin = nullptr;
+  RankManager* rankManager = nullptr;
+  StepCounter* stepCounter = nullptr;
+  ComboCounter* comboCounter = nullptr;
+};
 
 // The mode's game-over component: settles a game that ended (Handle) or that the
 // player abandoned by restarting it from the pause menu (HandleRestartOver).

@@ -30,14 +30,7 @@ class NormalGameOverHandler : public GameOverHandler {
   static constexpr int kPlayActionId = 10001;
   static constexpr int kDoubleCoinActionId = 40001;
 
-  // Set with the scene; any may be null (that part is then skipped).
-  struct SceneParts {
-    InGameQuitController* inGameQuitController = nullptr;
-    Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
-    const Korvi::Currency::ICurrencyType* coin = nullptr;
-    RankManager* rankManager = nullptr;
-    StepCounter* stepCounter = nullptr;
-    ComboCounter* comboCounter = nullptr;
+  struct SceneParts : GameOverSceneParts {
     // The Timer mode has no revive: its record says false even if one is registered.
     bool hasReviveHandler = true;
   };

@@ -29,15 +29,7 @@ class NumberGameOverHandler : public GameOverHandler {
   static constexpr int kClear = 100;
   static constexpr int kFailed = 0;
 
-  // Set with the scene; any may be null (that part is then skipped).
-  struct SceneParts {
-    InGameQuitController* inGameQuitController = nullptr;
-    Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
-    const Korvi::Currency::ICurrencyType* coin = nullptr;
-    RankManager* rankManager = nullptr;
-    StepCounter* stepCounter = nullptr;
-    ComboCounter* comboCounter = nullptr;
-  };
+  using SceneParts = GameOverSceneParts;
   explicit NumberGameOverHandler(SceneParts parts) : scene_(parts) {}
 
   // Keeps the references and registers the handler under GameOverHandler.

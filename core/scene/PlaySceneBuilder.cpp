@@ -7,12 +7,14 @@
 #include "core/gameflow/GameOverSequencePlayer.h"
 #include "core/gameflow/GameSaver.h"
 #include "core/gameflow/GameStarter.h"
+#include "core/gameflow/InGameQuitController.h"
 #include "core/modes/BlockRemover.h"
 #include "core/modes/NormalGamePlayPipeline.h"
 #include "core/modes/PlayTimer.h"
 #include "core/modes/StepCounter.h"
 #include "core/modes/StepProcessorGroup.h"
 #include "core/placing/ShapePlacingHandler.h"
+#include "core/records/RankManager.h"
 #include "core/scene/BoardPrefabs.h"
 #include "core/scene/GameSceneExtension.h"
 #include "core/scene/NormalGameHud.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/economy/currency/CurrencyAssets.h"
 
 namespace zolt {
 
@@ -112,6 +115,17 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
   effectsRect.SetAnchors({0, 0}, {1, 1});
   effectsRect.SetSizeDelta({0, 0});
   effectPlayer = &effectsGo.AddComponent<InGameEffectPlayer>();
+}
+
+void PlaySceneBuilder::FillHandlerParts(GameOverSceneParts& over) const {
+  over.inGameQuitController = &InGameQuitController::Instance();
+  if (services) {
+    over.currencyManager = &services->currencies->Manager();
+    over.coin = services->currencies->Find("coin");
+    over.rankManager = services->rank.get();
+  }
+  over.stepCounter = parts.stepCounter;
+  over.comboCounter = parts.combo;
 }
 
 void PlaySceneBuilder::Extend(GameMode mode, GamePlayLoader& playLoader) {

@@ -1,10 +1,7 @@
 #pragma once
 #include "core/events/GameMode.h"
-#include "core/gameflow/InGameQuitController.h"
+#include "core/gameflow/GameOverHandler.h"
 #include "core/gameflow/NormalGamePlayLoader.h"
-#include "core/records/RankManager.h"
-#include "core/scene/NormalGameServices.h"
-#include "framework/economy/currency/CurrencyAssets.h"
 #include "core/scene/GameHudDisplays.h"
 #include "core/scene/NormalGameScene.h"
 
@@ -38,23 +35,10 @@ struct PlaySceneBuilder {
   PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::Options& hud);
 
   // The parts every mode's game-over handler takes from the scene and the services.
-  template <typename SceneParts>
-  void FillHandlerParts(SceneParts& over) const;
+  void FillHandlerParts(GameOverSceneParts& over) const;
 
   // Lets the layers above the core add their parts, once the mode's loader exists.
   void Extend(GameMode mode, GamePlayLoader& playLoader);
 };
-
-template <typename SceneParts>
-void PlaySceneBuilder::FillHandlerParts(SceneParts& over) const {
-  over.inGameQuitController = &InGameQuitController::Instance();
-  if (services) {
-    over.currencyManager = &services->currencies->Manager();
-    over.coin = services->currencies->Find("coin");
-    over.rankManager = services->rank.get();
-  }
-  over.stepCounter = parts.stepCounter;
-  over.comboCounter = parts.combo;
-}
 
 }  // namespace zolt
