@@ -25,29 +25,17 @@ NumberGamePlayLoader::NumberGamePlayLoader(Parts parts) : p_(parts) {}
 NumberGamePlayLoader::~NumberGamePlayLoader() = default;
 
 void NumberGamePlayLoader::SetupBeforeLoad() {
-  GameEnvironment* env = GameEnvironment::Get(*this);
-  if (!env) throw std::logic_error("NumberGamePlayLoader :: no GameEnvironment above the loader");
   if (!p_.numberGameOverHandler) throw std::logic_error("NumberGamePlayLoader :: no game-over handler");
-  levelController_ = std::make_unique<InGameLevelController>();
-  env->Register(*levelController_);
-  if (p_.stepCounter) env->Register(*p_.stepCounter);
-
+  GameEnvironment& env = PlaySceneSetup::Registry(*this, p_, levelController_);
   // The score of a target game is not measured against the bests.
-  PlaySceneSetup::BoardAndScore(*env, p_, *levelController_, nullptr);
+  PlaySceneSetup::BoardAndScore(env, p_, *levelController_, nullptr);
 
   if (p_.uniqueIndicator) p_.uniqueIndicator->Initialize(*p_.input, *p_.indicator);
   p_.numberGameOverHandler->Initialize(*p_.score, *levelController_, *p_.tray, *p_.playTimer);
   p_.tray->Initialize(*p_.shapes, *p_.blocks);
   p_.sequencePlayer->Initialize(*p_.blocks);
-  PlaySceneSetup::StepProcessors(*env, p_);
-
-  NormalGamePlayPipeline::Parts parts;
-  parts.gameOverHandler = p_.numberGameOverHandler;
-  parts.gameOverSequencePlayer = p_.sequencePlayer;
-  parts.gameOverUI = p_.gameOverUI;
-  parts.stepProcessorGroup = p_.stepProcessorGroup;
-  parts.gameOverInterruptController = p_.interruptController;
-  p_.pipeline->Initialize(*p_.tray, *p_.monitor, p_.input, parts);
+  PlaySceneSetup::StepProcessors(env, p_);
+  PlaySceneSetup::Pipeline(p_, *p_.numberGameOverHandler);
   p_.playTimer->Initialize();
 }
 

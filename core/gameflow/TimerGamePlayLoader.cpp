@@ -25,14 +25,9 @@ TimerGamePlayLoader::TimerGamePlayLoader(Parts parts) : p_(parts) {}
 TimerGamePlayLoader::~TimerGamePlayLoader() = default;
 
 void TimerGamePlayLoader::SetupBeforeLoad() {
-  GameEnvironment* env = GameEnvironment::Get(*this);
-  if (!env) throw std::logic_error("TimerGamePlayLoader :: no GameEnvironment above the loader");
   if (!p_.gameOverHandler || !p_.gameOverTimer) throw std::logic_error("TimerGamePlayLoader :: missing parts");
-  levelController_ = std::make_unique<InGameLevelController>();
-  env->Register(*levelController_);
-  if (p_.stepCounter) env->Register(*p_.stepCounter);
-
-  PlaySceneSetup::BoardAndScore(*env, p_, *levelController_, p_.highScoreManager);
+  GameEnvironment& env = PlaySceneSetup::Registry(*this, p_, levelController_);
+  PlaySceneSetup::BoardAndScore(env, p_, *levelController_, p_.highScoreManager);
 
   if (p_.uniqueIndicator) p_.uniqueIndicator->Initialize(*p_.input, *p_.indicator);
   // Counted like the other modes, so that a game's play time starts from zero.
@@ -41,15 +36,8 @@ void TimerGamePlayLoader::SetupBeforeLoad() {
   p_.tray->Initialize(*p_.shapes, *p_.blocks);
   p_.sequencePlayer->Initialize(*p_.blocks);
   // Lines are cleared as in the Normal mode.
-  PlaySceneSetup::StepProcessors(*env, p_);
-
-  NormalGamePlayPipeline::Parts parts;
-  parts.gameOverHandler = p_.gameOverHandler;
-  parts.gameOverSequencePlayer = p_.sequencePlayer;
-  parts.gameOverUI = p_.gameOverUI;
-  parts.stepProcessorGroup = p_.stepProcessorGroup;
-  parts.gameOverInterruptController = p_.interruptController;
-  p_.pipeline->Initialize(*p_.tray, *p_.monitor, p_.input, parts);
+  PlaySceneSetup::StepProcessors(env, p_);
+  PlaySceneSetup::Pipeline(p_, *p_.gameOverHandler);
   p_.gameOverTimer->Initialize(*levelController_, *p_.tray, *p_.pipeline);
 }
 
