@@ -126,6 +126,21 @@ TEST_F(Loot, TheRoundIsSavedAtOnceAndSurvivesARestart) {
   EXPECT_EQ(Descriptions(box->Open()), (std::vector<std::string>{"2000 coins", "400 s_coins"}));
 }
 
+TEST_F(Loot, ABadTableFailsTheBootStepWithTheFileNamed) {
+  auto& go = fixture.backend().engine().CreateObject("Broken");
+  auto& broken = go.AddComponent<LootBoxLoader>(*currencies, nullptr, nullptr, random, "loot/missing.json");
+  auto task = broken.Load();
+  fixture.backend().Step();
+  ASSERT_TRUE(task.IsDone());
+  try {
+    task.Result();
+    ADD_FAILURE() << "the step succeeded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.file(), "content/loot/missing.json");
+  }
+  EXPECT_EQ(broken.Box(), nullptr);
+}
+
 TEST(LootBoxRules, KeyPricesAndSaveKeys) {
   LootBox box("a  b");
   EXPECT_EQ(box.Key(), "lootboxa__b");
