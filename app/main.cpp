@@ -5,6 +5,7 @@
 
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
+#include "app/BalloonSetup.h"
 #include "app/CoinBlockSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
@@ -37,6 +38,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpSkins(e);
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
+    app::SetUpBalloons(e);
     app::SetUpCoinBlocks();
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());

@@ -31,6 +31,15 @@ void GamePlacementStack::Pop() {
   S().current.SetValue(Current());
 }
 
+bool GamePlacementStack::Remove(size_t index, Placement p) {
+  auto& stack = S()._stack;
+  if (index >= stack.size() || stack[index] != p) return false;
+  stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index));
+  if (stack.empty()) throw InvalidOperationException("GamePlacementStack :: Stack empty.");
+  S().current.SetValue(Current());
+  return true;
+}
+
 engine::ReadOnlyReactiveProperty<GamePlacementStack::Placement> GamePlacementStack::CurrentReactive() {
   return S().current.AsReadOnly();
 }

@@ -15,6 +15,10 @@ class GamePlacementStack {
   static void Push(Placement p);
   // Popping the last entry empties the stack and then fails reading the new top.
   static void Pop();
+  // Removes the entry at index (0 = bottom) only when it holds p, wherever it lies:
+  // an overlay that closes after something was pushed over it takes out its own
+  // entry, not the newer top. False when the entry is not there.
+  static bool Remove(size_t index, Placement p);
   // The top, HOME before anything is pushed; tells only changes.
   static engine::ReadOnlyReactiveProperty<Placement> CurrentReactive();
   static size_t Depth();

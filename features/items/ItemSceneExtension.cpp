@@ -27,6 +27,7 @@
 #include "features/ui/InGameCurrencyUI.h"
 #include "features/ui/InGameUIParticle.h"
 #include "features/ui/ItemButton.h"
+#include "framework/ui/transport/UITransportDestination.h"
 #include "features/ui/ItemIcons.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/items/Inventory.h"
@@ -107,6 +108,8 @@ ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemControlle
   parts.costText = &cost;
   parts.appearFrom = 1;
   parts.gameOverInterrupt.imageEmphasizer = iconGo.GetComponent<ImageEmphasizer>();
+  // Items won on the game screen fly here.
+  iconGo.AddComponent<UITransportDestination>("ingame_" + item.ItemName());
   return go.AddComponent<ItemButton>(parts);
 }
 
