@@ -82,6 +82,7 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
   auto& notice = noticeGo.AddComponent<engine::LocalizedText>();
   GameHudDisplays::Options o = hud;
   o.equipment = equipment;
+  if (!o.inGameConfig && services) o.inGameConfig = services->config;
   displays = &GameHudDisplays::Build(canvasGo, o);
   HighScoreManager* highScores = services ? services->highScores.get() : nullptr;
   parts.hud = &canvasGo.AddComponent<NormalGameHud>(notice, displays, highScores);

@@ -6,6 +6,7 @@
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GamePlayLoader.h"
 #include "core/scene/BoardPrefabs.h"
+#include "core/scene/NormalGameServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "features/effects/EffectTemplates.h"
@@ -42,8 +43,13 @@ void EffectsSceneExtension::Build(GameSceneContext& context) {
   auto& canvas = engine::RectTransform::Ensure(managerGo);
   canvas.SetAnchors({0, 0}, {1, 1});
   canvas.SetSizeDelta({0, 0});
-  auto& manager = managerGo.AddComponent<ScoreEffectManager>(std::move(t), BoardPrefabs::DefaultEquipment(), canvas,
-                                                             player, _config);
+  // The run's switches and equipped skin, unless this extension was given its own.
+  NormalGameServices* services = NormalGameServices::Current();
+  const InGameConfig* config = _config ? _config : services ? services->config : nullptr;
+  const Equipment* equipment =
+      services && services->equipment ? services->equipment : BoardPrefabs::DefaultEquipment();
+  auto& manager =
+      managerGo.AddComponent<ScoreEffectManager>(std::move(t), equipment, canvas, player, config);
   auto& levelUps = player.gameObject().AddComponent<LevelUpEffectPlayer>(
       player, LevelUpEffect::Template(BoardPrefabs::Sound("level_up")));
   if (context.playLoader)
