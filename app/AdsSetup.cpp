@@ -80,4 +80,9 @@ void SetUpAds(engine::Engine& engine) {
   go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app.manager);
 }
 
+zolt::AdsManager* AppAdsManager(engine::Engine& engine) {
+  AdsApp* app = engine.PersistentScene().FindComponent<AdsApp>();
+  return app ? &app->manager : nullptr;
+}
+
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
+#include "app/ResultsSetup.h"
 #include "app/Options.h"
 #include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
@@ -38,6 +39,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
     app::SetUpCoinBlocks();
+    app::SetUpResultScreens(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;
