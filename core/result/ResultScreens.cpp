@@ -13,7 +13,6 @@
 #include "core/result/NumberGameOverUI.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
-#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -95,10 +94,9 @@ engine::Button& ButtonBox(engine::GameObject& parent, const char* name, engine::
   auto& go = parent.AddChild(name);
   Rect(go, pos, size);
   auto& img = go.AddComponent<engine::Image>();
-  img.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(36)));
   img.SetColor(color);
   auto& button = go.AddComponent<engine::Button>();
-  if (key) Localized(Label(go, "Text", {0, 0}, 58), key);
+  if (key) Localized(Label(go, "Text", {0, 0}, 50), key);
   return button;
 }
 
@@ -169,9 +167,9 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   f.doubleCoinButton = &adButton;
   f.doubleCoinAdsPlacement = &kDoubleCoin;
   f.doubleCoinRewardAdsPlacement = &kDoubleCoin;
-  f.startButton = &ButtonBox(footerGo, "Home", {-175, -150}, {310, 140}, kGrey, "result_home");
-  f.startButtonAfterDoubleCoin = &ButtonBox(footerGo, "HomeAfterDouble", {-175, -150}, {310, 140}, kBlue, "result_home");
-  engine::Button& restart = ButtonBox(footerGo, "Restart", {175, -150}, {310, 140}, kBlue, "result_restart");
+  f.startButton = &ButtonBox(footerGo, "Home", {-180, -150}, {340, 140}, kGrey, "result_home");
+  f.startButtonAfterDoubleCoin = &ButtonBox(footerGo, "HomeAfterDouble", {-180, -150}, {340, 140}, kBlue, "result_home");
+  engine::Button& restart = ButtonBox(footerGo, "Restart", {180, -150}, {340, 140}, kBlue, "result_restart");
   auto& footer = footerGo.AddComponent<GameOverFooterUI>(f);
   restart.onClick.AddListener([&footer] { footer.StartNewGame(); });
   p.footer = &footer;
