@@ -93,7 +93,7 @@ void GameOverFooterUI::HandleDoubleCoinButton() {
 }
 
 void GameOverFooterUI::OnDoubleCoinWatched() {
-  // Paid once per shown result: a second success (a stale offer) grants nothing.
+  // Paid once per shown result.
   if (_state.Value() != State::Default || !_normalGameOverHandler) return;
   const int a = _normalGameOverHandler->ClaimDoubleCoin();
   _state.SetValue(State::Rewarded);

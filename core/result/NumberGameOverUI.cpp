@@ -58,8 +58,9 @@ void NumberGameOverUI::Initialize(NumberGameOverHandler& handler) {
 }
 
 double NumberGameOverUI::Rate(int score, int target) {
-  // A zero target would divide by zero; such a game is cleared by any score.
-  if (target <= 0) return 1;
+  // A zero target would divide by zero; as for the handler, such a game has
+  // nothing to clear (and pays nothing).
+  if (target <= 0) return 0;
   return static_cast<double>(score) / static_cast<double>(target);
 }
 

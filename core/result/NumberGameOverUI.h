@@ -56,7 +56,7 @@ class NumberGameOverUI : public GameOverUI {
 
   void Initialize(NumberGameOverHandler& handler);
 
-  // The share of the target reached; a game without a target counts as cleared.
+  // The share of the target reached; a game without a target is not cleared.
   static double Rate(int score, int target);
   // The percent the count ends on: the share truncated, at most 100.
   static int PercentShown(double rate);

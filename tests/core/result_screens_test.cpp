@@ -263,8 +263,8 @@ TEST_F(ResultScreen, TheStarFillsToTheShareOfTheTargetAndOnlyAClearFlashesIt) {
     eng.Destroy(screen);
     backend.Step();
   }
-  // A game without a target divides by nothing: it is cleared.
-  EXPECT_DOUBLE_EQ(zolt::NumberGameOverUI::Rate(0, 0), 1.0);
+  // A game without a target divides by nothing and, as its record says, failed.
+  EXPECT_DOUBLE_EQ(zolt::NumberGameOverUI::Rate(50, 0), 0.0);
   EXPECT_EQ(zolt::NumberGameOverUI::PercentShown(1.5), 100);
   EXPECT_EQ(zolt::NumberGameOverUI::PercentShown(0.999), 99);
 }
