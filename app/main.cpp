@@ -10,6 +10,7 @@
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
+#include "app/ResultsSetup.h"
 #include "app/Options.h"
 #include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
@@ -40,6 +41,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpFeatures(e);
     app::SetUpBalloons(e);
     app::SetUpCoinBlocks();
+    app::SetUpResultScreens(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

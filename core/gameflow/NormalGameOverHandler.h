@@ -45,7 +45,8 @@ class NormalGameOverHandler : public GameOverHandler {
   // Started without being awaited by the result screen's restart.
   engine::Task<> RestartGame();
   void ReturnToHome();
-  int ClaimDoubleCoin();
+  // Virtual so that a result screen can be shown over any coin amount.
+  virtual int ClaimDoubleCoin();
 
   int CurrentCoin() const { return _currentCoin; }
   engine::Event<> OnRestartGame;

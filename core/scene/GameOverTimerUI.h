@@ -16,6 +16,7 @@ class GameOverTimerUI : public engine::Component {
 
   explicit GameOverTimerUI(engine::Text& timerText) : _timerText(&timerText) {}
   void Initialize(GameOverTimer& gameOverTimer) { _gameOverTimer = &gameOverTimer; }
+  const engine::Text& timerText() const { return *_timerText; }
 
  protected:
   void LateUpdate() override;

@@ -33,6 +33,10 @@ void NormalGameHud::OnGameOver(const GameOverEvent& e) { cleared_ = e.Payload.Cl
 
 void NormalGameHud::PlayGameOverUI() {
   gameOverShown_ = true;
+  if (resultScreen_) {
+    resultScreen_->PlayGameOverUI();
+    return;
+  }
   noticeText_.Set(cleared_ ? kClearKey : kGameOverKey, score_ ? score_->CurrentScore().Value() : 0);
 }
 

@@ -34,6 +34,8 @@ class NormalGameHud : public engine::Component, public NormalGamePlayLoader::ISc
   // Keeps the score for the notice only (the mode's loader binds the displays).
   void SetScore(ScoreController& score) { score_ = &score; }
   void PlayGameOverUI() override;
+  // A result screen plays in place of the notice (null: the notice again).
+  void SetResultScreen(IGameOverUI* screen) { resultScreen_ = screen; }
   // Clears the notice (a restarted game).
   void HideGameOverUI();
   bool GameOverShown() const { return gameOverShown_; }
@@ -51,6 +53,7 @@ class NormalGameHud : public engine::Component, public NormalGamePlayLoader::ISc
   GameHudDisplays* displays_;
   HighScoreManager* highScores_;
   ScoreController* score_ = nullptr;
+  IGameOverUI* resultScreen_ = nullptr;
   bool gameOverShown_ = false;
   bool cleared_ = false;
   bool subscribed_ = false;

@@ -28,6 +28,14 @@ RectF Image::DrawnLocalRect() {
   return {r.x + (r.w - w) * pv.x, r.y + (r.h - h) * pv.y, w, h};
 }
 
+Material& Image::material() {
+  if (!ownMaterial_) {
+    material_ = material_ ? material_->Instance() : std::make_shared<Material>();
+    ownMaterial_ = true;
+  }
+  return *material_;
+}
+
 void Image::Populate(DrawList& list, const UiNodeState& state) {
   if (DrawColor(state).a <= 0) return;
   if (fillMethod_ != FillMethod::None && fillAmount_ <= 0) return;
@@ -54,6 +62,7 @@ void Image::Populate(DrawList& list, const UiNodeState& state) {
       cmd.color = DrawColor(state);
       cmd.hasClip = state.hasClip;
       cmd.clip = state.clip;
+      if (material_) material_->ApplyTo(cmd);
       list.Add(std::move(cmd));
     }
     return;
@@ -69,6 +78,7 @@ void Image::Populate(DrawList& list, const UiNodeState& state) {
   } else if (fillMethod_ != FillMethod::None) {
     cmd.fillFromEnd = fillOrigin_ == 1;
   }
+  if (material_) material_->ApplyTo(cmd);
   list.Add(std::move(cmd));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -28,6 +29,15 @@ class Image : public Graphic {
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
+  // The shared material (null: the default look); images share one until one asks
+  // for its own copy with material().
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    material_ = std::move(m);
+    ownMaterial_ = false;
+  }
+  Material& material();
+
   void Populate(DrawList& list, const UiNodeState& state) override;
   bool Raycast(Vec2 canvasPoint, const UiNodeState& state) override;
   Vec2 PreferredSize() override;
@@ -40,6 +50,8 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  std::shared_ptr<Material> material_;
+  bool ownMaterial_ = false;
 };
 
 }  // namespace engine

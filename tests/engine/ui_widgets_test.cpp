@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include <cmath>
+
+#include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/CanvasViewport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -203,3 +207,35 @@ TEST_F(UiWidgets, ViewportLetterboxesTheCanvas) {
 }
 
 }  // namespace
+
+// An image's material reaches its draw command; images sharing a material stay
+// together until one asks for its own copy.
+TEST_F(UiWidgets, ImageMaterialGradesItsDrawCommand) {
+  Image& a = ImageBox(*canvasGo, "a", {-200, 0}, {100, 100});
+  Image& b = ImageBox(*canvasGo, "b", {200, 0}, {100, 100});
+  auto shared = std::make_shared<Material>();
+  shared->SetFloat("Saturation", 0.25f);
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+  a.material().SetFloat("_Exposure", 0.9f);  // a's own copy keeps the saturation
+  backend.Step();
+  auto find = [&](Vec2 c) {
+    for (const auto& cmd : Drawn().commands())
+      if (std::abs(cmd.center.x - c.x) < 1 && std::abs(cmd.center.y - c.y) < 1) return cmd;
+    ADD_FAILURE() << "nothing drawn at " << c.x;
+    return DrawCommand{};
+  };
+  DrawCommand da = find({340, 960}), db = find({740, 960});
+  EXPECT_FLOAT_EQ(da.saturation, 0.25f);
+  EXPECT_FLOAT_EQ(da.exposure, 1.9f);
+  EXPECT_FLOAT_EQ(db.saturation, 0.25f);
+  EXPECT_FLOAT_EQ(db.exposure, 1.0f);
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Exposure"), 0.0f);
+  // Without a material the default look.
+  Image& c = ImageBox(*canvasGo, "c", {0, 300}, {100, 100});
+  backend.Step();
+  DrawCommand dc = find({540, 1260});
+  EXPECT_FLOAT_EQ(dc.saturation, 1.0f);
+  EXPECT_FLOAT_EQ(dc.exposure, 1.0f);
+  (void)c;
+}

@@ -217,8 +217,15 @@ void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, 
       const Sprite* sp = cmd.kind == DrawKind::Sprite ? cmd.sprite.get() : nullptr;
       if (!sp && cmd.sprite) sp = cmd.sprite.get();
       if (sp) {
-        tex = TextureFor(sp->texture, cmd.saturation, cmd.exposure);
-        if (tex) tint = Grade(cmd.color, cmd.saturation, 1);  // the texture copy carries the exposure
+        // Exposure scales texture x tint. The tint takes as much of it as it can
+        // hold (all of a darkening), the texture copy the rest, so a tinted white
+        // sprite (most UI images) brightens as well as a coloured texture does.
+        const Color graded = Grade(cmd.color, cmd.saturation, 1);
+        const float top = std::max({graded.r, graded.g, graded.b});
+        float onTint = cmd.exposure;
+        if (cmd.exposure > 1) onTint = top > 0 ? std::min(cmd.exposure, 1.0f / top) : 1.0f;
+        tex = TextureFor(sp->texture, cmd.saturation, cmd.exposure / onTint);
+        if (tex) tint = {Clamp01(graded.r * onTint), Clamp01(graded.g * onTint), Clamp01(graded.b * onTint), graded.a};
         uv = sp->uv;
       }
       float u0 = uv.x, u1 = uv.x + uv.w;
