@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/ui/UiParts.h"
 #include "framework/economy/items/IInventory.h"
 #include "framework/economy/items/SimpleItem.h"
 #include "shell/ads/RewardedAdButton.h"
@@ -18,26 +19,10 @@
 namespace zolt {
 
 namespace {
+using ui::Box;
+using ui::Label;
 using Placement = GamePlacementStack::Placement;
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
-}
-
-engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos, float fontSize,
-                    engine::Color color, const char* key = nullptr) {
-  engine::GameObject& go = Box(parent, name, size, pos);
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  text.SetRaycastTarget(false);
-  if (key) go.AddComponent<engine::LocalizedText>().Set(key);
-  return text;
-}
 }  // namespace
 
 void SurpriseRewardPopup::Start() {

@@ -8,12 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/revive/ReviveHandler.h"
+#include "features/ui/UiParts.h"
 #include "shell/ads/AdsPlacement.h"
 #include "shell/ads/RewardedAdButton.h"
 
 namespace zolt {
 
 namespace {
+using ui::Box;
+using ui::Label;
 
 constexpr const char* kTitle = "revive_title";
 constexpr const char* kScoreLabel = "revive_score";
@@ -22,24 +25,6 @@ constexpr const char* kButton = "revive_button";
 constexpr const char* kAdWaiting = "revive_ad_waiting";
 constexpr const char* kNoThanks = "revive_no_thanks";
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
-}
-
-engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos, float fontSize,
-                    engine::Color color, const char* key = nullptr) {
-  engine::GameObject& go = Box(parent, name, size, pos);
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  text.SetRaycastTarget(false);
-  if (key) go.AddComponent<engine::LocalizedText>().Set(key);
-  return text;
-}
 
 }  // namespace
 
