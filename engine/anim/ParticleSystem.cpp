@@ -16,17 +16,13 @@ namespace {
 // Particles take their own generator so effects never shift the game's random sequence.
 std::atomic<uint32_t> g_seed{0x9E3779B9u};
 
-Renderer* ExistingRenderer() {
-  Engine* e = Engine::Current();
-  return e ? e->FindExtension<Renderer>() : nullptr;
-}
 }  // namespace
 
 ParticleSystem::ParticleSystem() : rng_(g_seed.fetch_add(0x6D2B79F5u)) {}
 
 ParticleSystem::~ParticleSystem() {
   if (registered_)
-    if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+    if (auto* r = Renderer::Existing()) r->RemoveSource(this);
 }
 
 void ParticleSystem::OnEnable() {
@@ -38,7 +34,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+  if (auto* r = Renderer::Existing()) r->RemoveSource(this);
   registered_ = false;
   Stop(true);
 }

@@ -11,13 +11,6 @@
 
 namespace engine {
 
-namespace {
-Renderer* ExistingRenderer() {
-  Engine* e = Engine::Current();
-  return e ? e->FindExtension<Renderer>() : nullptr;
-}
-}  // namespace
-
 TrackEntry* SkeletonAnimationState::SetAnimation(int track, const std::string& name, bool loop) {
   const SkeletonAnimationData* anim = data_ ? data_->FindAnimation(name) : nullptr;
   if (!anim) {
@@ -91,7 +84,7 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
 
 SkeletonAnimation::~SkeletonAnimation() {
   if (registered_)
-    if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+    if (auto* r = Renderer::Existing()) r->RemoveSource(this);
 }
 
 void SkeletonAnimation::Start() {
@@ -106,7 +99,7 @@ void SkeletonAnimation::OnEnable() {
 }
 
 void SkeletonAnimation::OnDisable() {
-  if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+  if (auto* r = Renderer::Existing()) r->RemoveSource(this);
   registered_ = false;
 }
 

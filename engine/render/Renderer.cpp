@@ -18,6 +18,11 @@ Renderer* Renderer::Current() {
   return e ? &e->Extension<Renderer>() : nullptr;
 }
 
+Renderer* Renderer::Existing() {
+  Engine* e = Engine::Current();
+  return e ? e->FindExtension<Renderer>() : nullptr;
+}
+
 void Renderer::AddSource(DrawSource* source) {
   if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
 }

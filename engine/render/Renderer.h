@@ -25,6 +25,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   static Renderer* Current();
+  // The running engine's renderer if it was ever made, else null; never builds one
+  // (at shutdown it may already be gone).
+  static Renderer* Existing();
 
   void AddSource(DrawSource* source);
   void RemoveSource(DrawSource* source);

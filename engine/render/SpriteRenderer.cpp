@@ -7,17 +7,9 @@
 
 namespace engine {
 
-namespace {
-// Never builds the renderer: at shutdown it may already be gone.
-Renderer* ExistingRenderer() {
-  Engine* e = Engine::Current();
-  return e ? e->FindExtension<Renderer>() : nullptr;
-}
-}  // namespace
-
 SpriteRenderer::~SpriteRenderer() {
   if (registered_)
-    if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+    if (auto* r = Renderer::Existing()) r->RemoveSource(this);
 }
 
 void SpriteRenderer::SetSortingLayerName(const std::string& name) {
@@ -86,7 +78,7 @@ void SpriteRenderer::OnEnable() {
 }
 
 void SpriteRenderer::OnDisable() {
-  if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+  if (auto* r = Renderer::Existing()) r->RemoveSource(this);
   registered_ = false;
 }
 

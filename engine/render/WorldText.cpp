@@ -13,17 +13,9 @@
 
 namespace engine {
 
-namespace {
-// Never builds the renderer: at shutdown it may already be gone.
-Renderer* ExistingRenderer() {
-  Engine* e = Engine::Current();
-  return e ? e->FindExtension<Renderer>() : nullptr;
-}
-}  // namespace
-
 WorldText::~WorldText() {
   if (registered_)
-    if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+    if (auto* r = Renderer::Existing()) r->RemoveSource(this);
 }
 
 void WorldText::SetSortingLayerName(const std::string& name) {
@@ -35,23 +27,7 @@ std::vector<RichTextRun> WorldText::Runs() const {
   // Runs carry the colour opaque; the text's alpha is applied when drawing.
   const Color base = color_.WithAlpha(1);
   if (richText_) return ParseRichText(text_, fontSize_, base);
-  std::vector<RichTextRun> out;
-  size_t start = 0;
-  while (true) {
-    size_t nl = text_.find('\n', start);
-    RichTextRun r;
-    r.text = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    r.fontSize = fontSize_;
-    r.color = base;
-    if (!r.text.empty()) out.push_back(r);
-    if (nl == std::string::npos) break;
-    RichTextRun br = r;
-    br.kind = RichTextRun::Kind::LineBreak;
-    br.text.clear();
-    out.push_back(br);
-    start = nl + 1;
-  }
-  return out;
+  return PlainTextRuns(text_, fontSize_, base);
 }
 
 std::vector<TextLine> WorldText::Lines() const {
@@ -134,7 +110,7 @@ void WorldText::OnEnable() {
 }
 
 void WorldText::OnDisable() {
-  if (auto* r = ExistingRenderer()) r->RemoveSource(this);
+  if (auto* r = Renderer::Existing()) r->RemoveSource(this);
   registered_ = false;
   Tween::KillTweensOf(this);
   Tween::KillTweensOf(&transform());

@@ -188,4 +188,24 @@ std::string PlainText(const std::vector<RichTextRun>& runs) {
   return s;
 }
 
+std::vector<RichTextRun> PlainTextRuns(const std::string& text, float size, Color color) {
+  std::vector<RichTextRun> out;
+  size_t start = 0;
+  while (true) {
+    const size_t nl = text.find('\n', start);
+    RichTextRun r;
+    r.text = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    r.fontSize = size;
+    r.color = color;
+    if (!r.text.empty()) out.push_back(r);
+    if (nl == std::string::npos) break;
+    RichTextRun br = r;
+    br.kind = RichTextRun::Kind::LineBreak;
+    br.text.clear();
+    out.push_back(br);
+    start = nl + 1;
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -27,6 +27,8 @@ struct RichTextRun {
 // anything that is not a well-formed known tag stays as literal text, and a closing
 // tag with nothing open is dropped. Neighbouring text of one style is one run.
 std::vector<RichTextRun> ParseRichText(const std::string& markup, float baseSize, Color baseColor);
+// Text without markup: one run a line, with the line breaks between them.
+std::vector<RichTextRun> PlainTextRuns(const std::string& text, float size, Color color);
 
 // The text without markup (sprites dropped, line breaks kept).
 std::string PlainText(const std::vector<RichTextRun>& runs);

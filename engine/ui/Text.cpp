@@ -24,23 +24,7 @@ TextAlign HorizontalAlign(TextAnchor a) {
 
 std::vector<RichTextRun> Text::Runs() const {
   if (richText_) return ParseRichText(text_, fontSize_, color());
-  std::vector<RichTextRun> out;
-  size_t start = 0;
-  while (true) {
-    size_t nl = text_.find('\n', start);
-    RichTextRun r;
-    r.text = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    r.fontSize = fontSize_;
-    r.color = color();
-    if (!r.text.empty()) out.push_back(r);
-    if (nl == std::string::npos) break;
-    RichTextRun br = r;
-    br.kind = RichTextRun::Kind::LineBreak;
-    br.text.clear();
-    out.push_back(br);
-    start = nl + 1;
-  }
-  return out;
+  return PlainTextRuns(text_, fontSize_, color());
 }
 
 std::shared_ptr<Sprite> Text::FindSprite(const RichTextRun& r) const {

@@ -26,7 +26,6 @@
 #include "framework/ui/transport/TransportableImage.h"
 #include "framework/ui/transport/TransportableImageController.h"
 #include "framework/ui/transport/UITransportController.h"
-#include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/transport/UITransportable.h"
 
 namespace zolt {
@@ -125,15 +124,7 @@ void CoinBlockSceneExtension::Build(GameSceneContext& c) {
 
   GameBoardObject* board = c.board;
   BlockManager* blocks = c.blocks;
-  c.playLoader->AddSetup([&manager, board, blocks](GameEnvironment&) { manager.Initialize(board->Board(), *blocks); },
-                         [scene = c.scene](GameEnvironment&) {
-                           // Until the coin counter names itself as the coins' target, it is
-                           // made one here, so that won coins fly into it.
-                           InGameCurrencyUI* counter = FindCoinCounter(scene);
-                           if (counter && !counter->gameObject().GetComponentInChildren<UITransportDestination>(true))
-                             counter->gameObject().AddComponent<UITransportDestination>(
-                                 CoinBlockEffector::kCoinDestination);
-                         });
+  c.playLoader->AddSetup([&manager, board, blocks](GameEnvironment&) { manager.Initialize(board->Board(), *blocks); });
 }
 
 }  // namespace zolt

@@ -190,6 +190,8 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   numberText.SetAlignment(engine::TextAnchor::MiddleLeft);
   auto& counterText = number.AddComponent<CounterText>();
   counter.AddComponent<InGameCurrencyUI>(counterText, *coin, coins);
+  // Won coins fly into the counter.
+  counter.AddComponent<UITransportDestination>("ingame_coin");
 }
 
 ItemSceneExtension::Built ItemSceneExtension::Find(engine::Scene& scene) {
