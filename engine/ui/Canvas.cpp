@@ -44,6 +44,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 bool Canvas::drawsSeparately() const {
+  if (renderMode == RenderMode::WorldSpace && !worldCamera()) return false;
   return isActiveAndEnabled() && (overrideSorting || isRootCanvas());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ComponentRef.h"
 
 namespace engine {
 
@@ -27,8 +29,17 @@ struct UiNodeState {
 // its own order. A disabled canvas draws nothing and catches no touches.
 class Canvas : public Component, public DrawSource {
  public:
+  // A world-space canvas is drawn like a screen-space one over its camera's view,
+  // so it follows that camera; until a camera is linked, or once it is gone, it
+  // draws nothing and catches no touches.
+  enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
   int sortingOrder = 0;
   bool overrideSorting = false;
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+
+  Camera* worldCamera() const { return worldCamera_.get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }
 
   int GetSortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order) { sortingOrder = order; }
@@ -57,6 +68,7 @@ class Canvas : public Component, public DrawSource {
   UiNodeState InitialState();
   void WalkNode(GameObject& go, UiNodeState state, const std::function<void(Graphic&, const UiNodeState&)>& fn);
   bool registered_ = false;
+  ComponentRef<Camera> worldCamera_;
 };
 
 // Alpha and flags of the groups on `go` and above, as a touch or a draw at `go` sees them.

@@ -403,3 +403,31 @@ TEST_F(UiScroll, NormalizedPositionAndClip) {
 }
 
 }  // namespace
+
+TEST_F(UiEvents, WorldSpaceCanvasShowsOnlyWhileItsCameraLives) {
+  auto& worldGo = engine().CreateObject("World");
+  auto& world = worldGo.AddComponent<Canvas>();
+  world.renderMode = Canvas::RenderMode::WorldSpace;
+  world.sortingOrder = 2;
+  Probed(worldGo, "world", {0, 0}, {300, 300});
+  Tap(kCenter);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(Drawn().commands().empty());
+
+  // Linked, it draws and catches touches over its camera's view wherever the camera goes.
+  auto& cameraGo = engine().CreateObject("Camera");
+  world.SetWorldCamera(&cameraGo.AddComponent<Camera>());
+  cameraGo.transform().SetLocalPosition({40, -12, 0});
+  Tap(kCenter);
+  EXPECT_EQ(log, (Log{"down:world", "up:world", "click:world"}));
+  ASSERT_EQ(Drawn().commands().size(), 1u);
+  EXPECT_EQ(Drawn().commands()[0].layer, 2);
+
+  log.clear();
+  engine().Destroy(cameraGo);
+  backend.Step();
+  Tap(kCenter);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(Drawn().commands().empty());
+  EXPECT_EQ(world.worldCamera(), nullptr);
+}
