@@ -1,6 +1,7 @@
 // The home screen's record-following and unlock-following widgets and its layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "home/screen/widgets/HomeFloatingButton.h"
 #include "home/screen/widgets/HomeHighScore.h"
 #include "home/screen/widgets/HomeScreenBody.h"
+#include "home/screen/widgets/HomeWidgetSet.h"
 
 namespace {
 
@@ -190,6 +192,30 @@ TEST_F(ScoreGate, BadgeMarksOnTheCrossingGameOnly) {
   score.SetValue(10);
   score.SetValue(5000);
   EXPECT_FALSE(Marked("home.gate_b"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeWidgets, TheHomeSetShowsTheBestAndTurnsTheBoardOverOnAFlip) {
+  auto& canvasGo = engine().CreateObject("Home");
+  canvasGo.AddComponent<engine::Canvas>();
+  auto& group = canvasGo.AddComponent<KorviCorp::UI::UIElementGroup>();
+  engine::ReactiveProperty<int> best{777};
+  const zolt::HomeWidgetSet set = zolt::BuildHomeWidgets(canvasGo, {&group, &best});
+  backend.Step();
+  EXPECT_EQ(set.bestScore->text(), "777");
+
+  group.TurnOn(0);
+  float narrowest = 1;
+  for (int i = 0; i < 250; ++i) {  // 5 s: at least one flip
+    backend.Step(20);
+    narrowest = std::min(narrowest, set.board->transform().localScale().x);
+  }
+  EXPECT_LT(narrowest, 0.2f);
+  backend.RunFrames(25, 20);
+  EXPECT_FLOAT_EQ(set.board->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
