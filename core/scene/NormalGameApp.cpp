@@ -28,20 +28,33 @@ const GameTemplate* Choose(const GameTemplateLibrary& templates, GameMode mode, 
 
 void NormalGameApp::Register(engine::Engine& engine) { PlayScenes::Register(engine); }
 
+NormalGameServices& NormalGameApp::Prepare() {
+  NormalGameServices& services = NormalGameServices::Boot();
+  GameStarter::Config config;
+  config.loadingSystem = &services.loading;
+  config.sceneNamePairs = {{GameMode::Normal, NormalGameScene::kSceneName},
+                           {GameMode::Number, NumberGameScene::kSceneName},
+                           {GameMode::Timer, TimerGameScene::kSceneName}};
+  // Keys of the locale tables: the loading screen shows them.
+  config.localizedLoadingGameString = "game_loading";
+  config.localizedClosingGameString = "game_closing";
+  GameStarter::Configure(std::move(config));
+  return services;
+}
+
+const GameTemplate* NormalGameApp::FindTemplate(const NormalGameServices& services, GameMode mode,
+                                                std::optional<int> templateIndex) {
+  return services.templates ? Choose(*services.templates, mode, templateIndex) : nullptr;
+}
+
 engine::Task<bool> NormalGameApp::Start(bool isNew) { return Start(GameMode::Normal, std::nullopt, isNew); }
 
 engine::Task<bool> NormalGameApp::Start(GameMode mode, std::optional<int> templateIndex, bool isNew) {
   using P = GamePlacementStack::Placement;
   const GameTemplate* chosen = nullptr;
   try {
-    NormalGameServices& services = NormalGameServices::Boot();
-    GameStarter::Config config;
-    config.loadingSystem = &services.loading;
-    config.sceneNamePairs = {{GameMode::Normal, NormalGameScene::kSceneName},
-                             {GameMode::Number, NumberGameScene::kSceneName},
-                             {GameMode::Timer, TimerGameScene::kSceneName}};
-    GameStarter::Configure(std::move(config));
-    chosen = Choose(*services.templates, mode, templateIndex);
+    NormalGameServices& services = Prepare();
+    chosen = FindTemplate(services, mode, templateIndex);
     if (!chosen)
       throw std::runtime_error("no " + GameModeName(mode) + " template" +
                                (templateIndex ? " with index " + std::to_string(*templateIndex) : std::string()));

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace zolt {
+
+class IGameStartChannel;
+struct GameTemplate;
+
+// A home button that asks for a game: its click hands the template to the start
+// channel. Sits on the button's object.
+class GameStartButton : public engine::Component {
+ public:
+  GameStartButton(IGameStartChannel* gameStartController, const GameTemplate* gameTemplate, bool newGame)
+      : _gameStartController(gameStartController), gameTemplate(gameTemplate), newGame(newGame) {}
+
+  void Click();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  IGameStartChannel* _gameStartController;
+  const GameTemplate* gameTemplate;
+  bool newGame;
+  engine::Button* _button = nullptr;
+  int _listener = 0;
+};
+
+}  // namespace zolt

@@ -1,0 +1,113 @@
+// The pause menu of a running game: the restart's order, with and without the
+// interstitial, and the pause button that works only while the game runs.
+#include <string>
+#include <vector>
+
+#include "core/events/EventBroadcaster.h"
+#include "core/events/GameEvents.h"
+#include "core/records/InGameConfig.h"
+#include "shell/ads/AdsManager.h"
+#include "tests/home/road_support.h"
+
+namespace roadtest {
+namespace {
+
+class AdsOnConfig : public zolt::InGameConfig {
+ public:
+  bool WowEffectOn() const override { return false; }
+  void SetWowEffectOn(bool) override {}
+  bool LevelUpEffectOn() const override { return false; }
+  void SetLevelUpEffectOn(bool) override {}
+  bool DailyChallengeUnlocked() const override { return false; }
+  bool FooterPanelUnlocked() const override { return false; }
+  bool DailyPlantUnlocked() const override { return false; }
+  bool AdsRemoved() const override { return false; }
+  bool AdsEnabled() const override { return adsEnabled; }
+  void Initialize() override {}
+  void UnlockDailyChallenge() override {}
+  void UnlockFooterPanel() override {}
+  void UnlockDailyPlant() override {}
+  bool adsEnabled = true;
+};
+
+class PauseMenu : public RoadFixture {
+ protected:
+  void Record() {
+    Unrecord();
+    zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &PauseMenu::OnOver);
+    zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(this, &PauseMenu::OnStart);
+    where = zolt::GamePlacementStack::CurrentReactive().Subscribe([this](Placement at) {
+      if (at == Placement::INGAME) order.push_back("at INGAME");
+    });
+    adFail = ads.OnInterstitialFail.Subscribe([this](const zolt::AdsPlacement*) { order.push_back("ad"); });
+    order.clear();
+  }
+  void Unrecord() {
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(this, &PauseMenu::OnOver);
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(this, &PauseMenu::OnStart);
+    where = {};
+    adFail = {};
+  }
+  void TearDown() override {
+    Unrecord();
+    RoadFixture::TearDown();
+  }
+  void OnOver(const zolt::GameOverEvent& e) {
+    order.push_back(e.Payload.type == zolt::GameOverType::RESTART ? "over RESTART" : "over NORMAL");
+  }
+  void OnStart(const zolt::GameStartEvent& e) {
+    order.push_back(e.Type == zolt::GameStartEvent::StartType::RESTART_PAUSE ? "start RESTART_PAUSE" : "start other");
+  }
+
+  AdsOnConfig config;
+  zolt::AdsManager ads;
+  std::vector<std::string> order;
+  engine::Subscription where, adFail;
+};
+
+TEST_F(PauseMenu, RestartEndsTheGameThenClosesThenLaysTheBoardOutAgain) {
+  for (bool adsEnabled : {true, false}) {
+    SCOPED_TRACE(adsEnabled ? "ads enabled" : "ads not enabled yet");
+    config.adsEnabled = adsEnabled;
+    Boot({.pauseConfig = &config, .pauseAds = &ads});
+    Play();
+    Place(2);
+    zolt::InGamePauseMenu* menu = OpenPause();
+    ASSERT_NE(menu, nullptr);
+    Record();
+    engine::Task<> restart = menu->RestartGame();
+    ASSERT_TRUE(backend_->RunUntil([&] { return restart.IsDone(); }, 600));
+    std::vector<std::string> expected = {"over RESTART", "at INGAME", "start RESTART_PAUSE"};
+    if (adsEnabled) expected.insert(expected.begin(), "ad");
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(zolt::GamePlacementStack::Depth(), 3u);
+    EXPECT_FALSE(menu->IsOpened());
+    EXPECT_EQ(BoardRows(), std::vector<std::string>(10, ".........."));
+    Unrecord();
+    Reset();
+  }
+}
+
+TEST_F(PauseMenu, ThePauseButtonWorksOnlyWhileTheGameRuns) {
+  Boot({});
+  Play();
+  engine::Button* button = nullptr;
+  for (auto& root : engine().GetScene(zolt::NormalGameScene::kSceneName)->roots())
+    for (auto* b : root->GetComponentsInChildren<engine::Button>(true))
+      if (b->gameObject().name() == zolt::PauseMenuSceneExtension::kPauseButtonName) button = b;
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->interactable());
+  zolt::InGamePauseMenu* menu = OpenPause();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(button->interactable());
+  menu->Continue();
+  backend_->RunFrames(30);
+  EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::INGAME);
+  EXPECT_TRUE(button->interactable());
+  p.pipeline->ForceGameOver();
+  ASSERT_TRUE(backend_->RunUntil([&] { return zolt::GamePlacementStack::Current() == Placement::RESULT; }, 900));
+  EXPECT_FALSE(button->interactable());
+}
+
+}  // namespace
+}  // namespace roadtest
