@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
+#include "framework/ui/frame/UIScreen.h"
 #include "framework/ui/transition/UIElementGroup.h"
+#include "home/screen/HomeScreen.h"
 #include "home/screen/widgets/AvailableOnScoreAccumulated.h"
 #include "home/screen/widgets/HomeBoard.h"
 #include "home/screen/widgets/HomeFloatingButton.h"
@@ -216,6 +219,31 @@ TEST_F(HomeWidgets, TheHomeSetShowsTheBestAndTurnsTheBoardOverOnAFlip) {
   EXPECT_LT(narrowest, 0.2f);
   backend.RunFrames(25, 20);
   EXPECT_FLOAT_EQ(set.board->transform().localScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeWidgets, TheHomeScreenCarriesTheSetWhichFollowsTheScreen) {
+  engine::ReactiveProperty<int> best{2500};
+  auto config = std::make_shared<zolt::HomeScreen::Config>();
+  config->widgets.push_back(zolt::HomeWidgetsBuilder(&best));
+  zolt::HomeScreen::Register(engine(), config);
+  engine().LoadScene(zolt::HomeScreen::kSceneName);
+  backend.Step();
+  zolt::HomeScreen* home = zolt::HomeScreen::Find(engine());
+  ASSERT_NE(home, nullptr);
+  auto* group = home->WidgetRoot().GetComponent<KorviCorp::UI::UIElementGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->IsOn(), home->Screen().IsOpened());
+  EXPECT_TRUE(group->IsOn());
+  auto* label = home->WidgetRoot().transform().GetChild(1)->gameObject().GetComponent<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "2500");
+
+  home->Screen().Close();
+  EXPECT_FALSE(group->IsOn());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/ui/UiParts.h"
+#include "framework/ui/frame/UIScreen.h"
 #include "home/screen/widgets/HomeHighScore.h"
 
 namespace zolt {
@@ -16,7 +17,7 @@ constexpr engine::Color kCell{0.24f, 0.28f, 0.44f, 1};
 constexpr engine::Color kBlocks[] = {
     {0.96f, 0.62f, 0.20f, 1}, {0.35f, 0.75f, 0.45f, 1}, {0.35f, 0.60f, 0.95f, 1}, {0.92f, 0.38f, 0.42f, 1}};
 constexpr int kCells = 5;
-constexpr float kBoardSize = 520;
+constexpr float kBoardSize = 460;
 // Which cells of the picture hold a block (colour index + 1), row by row from the top.
 constexpr int kPicture[kCells][kCells] = {
     {0, 0, 1, 0, 0}, {0, 2, 1, 0, 3}, {0, 2, 0, 0, 3}, {4, 2, 2, 0, 3}, {4, 4, 0, 1, 1}};
@@ -30,7 +31,7 @@ engine::Image& Square(engine::GameObject& parent, const char* name, float size, 
 
 // A small board with a few blocks; a flip turns it over sideways and back.
 HomeBoard& BoardPicture(engine::GameObject& content, const HomeWidgetParts& parts) {
-  engine::Image& board = Square(content, "home_board", kBoardSize, {0, 160}, kBoard);
+  engine::Image& board = Square(content, "home_board", kBoardSize, {0, -150}, kBoard);
   const float pitch = kBoardSize / kCells;
   for (int row = 0; row < kCells; ++row)
     for (int col = 0; col < kCells; ++col) {
@@ -54,11 +55,23 @@ HomeBoard& BoardPicture(engine::GameObject& content, const HomeWidgetParts& part
 
 HomeWidgetSet BuildHomeWidgets(engine::GameObject& content, const HomeWidgetParts& parts) {
   HomeWidgetSet set;
-  ui::Label(content, "home_best_title", {600, 60}, {0, 700}, 44, kInk, "hud_best");
-  set.bestScore = &ui::Label(content, "home_best_score", {600, 110}, {0, 610}, 96, kInk);
+  // Between the title tiles and the play button.
+  ui::Label(content, "home_best_title", {600, 60}, {0, 270}, 44, kInk, "hud_best");
+  set.bestScore = &ui::Label(content, "home_best_score", {600, 110}, {0, 185}, 96, kInk);
   if (parts.globalHighScore) content.AddComponent<HomeHighScore>(*parts.globalHighScore, set.bestScore);
   set.board = &BoardPicture(content, parts);
   return set;
+}
+
+HomeScreen::WidgetBuilder HomeWidgetsBuilder(const engine::ReactiveProperty<int>* globalHighScore) {
+  return [globalHighScore](HomeScreen& home) {
+    engine::GameObject& root = home.WidgetRoot();
+    auto& group = root.AddComponent<KorviCorp::UI::UIElementGroup>();
+    UIScreen& screen = home.Screen();
+    screen.SubscribeOnOpen([&group] { group.TurnOn(0); }).AddTo(group);
+    screen.OnClose.Subscribe([&group] { group.TurnOff(0); }).AddTo(group);
+    BuildHomeWidgets(root, {&group, globalHighScore});
+  };
 }
 
 }  // namespace zolt

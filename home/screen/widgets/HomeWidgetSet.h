@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/transition/UIElementGroup.h"
+#include "home/screen/HomeScreen.h"
 #include "home/screen/widgets/HomeBoard.h"
 
 namespace zolt {
@@ -23,5 +24,10 @@ struct HomeWidgetSet {
 // best score at the top and the board picture, which turns over when the board
 // asks for a flip.
 HomeWidgetSet BuildHomeWidgets(engine::GameObject& content, const HomeWidgetParts& parts);
+
+// The builder the app hands the home screen: the widgets go under its widget root,
+// with an on/off group there that follows the opening and closing of the "home"
+// screen. `globalHighScore` may be null (no best shown) and must outlive the scene.
+HomeScreen::WidgetBuilder HomeWidgetsBuilder(const engine::ReactiveProperty<int>* globalHighScore);
 
 }  // namespace zolt
