@@ -39,9 +39,11 @@ bool UrlOpener::IsAllowed(std::string_view url) {
   const std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));
   if (scheme == "http" || scheme == "https") {
     if (rest.substr(0, 2) != "//") return false;
-    const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
-    const std::string_view host = authority.substr(authority.find('@') == std::string_view::npos ? 0 : authority.find('@') + 1);
-    return !host.empty() && host.front() != ':';
+    // The authority runs to the path, query or fragment; the host follows any user part.
+    std::string_view authority = rest.substr(2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return !authority.empty() && authority.front() != ':';
   }
   if (scheme == "mailto") return !rest.empty();
   return false;
