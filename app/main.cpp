@@ -7,12 +7,14 @@
 #include "app/AudioSetup.h"
 #include "app/BalloonSetup.h"
 #include "app/CoinBlockSetup.h"
+#include "app/DayChangeSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/ResultsSetup.h"
 #include "app/Options.h"
 #include "app/SkinsSetup.h"
+#include "app/StatisticsSetup.h"
 #include "app/StartGuard.h"
 #include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -37,11 +39,13 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpAudio(e);
     app::SetUpAds(e);
     app::SetUpSkins(e);
+    app::SetUpStatistics(e);
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
     app::SetUpBalloons(e);
     app::SetUpCoinBlocks();
     app::SetUpResultScreens(e);
+    app::SetUpDayChange(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

@@ -2,7 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "framework/economy/currency/CurrencyType.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/economy/shop/Product.h"
+#include "framework/economy/shop/modules/CurrencyPayment.h"
+#include "framework/economy/shop/modules/SingleItem.h"
 #include "framework/save/SaveManager.h"
+#include "skins/loading/SkinUnlockConditionTable.h"
 #include "skins/model/Equipment.h"
 #include "skins/model/IntegratedSkin.h"
 #include "skins/model/ItemPossession.h"
@@ -20,9 +27,39 @@ void SkinSystemLoader::LoadSelf() {
   if (!p_.skinInfoTable || !p_.equipment || !p_.itemPossessionChecker || !p_.inventory)
     throw std::logic_error("SkinSystemLoader :: a part is missing");
   InitializeEquipment();
+  InitializeUnlockConditions();
   if (p_.skinBonusManager) p_.skinBonusManager->Initialize(*p_.skinInfoTable, *p_.inventory);
   for (const SkinInfo& info : p_.skinInfoTable->skinInfos)
     if (info.skin) SkinNameTable::Add(info.skin->Id(), info.skin->Name());
+}
+
+void SkinSystemLoader::InitializeUnlockConditions() {
+  const int shopParts = (p_.coin != nullptr) + (p_.specialCoin != nullptr) + (p_.currencyManager != nullptr) +
+                        (p_.itemManager != nullptr);
+  if (shopParts == 0) return;
+  if (shopParts != 4 || !p_.inventory) throw std::logic_error("SkinSystemLoader :: a shop part is missing");
+  using Korvi::ShopSystem::CurrencyPayment;
+  using Korvi::ShopSystem::Product;
+  using Korvi::ShopSystem::SingleItem;
+
+  for (const SkinInfo& info : p_.skinInfoTable->skinInfos) {
+    if (!info.skin || info.purchaseCondition != PurchaseCondition::Currency) continue;
+    const int skinId = info.skin->Id();
+    const bool coin = info.currencyType == p_.coin->CurrencyName();
+    const bool special = !coin && info.currencyType == p_.specialCoin->CurrencyName();
+    if (!coin && !special) {
+      engine::Log::Error("Item {0}'s purchase condition seems to have problem!!", skinId);
+      continue;
+    }
+    const Korvi::Currency::CurrencyType& currency = coin ? *p_.coin : *p_.specialCoin;
+    auto product = std::make_shared<Product>(skinId, 1, std::vector<std::string>{});
+    product->SetPayment(std::make_shared<CurrencyPayment>(info.price, currency, *p_.currencyManager,
+                                                          coin ? kBuyCoinPaymentId : kBuySpecialCoinPaymentId, skinId));
+    product->SetBundle(std::make_shared<SingleItem>(skinId, 1, *p_.inventory, *p_.itemManager, -1));
+    CurrencyRewardedAdData supplement;
+    if (coin) supplement = {p_.coin, info.supplementAdsPlacement, kSupplementAmount, kRewardedCoinActionId};
+    SkinUnlockConditionTable::AddCondition(skinId, std::make_shared<UnlockByPurchase>(std::move(product), supplement));
+  }
 }
 
 void SkinSystemLoader::InitializeEquipment() {
