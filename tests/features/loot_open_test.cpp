@@ -9,6 +9,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Timeline.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
@@ -363,6 +364,15 @@ TEST_F(OpeningScreen, ACardShowsItsOwnCopyOfThePictureAtWidthPointFour) {
   EXPECT_FLOAT_EQ(scale.x, 0.4f);
   EXPECT_FLOAT_EQ(scale.y, 0.2f);
   EXPECT_TRUE(card._thumbnailRenderer->enabled());
+  // Drawn as a quad of 0.4 x 0.2 world units carrying the copy.
+  screen->gameObject().SetActive(true);
+  Frames(1 / 60.0);
+  const engine::DrawCommand* drawn = nullptr;
+  for (const auto& c : engine::Renderer::Current()->lastFrame().commands())
+    if (c.kind == engine::DrawKind::Sprite && c.sprite && c.sprite->texture == card.Texture()) drawn = &c;
+  ASSERT_TRUE(drawn);
+  EXPECT_NEAR(drawn->size.x, 0.4f, 1e-4f);
+  EXPECT_NEAR(drawn->size.y, 0.2f, 1e-4f);
 
   // A prize without a picture still shows its name.
   card.FetchLoot(std::make_shared<Prize>("60 s_coins", nullptr));
