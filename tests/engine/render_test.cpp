@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
+#include "engine/render/TextureCopy.h"
 #include "engine/scene/GameObject.h"
 
 using namespace engine;
@@ -132,6 +133,47 @@ TEST(RenderProceduralSprites, BlocksAreCachedPerColourWithTransparentCorners) {
   EXPECT_EQ(t.rgba[mid + 3], 255);
   EXPECT_GT(t.rgba[mid], 200);
   EXPECT_LT(t.rgba[mid + 1], 80);
+}
+
+// A 4 x 3 texture whose pixel at (column x, row y from the top) holds red x, green y.
+std::shared_ptr<Texture> Grid() {
+  auto t = std::make_shared<Texture>();
+  t->key = "grid";
+  t->width = 4;
+  t->height = 3;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) t->rgba.insert(t->rgba.end(), {uint8_t(x), uint8_t(y), 9, 255});
+  return t;
+}
+
+TEST(RenderTextureCopy, CopiesTheSpritesRectangleIntoATextureOfItsOwn) {
+  auto source = Grid();
+  Sprite sprite;
+  sprite.texture = source;
+  // The right half of the two bottom rows (uv has its origin at the bottom-left).
+  sprite.uv = {0.5f, 0, 0.5f, 2.0f / 3.0f};
+  auto copy = CopySpritePixels(sprite);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy.get(), source.get());
+  EXPECT_NE(copy->key, source->key);
+  ASSERT_EQ(copy->width, 2);
+  ASSERT_EQ(copy->height, 2);
+  EXPECT_EQ(copy->rgba, (std::vector<uint8_t>{2, 1, 9, 255, 3, 1, 9, 255, 2, 2, 9, 255, 3, 2, 9, 255}));
+  EXPECT_GT(copy->version, 0u);
+  source->rgba.assign(source->rgba.size(), 0);  // the copy keeps its own pixels
+  EXPECT_EQ(copy->rgba[0], 2);
+
+  // A rectangle running off the texture is cut at its edge; one with no pixels, or
+  // a sprite without a texture, gives nothing.
+  sprite.texture = Grid();
+  sprite.uv = {0.75f, 0, 1, 1};
+  copy = CopySpritePixels(sprite);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, 1);
+  EXPECT_EQ(copy->height, 3);
+  sprite.uv = {0.5f, 0.5f, 0, 0.5f};
+  EXPECT_FALSE(CopySpritePixels(sprite));
+  EXPECT_FALSE(CopySpritePixels(Sprite{}));
 }
 
 TEST(RenderTextMeasure, FixedAdvanceCountsCodePointsAndLines) {

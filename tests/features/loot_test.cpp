@@ -118,6 +118,38 @@ TEST_F(Loot, LaterRoundsDrawOnePrizeFromEachGroup) {
   }
 }
 
+TEST_F(Loot, PrizeCountsAndKeyPricesOverTheFirstTwentySixRounds) {
+  // Fixed rounds give two or three prizes, drawn rounds three; the lucky bonus adds
+  // one always (3, 5, 7, 9), never (up to 10), or by chance (11 on).
+  struct Round {
+    size_t base;
+    enum { Never, Always, Maybe } bonus;
+  };
+  auto expected = [](int round) -> Round {
+    const size_t base = round == 0 || round == 2 ? 2 : 3;
+    if (round == 3 || round == 5 || round == 7 || round == 9) return {base, Round::Always};
+    if (round <= 10) return {base, Round::Never};
+    return {base, Round::Maybe};
+  };
+  std::vector<int> prices;
+  for (int round = 0; round <= 25; ++round) {
+    ASSERT_EQ(box->Round(), round);
+    prices.push_back(box->GetKeyRequirement(0));
+    const Round e = expected(round);
+    const size_t got = box->Open().size();
+    if (e.bonus == Round::Always)
+      EXPECT_EQ(got, e.base + 1) << "round " << round;
+    else if (e.bonus == Round::Never)
+      EXPECT_EQ(got, e.base) << "round " << round;
+    else
+      EXPECT_TRUE(got == e.base || got == e.base + 1) << "round " << round << ": " << got;
+  }
+  std::vector<int> want = {20, 25, 30, 35, 40, 45};
+  want.resize(26, 50);
+  EXPECT_EQ(prices, want);
+  EXPECT_EQ(box->GetKeyRequirement(0), 50);
+}
+
 TEST_F(Loot, TheRoundIsSavedAtOnceAndSurvivesARestart) {
   box->Open();
   box->Open();
