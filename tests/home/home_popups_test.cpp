@@ -12,6 +12,7 @@
 #include "framework/ui/transition/UIElementGroup.h"
 #include "home/screen/widgets/ConfirmationPopup.h"
 #include "home/screen/widgets/LinkButton.h"
+#include "platform/device/UrlRecorder.h"
 #include "home/screen/widgets/MessagePopup.h"
 #include "home/screen/widgets/OpenClosableButton.h"
 
@@ -102,18 +103,17 @@ TEST_F(Confirmation, OpenAndCloseButtonsDriveThePopupOnTheirObject) {
 }
 
 TEST_F(HomePopups, LinkButtonOpensItsAddressOnClick) {
-  std::vector<std::string> opened;
+  platform::UrlRecorder opened;
   auto& go = engine().CreateObject("Help");
   auto& button = go.AddComponent<engine::Button>();
-  auto& link = go.AddComponent<zolt::LinkButton>("https://help.example.org/zolt",
-                                                  [&](const std::string& url) { opened.push_back(url); });
+  auto& link = go.AddComponent<zolt::LinkButton>("https://help.example.org/zolt", opened);
   backend.Step();
   button.Click();
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://help.example.org/zolt"}));
+  EXPECT_EQ(opened.Opened(), (std::vector<std::string>{"https://help.example.org/zolt"}));
   engine().Destroy(link);
   backend.Step();
   button.Click();  // the link is gone; the button stays harmless
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.Opened().size(), 1u);
 }
 
 TEST_F(HomePopups, MessagePopupShowsTheBagsTitleAndMessage) {

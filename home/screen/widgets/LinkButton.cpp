@@ -10,7 +10,7 @@ void LinkButton::Start() {
   if (!button) return;
   _button.Reset(button);
   _listener = button->onClick.AddListener([this] {
-    if (_openUrl && !_url.empty()) _openUrl(_url);
+    if (!_url.empty()) _opener.OpenURL(_url);
   });
 }
 

@@ -1,20 +1,19 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRef.h"
+#include "platform/device/UrlOpener.h"
 
 namespace zolt {
 
 // Opens its address in the system's browser when the button on its object is clicked.
 class LinkButton : public engine::Component {
  public:
-  // How the app opens a web address (the platform's browser; a recorder in tests).
-  using UrlOpener = std::function<void(const std::string&)>;
-
-  LinkButton(std::string url, UrlOpener openUrl) : _url(std::move(url)), _openUrl(std::move(openUrl)) {}
+  // The opener is the device's unless a test gives a recorder.
+  explicit LinkButton(std::string url, platform::UrlOpener& opener = platform::UrlOpener::Device())
+      : _url(std::move(url)), _opener(opener) {}
 
   const std::string& Url() const { return _url; }
 
@@ -24,7 +23,7 @@ class LinkButton : public engine::Component {
 
  private:
   std::string _url;
-  UrlOpener _openUrl;
+  platform::UrlOpener& _opener;
   engine::ComponentRef<engine::Button> _button;
   int _listener = 0;
 };
