@@ -64,6 +64,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         error = "--mode needs normal, number or timer";
         return false;
       }
+      o.gameChosen = true;
     } else if (a == "--template") {
       int index = 0;
       if (!value(v) || !ParseNumber(v, index) || index < 0) {
@@ -71,6 +72,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       o.templateIndex = index;
+      o.gameChosen = true;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       o.screenshot = v;

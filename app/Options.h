@@ -15,10 +15,11 @@ struct Options {
   uint32_t seed = 12345;
   std::string dataDir;
   std::string screenshot;
-  // The game to open until a home screen chooses one: the mode and, optionally,
-  // the template index (default: the mode's first template).
+  // A game to open from the home screen at once (--mode, --template): the mode and,
+  // optionally, the template index (default: the mode's first template).
   zolt::GameMode mode = zolt::GameMode::Normal;
   std::optional<int> templateIndex;
+  bool gameChosen = false;
   std::string lang;  // overrides the system language ("ko", "ko_KR.UTF-8"); empty: the system's
 };
 

@@ -78,11 +78,13 @@ StartFailure::StartFailure() : state_(std::make_shared<State>()) {
 StartFailure::~StartFailure() { state_->StopWatching(); }
 
 void StartFailure::StartGame(zolt::GameMode mode, std::optional<int> templateIndex) {
-  Run(state_, mode, templateIndex).Forget();
+  Watch(zolt::NormalGameApp::Start(mode, templateIndex));
 }
 
-engine::Task<> StartFailure::Run(std::shared_ptr<State> s, zolt::GameMode mode, std::optional<int> templateIndex) {
-  const bool opened = co_await zolt::NormalGameApp::Start(mode, templateIndex);
+void StartFailure::Watch(engine::Task<bool> start) { Run(state_, std::move(start)).Forget(); }
+
+engine::Task<> StartFailure::Run(std::shared_ptr<State> s, engine::Task<bool> start) {
+  const bool opened = co_await start;
   s->StopWatching();
   if (opened) co_return;
   {

@@ -30,6 +30,8 @@ class StartFailure {
   // Opens the game of that mode and template (the mode's first without an index);
   // a start that answers false is recorded and the engine is asked to quit.
   void StartGame(zolt::GameMode mode = zolt::GameMode::Normal, std::optional<int> templateIndex = std::nullopt);
+  // The same for any start that answers whether it could go on.
+  void Watch(engine::Task<bool> start);
   // A set-up step that cannot go on: recorded, and the engine is asked to quit.
   void Fail(const std::string& message);
 
@@ -39,7 +41,7 @@ class StartFailure {
 
  private:
   struct State;
-  static engine::Task<> Run(std::shared_ptr<State> s, zolt::GameMode mode, std::optional<int> templateIndex);
+  static engine::Task<> Run(std::shared_ptr<State> s, engine::Task<bool> start);
   std::shared_ptr<State> state_;
 };
 

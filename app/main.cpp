@@ -10,6 +10,7 @@
 #include "app/DayChangeSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
+#include "app/HomeSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/ResultsSetup.h"
 #include "app/Options.h"
@@ -46,13 +47,12 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpCoinBlocks();
     app::SetUpResultScreens(e);
     app::SetUpDayChange(e);
+    // Last: it opens the home (and a game asked for with --mode or --template).
+    app::SetUpHome(e, o, failure);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;
   }
-  // The home side is not there yet: the app goes straight into the chosen game
-  // (Normal unless --mode says otherwise), continuing the saved one when there is one.
-  failure.StartGame(o.mode, o.templateIndex);
 }
 
 int RunHeadless(const app::Options& o) {

@@ -42,8 +42,11 @@ engine::Task<bool> GameController::OpenGame() {
     co_return false;
   }
   const bool tutorialDone = engine::Settings::GetInt(kTutorialDoneKey, 0) == 1;
-  if (_config.autoStartFirstGame && !tutorialDone && !DebugModeSettings::IsDebugMode() && _config.normalGameTemplate)
-    co_return co_await StartGameAsync(_config.normalGameTemplate, true);
+  if (_config.autoStartFirstGame && !tutorialDone && !DebugModeSettings::IsDebugMode() && _config.normalGameTemplate) {
+    // Awaited into a local: GCC 12 mishandles a co_await inside co_return.
+    const bool opened = co_await StartGameAsync(_config.normalGameTemplate, true);
+    co_return opened;
+  }
   co_return true;
 }
 

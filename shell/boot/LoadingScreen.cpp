@@ -91,7 +91,8 @@ LoadingScreen& LoadingScreen::Create(engine::GameObject& root, LoadingSystem& lo
     text.SetColor(color);
     return text;
   };
-  label(waiting, "Title", {0, 200}, 160, {0.98f, 0.8f, 0.3f, 1}).SetText("ZOLT");
+  // Where the home screen has its title, so that one fades into the other.
+  label(waiting, "Title", {0, 560}, 200, {0.98f, 0.8f, 0.3f, 1}).SetText("ZOLT");
   engine::Text& message = label(waiting, "Message", {0, -40}, 64, engine::Color::White());
   p.loadingText = &message.gameObject().AddComponent<engine::LocalizedText>();
   for (int i = 0; i < 3; ++i) {

@@ -21,17 +21,18 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
   context.root->AddChild("QuitTracker").AddComponent<GameQuitEventTracker>(context.stepCounter, nullptr);
   if (!context.hud) return;
 
-  // Two bars on a round-cornered square, in the top left corner.
+  // Two bars on a faint square in the top right corner, beside the coins (the best
+  // score holds the left one).
   engine::GameObject& go = context.hud->AddChild(kPauseButtonName);
   auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetSizeDelta({120, 120});
-  rt.SetAnchoredPosition({90, -90});
+  rt.SetAnchors({1, 1}, {1, 1});
+  rt.SetSizeDelta({96, 96});
+  rt.SetAnchoredPosition({-62, -80});
   go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.18f});
-  for (float x : {-18.0f, 18.0f}) {
+  for (float x : {-14.0f, 14.0f}) {
     engine::GameObject& bar = go.AddChild("Bar");
     auto& br = engine::RectTransform::Ensure(bar);
-    br.SetSizeDelta({20, 64});
+    br.SetSizeDelta({16, 52});
     br.SetAnchoredPosition({x, 0});
     bar.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.9f});
   }

@@ -7,7 +7,7 @@ namespace zolt {
 class AdsManager;
 class InGameConfig;
 
-// Every game scene's pause button (top left of the HUD), its pause menu and the
+// Every game scene's pause button (top right of the HUD), its pause menu and the
 // quit tracker.
 class PauseMenuSceneExtension : public IGameSceneExtension {
  public:

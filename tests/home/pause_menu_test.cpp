@@ -1,5 +1,6 @@
 // The pause menu of a running game: the restart's order, with and without the
-// interstitial, and the pause button that works only while the game runs.
+// interstitial, the pause button that works only while the game runs, and the
+// events of leaving the app mid-game.
 #include <string>
 #include <vector>
 
@@ -107,6 +108,45 @@ TEST_F(PauseMenu, ThePauseButtonWorksOnlyWhileTheGameRuns) {
   p.pipeline->ForceGameOver();
   ASSERT_TRUE(backend_->RunUntil([&] { return zolt::GamePlacementStack::Current() == Placement::RESULT; }, 900));
   EXPECT_FALSE(button->interactable());
+}
+
+class QuitTracking : public RoadFixture {
+ protected:
+  void SetUp() override {
+    RoadFixture::SetUp();
+    zolt::EventBroadcaster::Subscribe<zolt::GameQuitEvent>(this, &QuitTracking::OnQuit);
+    zolt::EventBroadcaster::Subscribe<zolt::GameContinueEvent>(this, &QuitTracking::OnContinue);
+  }
+  void TearDown() override {
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameQuitEvent>(this, &QuitTracking::OnQuit);
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameContinueEvent>(this, &QuitTracking::OnContinue);
+    RoadFixture::TearDown();
+  }
+  void OnQuit(const zolt::GameQuitEvent& e) { seen.push_back("quit step " + std::to_string(e.step)); }
+  void OnContinue(const zolt::GameContinueEvent& e) {
+    seen.push_back("continue step " + std::to_string(e.stepCounter));
+  }
+  void Blur() {
+    engine().NotifyFocus(false);
+    engine().NotifyFocus(true);
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(QuitTracking, LeavingTheAppMidGameIsToldOnceEachWayAndNotFromHome) {
+  Boot({});
+  Blur();  // at home: nothing
+  Play();
+  Place(2);
+  zolt::InGamePauseMenu* menu = OpenPause();
+  ASSERT_NE(menu, nullptr);
+  Blur();  // paused counts as in the game
+  EXPECT_EQ(seen, (std::vector<std::string>{"quit step 2", "continue step 2"}));
+  menu->LeaveGame();
+  WaitForHome();
+  seen.clear();
+  Blur();
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

@@ -118,11 +118,12 @@ class RoadFixture : public ::testing::Test {
   void WaitForGame() {
     ASSERT_TRUE(backend_->RunUntil(
         [&] {
+          // Dealt shapes first: the turn loop's states exist only once the game started.
           auto* s = zolt::NormalGameScene::Find(engine());
-          if (!s || s->parts().pipeline->CurrentState() != &s->parts().pipeline->WaitPlayerActionState()) return false;
-          for (auto* shape : s->parts().tray->ShapeObjectsLoaded())
-            if (shape) return true;
-          return false;
+          if (!s || !controller->GameOpen()) return false;
+          bool dealt = false;
+          for (auto* shape : s->parts().tray->ShapeObjectsLoaded()) dealt = dealt || shape;
+          return dealt && s->parts().pipeline->CurrentState() == &s->parts().pipeline->WaitPlayerActionState();
         },
         900));
     p = zolt::NormalGameScene::Find(engine())->parts();

@@ -1,0 +1,84 @@
+#include "app/HomeSetup.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/AdsSetup.h"
+#include "app/Options.h"
+#include "app/StartGuard.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/gameflow/GameTemplate.h"
+#include "core/gameflow/InGameQuitController.h"
+#include "core/scene/NormalGameApp.h"
+#include "core/scene/NormalGameServices.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "home/screen/GameStartController.h"
+#include "home/screen/HomeScreen.h"
+#include "shell/boot/GameController.h"
+#include "shell/boot/LoadingScreen.h"
+#include "shell/boot/PauseMenuSceneExtension.h"
+
+namespace app {
+
+namespace {
+
+// Keeps the run's start channel and home scene description alive with the
+// persistent scene.
+class HomeRoad : public engine::Component {
+ public:
+  std::unique_ptr<zolt::GameStartController> gameStart;
+  std::shared_ptr<zolt::HomeScreen::Config> homeConfig;
+};
+
+engine::Task<bool> OpenHome(zolt::GameController& controller, const zolt::GameTemplate* chosen) {
+  // Each await into a local: GCC 12 mishandles a co_await in a condition.
+  const bool home = co_await controller.OpenGame();
+  if (!home || !chosen) co_return home;
+  const bool opened = co_await controller.StartGameAsync(chosen, false);
+  co_return opened;
+}
+
+}  // namespace
+
+void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) {
+  using Placement = zolt::GamePlacementStack::Placement;
+  zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
+  const zolt::GameTemplate* normal = zolt::NormalGameApp::FindTemplate(services, zolt::GameMode::Normal, std::nullopt);
+  if (!normal) throw std::runtime_error("no Normal template");
+  const zolt::GameTemplate* chosen = nullptr;
+  if (o.gameChosen) {
+    chosen = zolt::NormalGameApp::FindTemplate(services, o.mode, o.templateIndex);
+    if (!chosen)
+      throw std::runtime_error("no " + zolt::GameModeName(o.mode) + " template" +
+                               (o.templateIndex ? " with index " + std::to_string(*o.templateIndex) : std::string()));
+  }
+  zolt::AdsManager* ads = AppAdsManager(engine);
+
+  engine::GameObject& go = engine.PersistentScene().CreateObject("HomeRoad");
+  auto& road = go.AddComponent<HomeRoad>();
+  road.gameStart = std::make_unique<zolt::GameStartController>(services.config, ads);
+  road.homeConfig = std::make_shared<zolt::HomeScreen::Config>();
+  road.homeConfig->gameStart = road.gameStart.get();
+  road.homeConfig->playTemplate = normal;
+  // The home's widgets: one builder each, run in order on the built screen.
+  zolt::HomeScreen::Register(engine, road.homeConfig);
+
+  zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);
+  services.sceneExtensions.push_back(std::make_unique<zolt::PauseMenuSceneExtension>(services.config, ads));
+
+  zolt::GameController::Config c;
+  c.loadingSystem = &services.loading;
+  c.gameStartController = road.gameStart.get();
+  c.gameQuitController = &zolt::InGameQuitController::Instance();
+  c.normalGameTemplate = normal;
+  // A game asked for on the command line replaces the first-game start.
+  c.autoStartFirstGame = !chosen;
+  auto& controller = go.AddComponent<zolt::GameController>(std::move(c));
+
+  // The boot's place, under the home.
+  if (zolt::GamePlacementStack::Depth() == 0) zolt::GamePlacementStack::Push(Placement::LOADING);
+  failure.Watch(OpenHome(controller, chosen));
+}
+
+}  // namespace app
