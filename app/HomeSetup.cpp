@@ -9,12 +9,14 @@
 #include "core/environment/GamePlacementStack.h"
 #include "core/gameflow/GameTemplate.h"
 #include "core/gameflow/InGameQuitController.h"
+#include "core/records/HighScoreManager.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
+#include "home/screen/widgets/HomeWidgetSet.h"
 #include "shell/boot/GameController.h"
 #include "shell/boot/LoadingScreen.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
@@ -62,6 +64,8 @@ void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) 
   road.homeConfig->gameStart = road.gameStart.get();
   road.homeConfig->playTemplate = normal;
   // The home's widgets: one builder each, run in order on the built screen.
+  road.homeConfig->widgets.push_back(
+      zolt::HomeWidgetsBuilder(services.highScores ? &services.highScores->GlobalHighScore() : nullptr));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);
