@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
+#include "app/TutorialSetup.h"
 #include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
@@ -42,6 +43,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpBalloons(e);
     app::SetUpCoinBlocks();
     app::SetUpResultScreens(e);
+    app::SetUpTutorial(e);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

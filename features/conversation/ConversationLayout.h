@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "engine/reactive/Event.h"
@@ -53,7 +53,7 @@ class ConversationLayout : public engine::Component {
   // Set with the scene; the character and the sound may be absent.
   engine::Animator* _animator = nullptr;
   engine::Text* _text = nullptr;
-  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+  engine::SkeletonGraphic* _skeletonGraphic = nullptr;
   const Korvi::AudioClipObject* _conversationSFX = nullptr;
   Korvi::IAudioClipObjectPlayer* globalAudioClipObjectPlayer = nullptr;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -61,7 +61,7 @@ class Conversation : public ::testing::Test {
     auto& label = backend.engine().CreateObject(tag + "Text").AddComponent<engine::Text>();
     label.SetText("old line");
     layout._text = &label;
-    layout._skeletonGraphic = &backend.engine().CreateObject(tag + "Character").AddComponent<engine::SkeletonAnimation>();
+    layout._skeletonGraphic = &backend.engine().CreateObject(tag + "Character").AddComponent<engine::SkeletonGraphic>();
     layout._conversationSFX = &sfx;
     layout.globalAudioClipObjectPlayer = &audio;
     return layout;
