@@ -4,18 +4,20 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
-class SpriteRenderer;
-}
+class Camera;
+class Image;
+}  // namespace engine
 
 namespace zolt {
 
 // The hand that shows a drag: from a tray slot to a board cell, over and over
-// until stopped. Both ends are world positions.
+// until stopped. Both ends are world positions; the hand is a picture on a canvas
+// over the tutorial's dimmer, placed where the camera shows those positions.
 class TutorialFinger : public engine::Component {
  public:
   static constexpr float kLoopSeconds = 0.4f + 0.2f + 1.0f + 0.2f + 0.3f;
 
-  explicit TutorialFinger(engine::SpriteRenderer& fingerImage) : fingerImage(&fingerImage) {}
+  TutorialFinger(engine::Image& fingerImage, const engine::Camera& camera) : fingerImage(&fingerImage), _camera(&camera) {}
   ~TutorialFinger() override;
 
   void Play(engine::Vec3 source, engine::Vec3 destination);
@@ -23,13 +25,15 @@ class TutorialFinger : public engine::Component {
   void Stop();
   bool Shown() const;
 
-  engine::SpriteRenderer* fingerImage;
+  engine::Image* fingerImage;
 
  protected:
   void Start() override;
 
  private:
+  engine::Vec3 ToCanvas(engine::Vec3 world) const;
   void SetAlpha(float a);
+  const engine::Camera* _camera;
   float Alpha() const;
   engine::SequenceHandle _sequence;
   engine::TweenHandle _fade;

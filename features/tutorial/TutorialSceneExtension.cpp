@@ -15,7 +15,8 @@
 #include "core/scene/ScoreUI.h"
 #include "core/scoring/InGameLevelController.h"
 #include "engine/render/ProceduralSprites.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LocalizedText.h"
@@ -64,13 +65,24 @@ void TutorialSceneExtension::Build(GameSceneContext& context) {
   engine::GameObject& root = *context.root;
   engine::GameObject& tutorialGo = root.AddChild("Tutorial");
 
-  auto& fingerGo = tutorialGo.AddChild("TutorialFinger");
-  auto& fingerImage = fingerGo.AddComponent<engine::SpriteRenderer>(FingerSprite());
-  // Over the tutorial's dimmer.
-  fingerImage.SetSortingLayerName("TutorialFinger");
-  auto& finger = fingerGo.AddComponent<TutorialFinger>(fingerImage);
+  // The hand on its own canvas, over the tutorial's dimmer.
+  TutorialFinger* finger = nullptr;
+  if (context.camera && context.scene) {
+    auto& canvasGo = context.scene->CreateObject("TutorialFingerCanvas");
+    canvasGo.AddComponent<engine::Canvas>().SetSortingOrder(TutorialSystem::kOverlayOrder + 1);
+    auto& fingerGo = canvasGo.AddChild("TutorialFinger");
+    auto& rt = engine::RectTransform::Ensure(fingerGo);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetSizeDelta({120, 160});
+    // The fingertip, at the top of the picture, is what points.
+    rt.SetPivot({0.5f, 0.9f});
+    auto& fingerImage = fingerGo.AddComponent<engine::Image>();
+    fingerImage.SetSprite(std::const_pointer_cast<engine::Sprite>(FingerSprite()));
+    fingerImage.SetRaycastTarget(false);
+    finger = &fingerGo.AddComponent<TutorialFinger>(fingerImage, *context.camera);
+  }
 
-  auto& utility = tutorialGo.AddComponent<TutorialUtility>(_system.get(), &finger, context.camera);
+  auto& utility = tutorialGo.AddComponent<TutorialUtility>(_system.get(), finger, context.camera);
   std::vector<TutorialPlayPipeline*> pipelines;
   for (const TutorialSnippets& steps : _script->pipelines) {
     auto& pipeline = tutorialGo.AddChild("TutorialPlayPipeline").AddComponent<TutorialPlayPipeline>(steps);
@@ -133,6 +145,7 @@ TutorialSceneExtension::Built TutorialSceneExtension::Find(engine::Scene& scene)
     if (!b.handler) b.handler = root->GetComponentInChildren<InGameTutorialHandler>(true);
     if (!b.utility) b.utility = root->GetComponentInChildren<TutorialUtility>(true);
     if (!b.finger) b.finger = root->GetComponentInChildren<TutorialFinger>(true);
+    if (!b.finger) b.finger = root->GetComponent<TutorialFinger>();
     if (b.pipelines.empty()) b.pipelines = root->GetComponentsInChildren<TutorialPlayPipeline>(true);
   }
   return b;

@@ -23,7 +23,6 @@ namespace zolt {
 
 namespace {
 
-constexpr int kOverlayOrder = 20;  // over the board and the game's labels, under popups
 
 engine::RectTransform& Rect(engine::GameObject& go, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
                             engine::Vec2 position = {}) {
@@ -86,7 +85,7 @@ void TutorialSystem::Initialize(engine::Engine& engine) {
   auto& overlay = engine.PersistentScene().CreateObject("TutorialOverlay");
   _overlay = &overlay;
   auto& canvas = overlay.AddComponent<engine::Canvas>();
-  canvas.SetSortingOrder(kOverlayOrder);
+  canvas.SetSortingOrder(TutorialSystem::kOverlayOrder);
 
   auto& screenGo = overlay.AddChild("Screen");
   Rect(screenGo, {0, 0}, {1, 1}, {0, 0});

@@ -25,6 +25,9 @@ class TutorialScreen;
 // character's speech layouts and the conversation table.
 class TutorialSystem {
  public:
+  // The overlay's canvas order: over the board and the game's labels, under popups.
+  static constexpr int kOverlayOrder = 20;
+
   // Builds the overlay in the engine's persistent scene; a second call builds a new
   // one and forgets the first.
   void Initialize(engine::Engine& engine);
