@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "core/environment/GameEnvironment.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/TutorialEvents.h"
 #include "core/gameflow/GameSaver.h"
 #include "core/tray/ShapeObjectPanel.h"
+#include "engine/scene/GameObject.h"
 #include "engine/settings/SettingsStore.h"
 #include "features/tutorial/InGameTutorialHandler.h"
 #include "features/tutorial/TutorialSceneExtension.h"
