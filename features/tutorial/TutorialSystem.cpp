@@ -59,14 +59,15 @@ ConversationLayout& BuildLayout(engine::GameObject& parent, const std::string& n
   layout._animator = &animator;
 
   auto& bubble = go.AddChild("Bubble");
-  Rect(bubble, {0.5f, 0.5f}, {0.5f, 0.5f}, {700, 260}, bubbleAt);
+  Rect(bubble, {0.5f, 0.5f}, {0.5f, 0.5f}, {660, 260}, bubbleAt);
   auto& bubbleImage = bubble.AddComponent<engine::Image>();
   bubbleImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(40)));
   bubbleImage.SetColor({1, 1, 1, 0.95f});
   auto& label = bubble.AddChild("Line");
   Rect(label, {0, 0}, {1, 1}, {-60, -40});
   auto& text = label.AddComponent<engine::Text>();
-  text.SetFontSize(46);
+  text.SetFontSize(44);
+  text.SetWordWrap(true);
   text.SetColor({0.15f, 0.15f, 0.2f, 1});
   layout._text = &text;
 
@@ -107,9 +108,9 @@ void TutorialSystem::Initialize(engine::Engine& engine) {
   auto& talk = overlay.AddChild("Conversation");
   Rect(talk, {0, 0}, {1, 1}, {0, 0});
   _conversation = &talk.AddComponent<ConversationPlayer>();
-  _conversation->_rightLayout = &BuildLayout(talk, "Right", {0.5f, 0.25f}, {-120, 0}, {360, -40});
-  _conversation->_leftLayout = &BuildLayout(talk, "Left", {0.5f, 0.25f}, {120, 0}, {-360, -40});
-  _conversation->_topLayout = &BuildLayout(talk, "Top", {0.5f, 0.82f}, {120, 0}, {-360, -40});
+  _conversation->_rightLayout = &BuildLayout(talk, "Right", {0.5f, 0.25f}, {-130, 0}, {370, -40});
+  _conversation->_leftLayout = &BuildLayout(talk, "Left", {0.5f, 0.25f}, {130, 0}, {-370, -40});
+  _conversation->_topLayout = &BuildLayout(talk, "Top", {0.5f, 0.82f}, {130, 0}, {-370, -40});
 }
 
 void TutorialSystem::InitializeDictionary(const std::string& csvText) {

@@ -16,6 +16,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/settings/SettingsStore.h"
+#include "features/tutorial/InGameTutorialContext.h"
 #include "features/tutorial/InGameTutorialHandler.h"
 #include "features/tutorial/TutorialPlayPipeline.h"
 #include "features/tutorial/TutorialSceneExtension.h"
@@ -204,6 +205,17 @@ TEST_F(TutorialGame, ThreeForcedShapesPauseOnlyWhenTheLastFillsALine) {
   // Without the line pause the pipeline ends within a few frames of the last drop.
   ASSERT_TRUE(backend_->RunUntil([&] { return pipelineDone; }, 20));
   EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{1, 0}, {6, 0}, {6, 1}, {6, 2}}));
+}
+
+TEST(InGameTutorialContext, KeepsItsProgressAndSavesOnlyAtTwoOrThree) {
+  engine::HeadlessBackend backend({"", 1, false});
+  zolt::InGameTutorialContext context;
+  EXPECT_EQ(context.TutorialProgress(), 0);
+  for (int p : {0, 1, 2, 3, 4}) {
+    context.SetTutorialProgress(p);
+    EXPECT_EQ(context.ShouldSave(), p == 2 || p == 3) << p;
+  }
+  EXPECT_EQ(engine::Settings::GetInt(zolt::InGameTutorialContext::kKey, -1), 4);
 }
 
 }  // namespace
