@@ -79,6 +79,7 @@ void TutorialSceneExtension::Build(GameSceneContext& context) {
     auto& fingerImage = fingerGo.AddComponent<engine::Image>();
     fingerImage.SetSprite(std::const_pointer_cast<engine::Sprite>(FingerSprite()));
     fingerImage.SetRaycastTarget(false);
+    fingerImage.SetEnabled(false);  // until a drag is shown
     finger = &fingerGo.AddComponent<TutorialFinger>(fingerImage, *context.camera);
   }
 

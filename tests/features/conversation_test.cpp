@@ -145,6 +145,22 @@ TEST_F(Conversation, ThePlayerSwitchesLayoutsOnlyWhenTheEntryMovesToAnother) {
   }
 }
 
+TEST_F(Conversation, GivenTheTextsEachEntrySaysItsLineAndWaitsForATap) {
+  auto task = player->ShowConversations({{Layout::Right, Emotion::Happy, 4}, {Layout::Right, Emotion::Idle, 5}},
+                                        [](const Data& d) { return "line " + std::to_string(d.LanguagePackId); });
+  ASSERT_TRUE(backend.RunUntil([&] { return right->_text->text() == "line 4"; }, 60));
+  EXPECT_EQ(Character(*right), "succecs");
+  backend.RunFrames(30);
+  EXPECT_EQ(right->_text->text(), "line 4");  // waits for the player
+  Tap();
+  ASSERT_TRUE(backend.RunUntil([&] { return right->_text->text() == "line 5"; }, 60));
+  EXPECT_EQ(Character(*right), "speedwagon");
+  backend.RunFrames(30);
+  Tap();
+  Finish(task);
+  EXPECT_EQ(log, (std::vector<std::string>{"R+", "R-"}));
+}
+
 TEST_F(Conversation, TheTesterPlaysItsFiveSamplesAfterTwoSeconds) {
   auto& tester = backend.engine().CreateObject("Tester").AddComponent<zolt::ConversationTutorialTester>();
   tester._player = player;
