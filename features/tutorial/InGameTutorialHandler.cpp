@@ -31,8 +31,6 @@ engine::Event<>& InGameTutorialHandler::TutorialComplete() {
   return e;
 }
 
-bool InGameTutorialHandler::TutorialDone() { return Korvi::RecordBoolProperty(kDoneKey, false).Value(); }
-
 InGameTutorialHandler::InGameTutorialHandler(TutorialUtility& utility, std::vector<TutorialPlayPipeline*> pipelines,
                                              KorviCorp::UI::UIElementGroup* uiElementGroup)
     : _tutorialUtility(&utility), _tutorialPlayPipelines(std::move(pipelines)), _uiElementGroup(uiElementGroup) {}

@@ -49,8 +49,6 @@ class InGameTutorialHandler : public engine::Component, public IGameInterrupter 
 
   static engine::Event<>& TutorialStart();
   static engine::Event<>& TutorialComplete();
-  // Whether a new player's first game would run the tutorial: the flag is not set.
-  static bool TutorialDone();
 
   struct Parts {
     GameBoardObject* gameBoardObject = nullptr;
