@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -71,6 +72,10 @@ class ConversationLayout : public engine::Component {
   void AppearAnimationDone() { Finish(); }
   void DisappearAnimationDone() { Finish(); }
 
+ protected:
+  // Waits the layout's end leaves open are cancelled, so that their callers unwind.
+  void OnDestroy() override;
+
  private:
   engine::Task<> PlayState(int hash);
   void Finish() {
@@ -78,6 +83,8 @@ class ConversationLayout : public engine::Component {
   }
   // The pending appear or disappear; a new one replaces it.
   std::shared_ptr<engine::CompletionSource<bool>> _taskCompletionSource;
+  // The shown line's pending wait (its reveal, then the tap that goes on).
+  std::optional<engine::CompletionSource<bool>> _lineWait;
 };
 
 }  // namespace zolt

@@ -1,5 +1,7 @@
 #include "features/tutorial/TutorialUtility.h"
 
+#include <utility>
+
 #include "core/board/GameBoardObject.h"
 #include "core/placing/PlacingPayload.h"
 #include "core/placing/ProgressMonitor.h"
@@ -122,9 +124,16 @@ void TutorialUtility::PlayTutorialFinger(int containerOrder, engine::Vec2Int ope
 engine::Task<int> TutorialUtility::ShapePlacing() {
   co_await engine::BindTo(LifetimeToken());
   engine::CompletionSource<int> placed;
+  _placing = placed;
   engine::Subscription once = _shapePlacingHandler->OnPlacingDone().First().Subscribe(
-      [&placed](const PlacingPayload& p) { placed.TrySetResult(p.numClusterFilled); });
-  co_return co_await placed;
+      [placed](const PlacingPayload& p) mutable { placed.TrySetResult(p.numClusterFilled); });
+  const int filled = co_await placed;
+  _placing.reset();
+  co_return filled;
+}
+
+void TutorialUtility::OnDestroy() {
+  if (_placing) std::exchange(_placing, std::nullopt)->TrySetCanceled();
 }
 
 void TutorialUtility::InitializeScore() { _scoreController->ForceResetScore(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/board/CellSaveData.h"
+#include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
@@ -67,6 +68,11 @@ class TutorialUtility : public engine::Component {
 
   TutorialSystem* tutorialSystem;
 
+ protected:
+  // A wait for a placement that the game's end leaves open is cancelled, so that
+  // the tutorial's run unwinds.
+  void OnDestroy() override;
+
  private:
   void ShowOverlay(int containerOrder);
   void HideOverlay();
@@ -83,6 +89,7 @@ class TutorialUtility : public engine::Component {
   const engine::Camera* _camera;
   std::optional<Order> _pending;
   engine::Subscription _fingerStop;
+  std::optional<engine::CompletionSource<int>> _placing;
 };
 
 }  // namespace zolt
