@@ -161,6 +161,18 @@ TEST_F(Conversation, GivenTheTextsEachEntrySaysItsLineAndWaitsForATap) {
   EXPECT_EQ(log, (std::vector<std::string>{"R+", "R-"}));
 }
 
+TEST_F(Conversation, ALayoutDestroyedMidLineReleasesItsCallers) {
+  auto line = right->ShowConversation("Bye", Emotion::Idle);
+  backend.RunFrames(30);
+  ASSERT_FALSE(line.IsDone());
+  auto appear = left->Appear();
+  backend.engine().Destroy(right->gameObject());
+  backend.engine().Destroy(left->gameObject());
+  backend.Step();
+  EXPECT_TRUE(line.IsDone());
+  EXPECT_TRUE(appear.IsDone());
+}
+
 TEST_F(Conversation, TheTesterPlaysItsFiveSamplesAfterTwoSeconds) {
   auto& tester = backend.engine().CreateObject("Tester").AddComponent<zolt::ConversationTutorialTester>();
   tester._player = player;
