@@ -17,6 +17,7 @@
 #include "app/SkinsSetup.h"
 #include "app/StatisticsSetup.h"
 #include "app/StartGuard.h"
+#include "app/TutorialSetup.h"
 #include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
@@ -46,6 +47,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpBalloons(e);
     app::SetUpCoinBlocks();
     app::SetUpResultScreens(e);
+    app::SetUpTutorial(e);
     app::SetUpDayChange(e);
     // Last: it opens the home (and a game asked for with --mode or --template).
     app::SetUpHome(e, o, failure);

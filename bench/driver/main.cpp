@@ -4,7 +4,7 @@
 //
 //   zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]
 //               [--mode normal|number|timer] [--template N] [--think-ms MS] [--no-items]
-//               [--offers refuse|accept|off]
+//               [--offers refuse|accept|off] [--tutorial]
 //
 // The games use the items as a player might: now and then a reroll, or a rotation
 // followed by a tap that turns a shape (--no-items plays without them).
@@ -21,6 +21,10 @@
 // the game continued from that save.
 // --mode and --template choose the game (Normal 0 by default). --think-ms waits that
 // long before each placement, so that a Timer game's countdown can run out.
+// The games start as a returning player's: the first-game tutorial is marked done,
+// unless --tutorial asks for a new player's first game, which plays the tutorial
+// (tapping through its lines, making its drags) and checks its steps, that nothing
+// was saved during it and that it was stored as done.
 #include <sys/resource.h>
 #include <sys/vfs.h>
 
@@ -38,6 +42,7 @@
 #include "bench/driver/PayloadCheck.h"
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/RescuePlayer.h"
+#include "bench/driver/TutorialPlayer.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
@@ -59,6 +64,8 @@
 #include "features/items/ItemSceneExtension.h"
 #include "features/items/RerollController.h"
 #include "features/items/RotationItemController.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "shell/tutorial/TutorialBoot.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
@@ -78,6 +85,7 @@ struct Args {
   zolt::GameMode mode = zolt::GameMode::Normal;
   std::optional<int> templateIndex;
   int thinkMs = 0;
+  bool tutorial = false;
 };
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -103,6 +111,7 @@ bool Parse(int argc, char** argv, Args& a) {
     } else if (k == "--template" && (v = next())) a.templateIndex = std::atoi(v);
     else if (k == "--think-ms" && (v = next())) a.thinkMs = std::atoi(v);
     else if (k == "--no-items") a.items = false;
+    else if (k == "--tutorial") a.tutorial = true;
     else if (k == "--offers" && (v = next()) && driver::ParseOffers(v, a.offers)) {}
     else {
       std::fprintf(stderr, "zolt_driver: unknown or incomplete option %s\n", k.c_str());
@@ -167,7 +176,7 @@ int main(int argc, char** argv) {
   std::vector<double> frameMs;
   frameMs.reserve(1 << 20);
   int placements = 0, gamesDone = 0, gamesFailed = 0, payloadFaults = 0, cleared = 0, timedOut = 0, itemUses = 0;
-  int reviveOffers = 0, revives = 0, itemOffers = 0, itemSaves = 0;
+  int reviveOffers = 0, revives = 0, itemOffers = 0, itemSaves = 0, tutorialFaults = 0;
   long long totalScore = 0;
   bool continuedOk = !a.expectContinue;
   double playWallMs = 0;
@@ -180,6 +189,10 @@ int main(int argc, char** argv) {
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(&start, &StartSeen::On);
     zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(&over, &OverSeen::On);
     zolt::NormalGameApp::Register(backend.engine());
+    if (a.tutorial)
+      zolt::NormalGameServices::Boot().sceneExtensions.push_back(zolt::TutorialBoot::MakeExtension(backend.engine()));
+    else
+      engine::Settings::SetInt(zolt::InGameTutorialHandler::kDoneKey, 1);
     if (a.items)
       zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
@@ -213,6 +226,11 @@ int main(int argc, char** argv) {
       // A continued game counts the placements made before the quit.
       seen.placements = p.stepCounter->StepCount();
     };
+    if (a.tutorial) {
+      tutorialFaults = driver::PlayTutorial(backend, p, step);
+      // The tutorial's forced drags are no game's placements.
+      p.stepCounter->ResetCount();
+    }
     beginGame();
     // Counted as the board takes them: a drop the turn loop refused is none.
     auto placed = p.handler->OnPlacingDone().Subscribe([&](const zolt::PlacingPayload&) {
@@ -328,5 +346,5 @@ int main(int argc, char** argv) {
   std::printf("peak rss %ld KiB, errors %d\n", ru.ru_maxrss, errors);
   if (tempData && a.stopAfter < 0) std::filesystem::remove_all(a.data);
   if (!continuedOk) std::fprintf(stderr, "zolt_driver: the game did not continue from its save\n");
-  return errors == 0 && gamesFailed == 0 && payloadFaults == 0 && continuedOk ? 0 : 1;
+  return errors == 0 && gamesFailed == 0 && payloadFaults == 0 && continuedOk && tutorialFaults == 0 ? 0 : 1;
 }

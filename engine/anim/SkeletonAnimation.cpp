@@ -107,9 +107,11 @@ void SkeletonAnimation::Update() {
   state_.Update((unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * timeScale);
 }
 
-SkeletonPose SkeletonAnimation::PoseOf(const std::string& part) const {
-  auto it = state_.tracks_.find(0);
-  if (it == state_.tracks_.end()) return {};
+SkeletonPose SkeletonAnimation::PoseOf(const std::string& part) const { return state_.PoseOf(part); }
+
+SkeletonPose SkeletonAnimationState::PoseOf(const std::string& part) const {
+  auto it = tracks_.find(0);
+  if (it == tracks_.end() || !data_) return {};
   const auto* anim = data_->FindAnimation(it->second.animationName);
   if (!anim) return {};
   float t = it->second.trackTime;

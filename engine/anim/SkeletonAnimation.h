@@ -35,6 +35,9 @@ class SkeletonAnimationState {
   void ClearTrack(int track);
   void ClearTracks();
   void Update(float dt);
+  void SetData(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
+  // The pose of a part as track 0 sets it (the rest pose when nothing plays).
+  SkeletonPose PoseOf(const std::string& part) const;
 
  private:
   friend class SkeletonAnimation;

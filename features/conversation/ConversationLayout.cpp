@@ -1,5 +1,7 @@
 #include "features/conversation/ConversationLayout.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/reactive/Observable.h"
 #include "engine/scene/Transform.h"
@@ -59,6 +61,7 @@ engine::Task<> ConversationLayout::ShowConversation(std::string text, Emotion em
     tweener.FastForward();
   });
   engine::CompletionSource<bool> revealed;
+  _lineWait = revealed;
   SetAnimation(emotion);
   engine::Subscription onDone = tweener.OnTweeningDone().Subscribe([&] { revealed.TrySetResult(true); });
   tweener.Play();
@@ -68,9 +71,16 @@ engine::Task<> ConversationLayout::ShowConversation(std::string text, Emotion em
 
   // The tap that skipped the reveal is still this frame's tap: wait for a later one.
   engine::CompletionSource<bool> next;
+  _lineWait = next;
   engine::Subscription goOn = taps.Where([&](int64_t frame) { return frame != skipFrame; }).First().Subscribe(
       [&](int64_t) { next.TrySetResult(true); });
   co_await next;
+  _lineWait.reset();
+}
+
+void ConversationLayout::OnDestroy() {
+  if (_lineWait) std::exchange(_lineWait, std::nullopt)->TrySetCanceled();
+  if (_taskCompletionSource) std::exchange(_taskCompletionSource, nullptr)->TrySetCanceled();
 }
 
 }  // namespace zolt

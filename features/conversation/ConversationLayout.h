@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "engine/reactive/Event.h"
@@ -53,7 +54,7 @@ class ConversationLayout : public engine::Component {
   // Set with the scene; the character and the sound may be absent.
   engine::Animator* _animator = nullptr;
   engine::Text* _text = nullptr;
-  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+  engine::SkeletonGraphic* _skeletonGraphic = nullptr;
   const Korvi::AudioClipObject* _conversationSFX = nullptr;
   Korvi::IAudioClipObjectPlayer* globalAudioClipObjectPlayer = nullptr;
 
@@ -71,6 +72,10 @@ class ConversationLayout : public engine::Component {
   void AppearAnimationDone() { Finish(); }
   void DisappearAnimationDone() { Finish(); }
 
+ protected:
+  // Waits the layout's end leaves open are cancelled, so that their callers unwind.
+  void OnDestroy() override;
+
  private:
   engine::Task<> PlayState(int hash);
   void Finish() {
@@ -78,6 +83,8 @@ class ConversationLayout : public engine::Component {
   }
   // The pending appear or disappear; a new one replaces it.
   std::shared_ptr<engine::CompletionSource<bool>> _taskCompletionSource;
+  // The shown line's pending wait (its reveal, then the tap that goes on).
+  std::optional<engine::CompletionSource<bool>> _lineWait;
 };
 
 }  // namespace zolt

@@ -13,15 +13,17 @@ ConversationLayout* ConversationPlayer::GetLayout(Layout layout) const {
   return _topLayout;
 }
 
-engine::Task<> ConversationPlayer::ShowConversations(std::vector<ConversationTutorialData> datas) {
+engine::Task<> ConversationPlayer::ShowConversations(std::vector<ConversationTutorialData> datas, TextOf textOf) {
   co_await engine::BindTo(LifetimeToken());
   ConversationLayout* shown = nullptr;
   for (const Data& entry : datas) {
     ConversationLayout* layout = GetLayout(entry.Layout);
-    if (layout == shown) continue;
-    if (shown) co_await shown->Disappear();
-    shown = layout;
-    if (shown) co_await shown->Appear();
+    if (layout != shown) {
+      if (shown) co_await shown->Disappear();
+      shown = layout;
+      if (shown) co_await shown->Appear();
+    }
+    if (shown && textOf) co_await shown->ShowConversation(textOf(entry), entry.Emotion);
   }
   if (shown) co_await shown->Disappear();
 }

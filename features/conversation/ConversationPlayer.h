@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -9,7 +11,7 @@
 namespace zolt {
 
 // Plays a sequence of conversation entries by switching between its three layouts.
-// It shows no text yet: how a line's text is found from its id is still open.
+// Given how to find a line's text, each entry's line is shown on its layout.
 class ConversationPlayer : public engine::Component {
  public:
   ConversationLayout* _rightLayout = nullptr;
@@ -18,7 +20,9 @@ class ConversationPlayer : public engine::Component {
 
   // A layout appears when an entry moves to it (after the previous one has gone)
   // and the last one shown disappears at the end; an empty sequence ends at once.
-  engine::Task<> ShowConversations(std::vector<ConversationTutorialData> datas);
+  // With `textOf`, each entry's line is also shown and waits for the player's tap.
+  using TextOf = std::function<std::string(const ConversationTutorialData&)>;
+  engine::Task<> ShowConversations(std::vector<ConversationTutorialData> datas, TextOf textOf = {});
   // Left and Right by name; any other value is the top layout.
   ConversationLayout* GetLayout(ConversationTutorialData::ConversationLayout layout) const;
 };

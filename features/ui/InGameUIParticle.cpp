@@ -3,6 +3,7 @@
 #include "core/events/EventBroadcaster.h"
 #include "core/events/ScoreEvents.h"
 #include "engine/anim/ParticleSystem.h"
+#include "features/tutorial/InGameTutorialHandler.h"
 #include "framework/audio/IAudioClipObjectPlayer.h"
 
 namespace zolt {
@@ -23,8 +24,13 @@ void InGameUIParticle::OnDisable() { Listen(false); }
 void InGameUIParticle::Listen(bool on) {
   if (on == listening_) return;
   listening_ = on;
-  if (on) EventBroadcaster::Subscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
-  else EventBroadcaster::Unsubscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
+  if (on) {
+    EventBroadcaster::Subscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
+    tutorialComplete_ = InGameTutorialHandler::TutorialComplete().Subscribe([this] { OnTutorialComplete(); });
+  } else {
+    EventBroadcaster::Unsubscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
+    tutorialComplete_.Dispose();
+  }
 }
 
 void InGameUIParticle::Confetti() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ class InGameUIParticle : public engine::Component {
   Parts p_;
   bool started_ = false;
   bool listening_ = false;
+  engine::Subscription tutorialComplete_;
 };
 
 }  // namespace zolt

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -61,7 +61,7 @@ class Conversation : public ::testing::Test {
     auto& label = backend.engine().CreateObject(tag + "Text").AddComponent<engine::Text>();
     label.SetText("old line");
     layout._text = &label;
-    layout._skeletonGraphic = &backend.engine().CreateObject(tag + "Character").AddComponent<engine::SkeletonAnimation>();
+    layout._skeletonGraphic = &backend.engine().CreateObject(tag + "Character").AddComponent<engine::SkeletonGraphic>();
     layout._conversationSFX = &sfx;
     layout.globalAudioClipObjectPlayer = &audio;
     return layout;
@@ -143,6 +143,34 @@ TEST_F(Conversation, ThePlayerSwitchesLayoutsOnlyWhenTheEntryMovesToAnother) {
     Finish(task);
     EXPECT_EQ(log, c.log);
   }
+}
+
+TEST_F(Conversation, GivenTheTextsEachEntrySaysItsLineAndWaitsForATap) {
+  auto task = player->ShowConversations({{Layout::Right, Emotion::Happy, 4}, {Layout::Right, Emotion::Idle, 5}},
+                                        [](const Data& d) { return "line " + std::to_string(d.LanguagePackId); });
+  ASSERT_TRUE(backend.RunUntil([&] { return right->_text->text() == "line 4"; }, 60));
+  EXPECT_EQ(Character(*right), "succecs");
+  backend.RunFrames(30);
+  EXPECT_EQ(right->_text->text(), "line 4");  // waits for the player
+  Tap();
+  ASSERT_TRUE(backend.RunUntil([&] { return right->_text->text() == "line 5"; }, 60));
+  EXPECT_EQ(Character(*right), "speedwagon");
+  backend.RunFrames(30);
+  Tap();
+  Finish(task);
+  EXPECT_EQ(log, (std::vector<std::string>{"R+", "R-"}));
+}
+
+TEST_F(Conversation, ALayoutDestroyedMidLineReleasesItsCallers) {
+  auto line = right->ShowConversation("Bye", Emotion::Idle);
+  backend.RunFrames(30);
+  ASSERT_FALSE(line.IsDone());
+  auto appear = left->Appear();
+  backend.engine().Destroy(right->gameObject());
+  backend.engine().Destroy(left->gameObject());
+  backend.Step();
+  EXPECT_TRUE(line.IsDone());
+  EXPECT_TRUE(appear.IsDone());
 }
 
 TEST_F(Conversation, TheTesterPlaysItsFiveSamplesAfterTwoSeconds) {

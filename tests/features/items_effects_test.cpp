@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "features/ui/ExposureMaterialController.h"
+#include "features/tutorial/InGameTutorialHandler.h"
 #include "features/ui/InGameUIParticle.h"
 #include "framework/audio/AudioClipObject.h"
 #include "framework/audio/IAudioClipObjectPlayer.h"
@@ -50,10 +51,15 @@ TEST_F(Effects, ConfettiOnlyForABestOrAClearedLevelAndTheLevelUpBurstOnEveryLeve
   EXPECT_FALSE(parts.levelUpParticle->isPlaying());
   zolt::EventBroadcaster::Broadcast(zolt::LevelUpEffectStart(2));
   EXPECT_TRUE(parts.levelUpParticle->isPlaying());
+  // The end of the first-game tutorial bursts too.
+  parts.levelUpParticle->Stop(true);
+  zolt::InGameTutorialHandler::TutorialComplete().Invoke();
+  EXPECT_TRUE(parts.levelUpParticle->isPlaying());
 
   particles.SetEnabled(false);  // a disabled screen hears nothing
   parts.levelUpParticle->Stop(true);
   zolt::EventBroadcaster::Broadcast(zolt::LevelUpEffectStart(3));
+  zolt::InGameTutorialHandler::TutorialComplete().Invoke();
   EXPECT_FALSE(parts.levelUpParticle->isPlaying());
 }
 
