@@ -63,7 +63,8 @@ struct RawVal {
     Tag tag = Tag::Null;
     PrimitiveType prim = PrimitiveType::Int32; // Prim: its type
     std::int32_t ref = 0;   // Ref: object id; NullRun: count; Prim (Decimal, String): byte length of its text
-    std::uint64_t bits = 0; // Prim: the value's bits, already checked; Decimal, String: offset of its text
+    std::uint64_t bits = 0; // Prim: the value's bits, already checked; Decimal, String: offset of its text;
+                            // Ref: as Link::at
 };
 
 // A class member that is not a primitive, as read: the record holds the value
@@ -73,6 +74,7 @@ struct Link {
     enum class Tag : std::uint8_t { Value, String, Ref };
     Tag tag = Tag::Value;
     std::int32_t id = 0; // String, Ref: the object
+    std::uint32_t at = 0; // Ref: 1 + the object's place in the table once the stream is read, 0 if it is missing
 };
 
 // An array as read: its element type, shape and elements (null runs kept as runs).
@@ -145,7 +147,7 @@ public:
     }
 
     // False when the id is already taken.
-    bool Insert(std::int32_t id, std::size_t pos)
+    [[gnu::always_inline]] bool Insert(std::int32_t id, std::size_t pos)
     {
         if (std::uint32_t* slot = Dense(id)) {
             if (*slot != 0) {
@@ -156,7 +158,7 @@ public:
         }
         return sparse_.emplace(id, pos).second;
     }
-    std::optional<std::size_t> Find(std::int32_t id) const
+    [[gnu::always_inline]] std::optional<std::size_t> Find(std::int32_t id) const
     {
         if (const std::uint32_t* slot = const_cast<IdIndex*>(this)->Dense(id)) {
             if (*slot == 0) {
@@ -172,11 +174,10 @@ public:
     }
 
 private:
-    std::uint32_t* Dense(std::int32_t id)
+    [[gnu::always_inline]] std::uint32_t* Dense(std::int32_t id)
     {
         // Positive ids at even slots, negative ids at odd ones.
-        const std::uint64_t mag = id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
-        const std::uint64_t at = mag * 2 + (id < 0 ? 1 : 0);
+        const std::uint32_t at = (static_cast<std::uint32_t>(id) << 1) ^ static_cast<std::uint32_t>(id >> 31);
         return at < dense_.size() ? &dense_[at] : nullptr;
     }
 
@@ -713,11 +714,27 @@ private:
             if (v.prim == PrimitiveType::Decimal) {
                 st.emplace<Decimal>(Decimal{std::string(text)});
             } else {
-                st.emplace<std::string>(std::string(text));
+                PutText(v.bits, static_cast<std::uint32_t>(v.ref), out);
             }
             return;
         }
         default: return;
+        }
+    }
+    std::string_view Text(std::size_t at, std::uint32_t len) const
+    {
+        return std::string_view(reinterpret_cast<const char*>(begin_) + at, len);
+    }
+    // Input text into an empty slot, copied once: building a string and moving
+    // it in copies a short one once more.
+    void PutText(std::size_t at, std::uint32_t len, SaveValue* out)
+    {
+        std::destroy_at(out);
+        try {
+            std::construct_at(out, std::in_place_type<std::string>, Text(at, len));
+        } catch (...) {
+            std::construct_at(out);
+            throw;
         }
     }
     bool ReadPrimitiveCode(PrimitiveType* out)
@@ -1181,7 +1198,7 @@ private:
             if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
                 return false;
             }
-            r.AppendValue(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
+            r.AppendValue(std::in_place_type<std::string>, Text(s.strAt, s.strLen));
             links_[link] = Link{Link::Tag::String, s.id};
             Register(std::move(s));
             return !error_;
@@ -1341,10 +1358,24 @@ private:
         } else {
             // Null runs let few bytes stand for many elements; they stay runs here.
             std::int64_t filled = 0;
+            // Elements that refer to objects are the common case (records follow their array).
+            const bool refsInline = depth + 1 <= limits_.maxDepth;
             while (filled < len) {
                 RawVal v;
                 std::uint8_t r = 0;
-                if (!U8(&r) || !ReadValue(r, depth + 1, &v)) {
+                if (!U8(&r)) {
+                    return false;
+                }
+                if (r == static_cast<std::uint8_t>(Record::MemberReference) && refsInline) {
+                    v.tag = RawVal::Tag::Ref;
+                    if (!I32(&v.ref)) {
+                        return false;
+                    }
+                    ++filled;
+                    data.values.push_back(v);
+                    continue;
+                }
+                if (!ReadValue(r, depth + 1, &v)) {
                     return false;
                 }
                 if (v.tag == RawVal::Tag::NullRun) {
@@ -1385,18 +1416,23 @@ private:
 
     void CountRefs()
     {
-        for (const auto& l : links_) {
+        // Each reference is looked up once, here; building the graph follows what is kept.
+        for (auto& l : links_) {
             if (l.tag == Link::Tag::Ref) {
-                if (auto at = index_.Find(l.id)) {
+                const auto at = index_.Find(l.id);
+                l.at = at ? static_cast<std::uint32_t>(*at + 1) : 0;
+                if (at) {
                     ++objects_[*at].refs;
                 }
             }
         }
         for (auto& o : objects_) {
             if (o.kind == RawObj::Kind::Array) {
-                for (const auto& v : Data(o).values) {
+                for (auto& v : Data(o).values) {
                     if (v.tag == RawVal::Tag::Ref) {
-                        if (auto at = index_.Find(v.ref)) {
+                        const auto at = index_.Find(v.ref);
+                        v.bits = at ? *at + 1 : 0;
+                        if (at) {
                             ++objects_[*at].refs;
                         }
                     }
@@ -1418,12 +1454,11 @@ private:
         case RawVal::Tag::Prim: PutPrimitive(v, out); return;
         case RawVal::Tag::Ref: break;
         }
-        auto at = index_.Find(v.ref);
-        if (!at) {
+        if (v.bits == 0) {
             Fail(fmt::format("reference to missing object {}", v.ref));
             return;
         }
-        MaterializeObjectInto(*at, depth + 1, out, canMove);
+        MaterializeObjectInto(static_cast<std::size_t>(v.bits - 1), depth + 1, out, canMove);
     }
 
     // The record a class object was read into.
@@ -1447,12 +1482,11 @@ private:
         const std::int32_t li = o.meta->linkOf[i];
         const Link* link = li < 0 ? nullptr : &links_[o.firstLink + static_cast<std::size_t>(li)];
         if (link && link->tag == Link::Tag::Ref) {
-            auto at = index_.Find(link->id);
-            if (!at) {
+            if (link->at == 0) {
                 Fail(fmt::format("reference to missing object {}", link->id));
                 return;
             }
-            MaterializeObjectInto(*at, depth + 1, out, canMove);
+            MaterializeObjectInto(link->at - 1, depth + 1, out, canMove);
             return;
         }
         if (link && link->tag == Link::Tag::String && depth + 1 > limits_.maxDepth) {
@@ -1495,7 +1529,7 @@ private:
             return;
         }
         if (o.kind == RawObj::Kind::String) {
-            out->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen));
+            PutText(o.strAt, o.strLen, out);
             return;
         }
         // Built only once when its container is and nothing else refers to it.
@@ -1778,12 +1812,11 @@ private:
                 }
                 continue;
             }
-            auto at = index_.Find(link.id);
-            if (!at) {
+            if (link.at == 0) {
                 Fail(fmt::format("reference to missing object {}", link.id));
                 return;
             }
-            MaterializeObjectInto(*at, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
+            MaterializeObjectInto(link.at - 1, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
             if (error_) {
                 return;
             }
