@@ -53,8 +53,31 @@ struct ClassMeta {
     std::vector<std::int32_t> linkOf;
     std::vector<std::uint32_t> linkMember; // per link: its member
     std::uint32_t links = 0; // members that are not primitives
+    // The leading members that are numbers or booleans, and the bytes they take:
+    // when that many are left they are read without checking each one.
+    std::uint32_t fixedMembers = 0;
+    std::uint32_t fixedBytes = 0;
     std::unique_ptr<ClassPlan> plan;
 };
+
+// Bytes of a primitive of fixed size whose every value is valid; 0 for the others.
+constexpr std::uint32_t FixedSize(PrimitiveType t)
+{
+    switch (t) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double: return 8;
+    default: return 0;
+    }
+}
 
 // A member or element as read, before the graph is built: small and plain.
 // Arrays keep their elements this way; class members go straight into records.
@@ -307,6 +330,8 @@ struct Workspace {
             m.linkOf.clear();
             m.linkMember.clear();
             m.links = 0;
+            m.fixedMembers = 0;
+            m.fixedBytes = 0;
             m.plan.reset();
         }
         return metaStore[metasUsed++].get();
@@ -665,6 +690,45 @@ private:
         return true;
     }
 
+    // A fixed-size primitive (FixedSize) at q, whose bytes are known to be there,
+    // appended to r; returns where the next value starts.
+    static const std::uint8_t* AppendFixedAt(PrimitiveType type, const std::uint8_t* q, SaveRecord& r)
+    {
+        switch (type) {
+        case PrimitiveType::Boolean: r.AppendValue(*q != 0); return q + 1;
+        case PrimitiveType::Byte: return AppendAt<std::uint8_t>(q, r);
+        case PrimitiveType::SByte: return AppendAt<std::int8_t>(q, r);
+        case PrimitiveType::Int16: return AppendAt<std::int16_t>(q, r);
+        case PrimitiveType::UInt16: return AppendAt<std::uint16_t>(q, r);
+        case PrimitiveType::Int32: return AppendAt<std::int32_t>(q, r);
+        case PrimitiveType::UInt32: return AppendAt<std::uint32_t>(q, r);
+        case PrimitiveType::Int64: return AppendAt<std::int64_t>(q, r);
+        case PrimitiveType::UInt64: return AppendAt<std::uint64_t>(q, r);
+        case PrimitiveType::Single: r.AppendValue(std::bit_cast<float>(LoadAt<std::uint32_t>(q))); return q + 4;
+        case PrimitiveType::Double: r.AppendValue(std::bit_cast<double>(LoadAt<std::uint64_t>(q))); return q + 8;
+        default: return q; // not reached: FixedSize admits only the types above
+        }
+    }
+    template <class T>
+    static T LoadAt(const std::uint8_t* q)
+    {
+        std::make_unsigned_t<T> u = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&u, q, sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(q[i]) << (8 * i)));
+            }
+        }
+        return static_cast<T>(u);
+    }
+    template <class T>
+    static const std::uint8_t* AppendAt(const std::uint8_t* q, SaveRecord& r)
+    {
+        r.AppendValue(LoadAt<T>(q));
+        return q + sizeof(T);
+    }
+
     // A primitive read straight into an empty slot.
     bool ReadScalar(PrimitiveType type, SaveValue* out)
     {
@@ -788,6 +852,13 @@ private:
             default: break;
             }
             RawVal v;
+            // Records of a class already seen are most of a stream.
+            if (rt == static_cast<std::uint8_t>(Record::ClassWithId) && limits_.maxDepth >= 0) {
+                if (!ReadClass(Record::ClassWithId, 0, &v)) {
+                    return false;
+                }
+                continue;
+            }
             if (!ReadValue(rt, 0, &v)) {
                 return false;
             }
@@ -985,6 +1056,14 @@ private:
                 return nullptr;
             }
         }
+        for (const auto& t : meta->types) {
+            const std::uint32_t size = t.bt == BinaryType::Primitive ? FixedSize(t.prim) : 0;
+            if (size == 0) {
+                break;
+            }
+            ++meta->fixedMembers;
+            meta->fixedBytes += size;
+        }
         meta->linkOf.resize(meta->types.size());
         for (std::size_t i = 0; i < meta->types.size(); ++i) {
             if (meta->types[i].bt == BinaryType::Primitive) {
@@ -1138,7 +1217,15 @@ private:
         obj.firstLink = static_cast<std::uint32_t>(firstLink);
         links_.resize(firstLink + meta.links);
         std::size_t link = firstLink;
-        for (std::size_t i = 0; i < n; ++i) {
+        std::size_t i = 0;
+        if (meta.fixedMembers != 0 && Remaining() >= meta.fixedBytes) [[likely]] {
+            const std::uint8_t* q = p_;
+            for (; i < meta.fixedMembers; ++i) {
+                q = AppendFixedAt(meta.types[i].prim, q, r);
+            }
+            p_ = q;
+        }
+        for (; i < n; ++i) {
             const MemberType& t = meta.types[i];
             if (t.bt == BinaryType::Primitive) {
                 if (!AppendPrimitive(t.prim, r)) {

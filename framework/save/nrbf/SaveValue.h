@@ -35,8 +35,8 @@ public:
                                  Box<SaveMap>, Box<SaveList>, Box<SaveArray>, Box<SaveSet>, Box<SaveRecord>>;
 
     // Scalars are built inline: readers build thousands of them per save.
-    SaveValue() = default;
-    SaveValue(std::nullptr_t) {}
+    SaveValue() : storage_() {}
+    SaveValue(std::nullptr_t) : storage_() {}
     SaveValue(bool v) : storage_(v) {}
     SaveValue(std::int8_t v) : storage_(v) {}
     SaveValue(std::uint8_t v) : storage_(v) {}
@@ -73,7 +73,13 @@ public:
     SaveValue(SaveValue&&) noexcept;
     SaveValue& operator=(const SaveValue&);
     SaveValue& operator=(SaveValue&&) noexcept;
-    ~SaveValue();
+    // Numbers, dates and nulls need no destructor: graphs hold thousands of them.
+    ~SaveValue()
+    {
+        if (storage_.index() > kLastTrivial) {
+            Destroy();
+        }
+    }
 
     Kind kind() const { return static_cast<Kind>(storage_.index()); }
     bool IsNull() const { return kind() == Kind::Null; }
@@ -93,7 +99,13 @@ public:
     bool operator==(const SaveValue& other) const;
 
 private:
-    Storage storage_;
+    static constexpr std::size_t kLastTrivial = static_cast<std::size_t>(Kind::DateTime);
+    void Destroy() noexcept;
+
+    // In a union so that the destructor can skip values that hold nothing to free.
+    union {
+        Storage storage_;
+    };
 };
 
 std::string_view KindName(SaveValue::Kind kind);
