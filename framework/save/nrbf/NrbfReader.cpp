@@ -745,22 +745,21 @@ private:
     // emplacing them directly goes through a temporary variant.
     void PutPrimitive(const RawVal& v, SaveValue* out)
     {
-        auto& st = out->storage();
         const std::uint64_t b = v.bits;
         switch (v.prim) {
-        case PrimitiveType::Boolean: st.emplace<bool>(b != 0); return;
-        case PrimitiveType::Byte: st.emplace<std::uint8_t>(static_cast<std::uint8_t>(b)); return;
-        case PrimitiveType::SByte: st.emplace<std::int8_t>(static_cast<std::int8_t>(b)); return;
-        case PrimitiveType::Char: st.emplace<Char>(Char{static_cast<char16_t>(b)}); return;
-        case PrimitiveType::Int16: st.emplace<std::int16_t>(static_cast<std::int16_t>(b)); return;
-        case PrimitiveType::UInt16: st.emplace<std::uint16_t>(static_cast<std::uint16_t>(b)); return;
-        case PrimitiveType::Int32: st.emplace<std::int32_t>(static_cast<std::int32_t>(b)); return;
-        case PrimitiveType::UInt32: st.emplace<std::uint32_t>(static_cast<std::uint32_t>(b)); return;
-        case PrimitiveType::Int64: st.emplace<std::int64_t>(static_cast<std::int64_t>(b)); return;
-        case PrimitiveType::UInt64: st.emplace<std::uint64_t>(b); return;
-        case PrimitiveType::Single: st.emplace<float>(std::bit_cast<float>(static_cast<std::uint32_t>(b))); return;
-        case PrimitiveType::Double: st.emplace<double>(std::bit_cast<double>(b)); return;
-        case PrimitiveType::TimeSpan: st.emplace<TimeSpan>(TimeSpan{static_cast<std::int64_t>(b)}); return;
+        case PrimitiveType::Boolean: Put<bool>(out, b != 0); return;
+        case PrimitiveType::Byte: Put<std::uint8_t>(out, static_cast<std::uint8_t>(b)); return;
+        case PrimitiveType::SByte: Put<std::int8_t>(out, static_cast<std::int8_t>(b)); return;
+        case PrimitiveType::Char: Put<Char>(out, Char{static_cast<char16_t>(b)}); return;
+        case PrimitiveType::Int16: Put<std::int16_t>(out, static_cast<std::int16_t>(b)); return;
+        case PrimitiveType::UInt16: Put<std::uint16_t>(out, static_cast<std::uint16_t>(b)); return;
+        case PrimitiveType::Int32: Put<std::int32_t>(out, static_cast<std::int32_t>(b)); return;
+        case PrimitiveType::UInt32: Put<std::uint32_t>(out, static_cast<std::uint32_t>(b)); return;
+        case PrimitiveType::Int64: Put<std::int64_t>(out, static_cast<std::int64_t>(b)); return;
+        case PrimitiveType::UInt64: Put<std::uint64_t>(out, b); return;
+        case PrimitiveType::Single: Put<float>(out, std::bit_cast<float>(static_cast<std::uint32_t>(b))); return;
+        case PrimitiveType::Double: Put<double>(out, std::bit_cast<double>(b)); return;
+        case PrimitiveType::TimeSpan: Put<TimeSpan>(out, TimeSpan{static_cast<std::int64_t>(b)}); return;
         case PrimitiveType::DateTime: {
             const auto ticks = static_cast<std::int64_t>(b & 0x3FFFFFFFFFFFFFFFULL);
             const auto kindBits = static_cast<std::uint8_t>(b >> 62);
@@ -768,7 +767,7 @@ private:
             const auto kind = kindBits == 0 ? DateTimeKind::Unspecified
                               : kindBits == 1 ? DateTimeKind::Utc
                                               : DateTimeKind::Local;
-            st.emplace<DateTime>(DateTime{ticks, kind});
+            Put<DateTime>(out, DateTime{ticks, kind});
             return;
         }
         case PrimitiveType::Decimal:
@@ -776,7 +775,7 @@ private:
             const std::string_view text(reinterpret_cast<const char*>(begin_) + v.bits,
                                         static_cast<std::uint32_t>(v.ref));
             if (v.prim == PrimitiveType::Decimal) {
-                st.emplace<Decimal>(Decimal{std::string(text)});
+                Put<Decimal>(out, Decimal{std::string(text)});
             } else {
                 PutText(v.bits, static_cast<std::uint32_t>(v.ref), out);
             }
@@ -785,22 +784,27 @@ private:
         default: return;
         }
     }
+    // A value of type T built in the empty slot out. Cheaper than emplacing: the
+    // slot is known to hold nothing, and T is built where it stays.
+    template <class T, class... A>
+    static T& Put(SaveValue* out, A&&... args)
+    {
+        std::destroy_at(out);
+        try {
+            std::construct_at(out, std::in_place_type<T>, std::forward<A>(args)...);
+        } catch (...) {
+            std::construct_at(out);
+            throw;
+        }
+        return *std::get_if<T>(&out->storage());
+    }
     std::string_view Text(std::size_t at, std::uint32_t len) const
     {
         return std::string_view(reinterpret_cast<const char*>(begin_) + at, len);
     }
     // Input text into an empty slot, copied once: building a string and moving
     // it in copies a short one once more.
-    void PutText(std::size_t at, std::uint32_t len, SaveValue* out)
-    {
-        std::destroy_at(out);
-        try {
-            std::construct_at(out, std::in_place_type<std::string>, Text(at, len));
-        } catch (...) {
-            std::construct_at(out);
-            throw;
-        }
-    }
+    void PutText(std::size_t at, std::uint32_t len, SaveValue* out) { Put<std::string>(out, Text(at, len)); }
     bool ReadPrimitiveCode(PrimitiveType* out)
     {
         std::uint8_t code = 0;
@@ -871,12 +875,13 @@ private:
             Fail("object id 0");
             return 0;
         }
-        if (!index_.Insert(obj.id, objects_.size())) {
+        const std::size_t pos = objects_.size();
+        if (!index_.Insert(obj.id, pos)) [[unlikely]] {
             Fail(fmt::format("object id {} used twice", obj.id));
             return 0;
         }
-        objects_.push_back(std::move(obj));
-        return objects_.size() - 1;
+        objects_.push_back(obj);
+        return pos;
     }
 
     bool ReadLibrary()
@@ -1702,7 +1707,7 @@ private:
     void BuildArray(RawObj& a, bool canMove, int depth, SaveValue* slot)
     {
         const RawArray& data = Data(a);
-        SaveArray& out = *slot->storage().emplace<Box<SaveArray>>(Box<SaveArray>());
+        SaveArray& out = *Put<Box<SaveArray>>(slot);
         out.elementType = data.elemType;
         out.lengths = data.lengths;
         out.lowerBounds = data.lowerBounds;
@@ -1859,7 +1864,7 @@ private:
                 return;
             }
             const std::int32_t* value = v->As<std::int32_t>();
-            out->storage().emplace<Box<SaveEnum>>(Box<SaveEnum>(SaveEnum{meta.name, plan.library.str(), value ? *value : 0}));
+            Put<Box<SaveEnum>>(out, SaveEnum{meta.name, plan.library.str(), value ? *value : 0});
             return;
         }
         case ClassPlan::Shape::Record: break;
@@ -1875,13 +1880,14 @@ private:
             return;
         }
         auto& box = records_[o.record];
+        SaveRecord* built = nullptr;
         if (canMove) {
-            out->storage().emplace<Box<SaveRecord>>(std::move(box));
+            built = Put<Box<SaveRecord>>(out, std::move(box)).get();
             o.taken = true;
         } else {
-            out->storage().emplace<Box<SaveRecord>>(Box<SaveRecord>(box));
+            built = Put<Box<SaveRecord>>(out, box).get();
         }
-        SaveRecord& r = *std::get<Box<SaveRecord>>(out->storage());
+        SaveRecord& r = *built;
         r.className = meta.name;
         r.library = plan.library;
         r.UseLayout(plan.layout);
@@ -1910,7 +1916,8 @@ private:
         }
         // Only once every value is in: the record's own layout is a copy of the shared one.
         for (const std::uint32_t i : plan.stringMembers) {
-            if (!Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
+            const SaveValue& v = r.ValueAt(i);
+            if (!v.IsNull() && v.kind() != SaveValue::Kind::String) {
                 r.SetDeclared(i, std::nullopt);
             }
         }
@@ -1937,7 +1944,7 @@ private:
         PoolVector<std::pair<SaveValue, SaveValue>> pairs;
         SaveDict* dict = nullptr;
         if (stringKeys) {
-            dict = out->storage().emplace<Box<SaveDict>>(Box<SaveDict>()).get();
+            dict = Put<Box<SaveDict>>(out).get();
             dict->version = version;
             dict->hashSize = hashSize;
         }
@@ -2036,7 +2043,7 @@ private:
             }
             return;
         }
-        SaveMap& m = *out->storage().emplace<Box<SaveMap>>(Box<SaveMap>());
+        SaveMap& m = *Put<Box<SaveMap>>(out);
         m.keyType = std::move(keyType);
         m.valueType = std::move(valueType);
         m.version = version;
@@ -2084,7 +2091,7 @@ private:
             Fail("list size outside its items");
             return;
         }
-        SaveList& l = *out->storage().emplace<Box<SaveList>>(Box<SaveList>());
+        SaveList& l = *Put<Box<SaveList>>(out);
         l.elementType = std::move(elementType);
         l.capacity = static_cast<std::int32_t>(items->count);
         l.version = version;
@@ -2116,7 +2123,7 @@ private:
             Fail("negative set capacity");
             return;
         }
-        SaveSet& s = *out->storage().emplace<Box<SaveSet>>(Box<SaveSet>());
+        SaveSet& s = *Put<Box<SaveSet>>(out);
         s.version = version;
         s.capacity = capacity;
         if (capacity == 0) {

@@ -54,8 +54,11 @@ public:
     SaveValue(Decimal v) : storage_(std::move(v)) {}
     SaveValue(std::string v) : storage_(std::move(v)) {}
     SaveValue(std::string_view v);
-    // Built straight from the text: readers make one per string they read.
-    SaveValue(std::in_place_type_t<std::string>, std::string_view v) : storage_(std::in_place_type<std::string>, v) {}
+    // A T of the storage built in place from args: readers build thousands.
+    template <class T, class... A>
+    explicit SaveValue(std::in_place_type_t<T> type, A&&... args) : storage_(type, std::forward<A>(args)...)
+    {
+    }
     SaveValue(const char* v);
     SaveValue(SaveEnum v);
     SaveValue(SaveDict v);
