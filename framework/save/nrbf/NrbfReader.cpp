@@ -179,7 +179,7 @@ public:
             *slot = static_cast<std::uint32_t>(pos + 1);
             return true;
         }
-        return sparse_.emplace(id, pos).second;
+        return InsertSparse(id, pos);
     }
     [[gnu::always_inline]] std::optional<std::size_t> Find(std::int32_t id) const
     {
@@ -197,6 +197,7 @@ public:
     }
 
 private:
+    [[gnu::noinline]] bool InsertSparse(std::int32_t id, std::size_t pos) { return sparse_.emplace(id, pos).second; }
     [[gnu::always_inline]] std::uint32_t* Dense(std::int32_t id)
     {
         // Positive ids at even slots, negative ids at odd ones.
@@ -449,12 +450,18 @@ public:
 private:
     // ---------------- bounded reading ----------------
     // Failing is rare: kept out of line so that the reading fast paths stay small.
-    [[gnu::noinline, gnu::cold]] bool Fail(std::string message)
+    [[gnu::noinline, gnu::cold]] bool Fail(std::string_view message)
     {
         if (!error_) {
-            error_ = Error{std::move(message)};
+            error_ = Error{std::string(message)};
         }
         return false;
+    }
+    // Formats the message only when failing, out of the callers' fast paths.
+    template <class... A>
+    [[gnu::noinline, gnu::cold]] bool Failf(fmt::format_string<A...> format, A&&... args)
+    {
+        return Fail(fmt::format(format, std::forward<A>(args)...));
     }
     [[gnu::noinline, gnu::cold]] bool EndsEarly() { return Fail("stream ends early"); }
     std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
@@ -498,7 +505,7 @@ private:
             return false;
         }
         if (*v < 0) {
-            return Fail(fmt::format("negative {}", what));
+            return Failf("negative {}", what);
         }
         return true;
     }
@@ -632,7 +639,7 @@ private:
             }
             return true;
         }
-        default: return Fail(fmt::format("bad primitive type {}", static_cast<int>(type)));
+        default: return Failf("bad primitive type {}", static_cast<int>(type));
         }
     }
     template <class U>
@@ -812,7 +819,7 @@ private:
             return false;
         }
         if (!IsValuePrimitive(code) && code != static_cast<std::uint8_t>(PrimitiveType::String)) {
-            return Fail(fmt::format("bad primitive type {}", code));
+            return Failf("bad primitive type {}", code);
         }
         *out = static_cast<PrimitiveType>(code);
         return true;
@@ -835,7 +842,7 @@ private:
             return false;
         }
         if (major != 1 || minor != 0) {
-            return Fail(fmt::format("unsupported stream version {}.{}", major, minor));
+            return Failf("unsupported stream version {}.{}", major, minor);
         }
         for (;;) {
             if (!U8(&rt)) {
@@ -877,7 +884,7 @@ private:
         }
         const std::size_t pos = objects_.size();
         if (!index_.Insert(obj.id, pos)) [[unlikely]] {
-            Fail(fmt::format("object id {} used twice", obj.id));
+            Failf("object id {} used twice", obj.id);
             return 0;
         }
         objects_.push_back(obj);
@@ -900,7 +907,7 @@ private:
             return false;
         }
         if (!ws_.libraryIndex.Insert(id, ws_.librariesUsed)) {
-            return Fail(fmt::format("library id {} used twice", id));
+            return Failf("library id {} used twice", id);
         }
         ++ws_.librariesUsed;
         return true;
@@ -981,7 +988,7 @@ private:
         case Record::ClassWithMembers: return Fail("untyped class records are not supported");
         case Record::MethodCall:
         case Record::MethodReturn: return Fail("remoting records are not supported");
-        default: return Fail(fmt::format("unknown record type {}", rt));
+        default: return Failf("unknown record type {}", rt);
         }
     }
 
@@ -994,7 +1001,7 @@ private:
                 return false;
             }
             if (bt > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                return Fail(fmt::format("bad member type {}", bt));
+                return Failf("bad member type {}", bt);
             }
             t.bt = static_cast<BinaryType>(bt);
         }
@@ -1024,7 +1031,7 @@ private:
                 return false;
             }
             if (LibraryName(t->libId).empty()) {
-                return Fail(fmt::format("unknown library {}", t->libId));
+                return Failf("unknown library {}", t->libId);
             }
             return true;
         default: return true;
@@ -1057,7 +1064,7 @@ private:
                 return nullptr;
             }
             if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
-                Fail(fmt::format("unknown library {}", meta->libId));
+                Failf("unknown library {}", meta->libId);
                 return nullptr;
             }
         }
@@ -1174,7 +1181,7 @@ private:
             } else {
                 ClassMeta* meta = MetaOf(metaId);
                 if (!meta) {
-                    return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
+                    return Failf("class of object {} refers to unknown metadata {}", obj.id, metaId);
                 }
                 obj.meta = meta;
                 lastMeta_ = meta;
@@ -1341,10 +1348,10 @@ private:
                 return false;
             }
             if (shape > static_cast<std::uint8_t>(Wire::ArrayShape::RectangularOffset)) {
-                return Fail(fmt::format("bad array shape {}", shape));
+                return Failf("bad array shape {}", shape);
             }
             if (rank < 1 || rank > kMaxRank) {
-                return Fail(fmt::format("bad array rank {}", rank));
+                return Failf("bad array rank {}", rank);
             }
             const auto s = static_cast<Wire::ArrayShape>(shape);
             const bool offsets = s == Wire::ArrayShape::SingleOffset || s == Wire::ArrayShape::JaggedOffset ||
@@ -1379,7 +1386,7 @@ private:
                 return false;
             }
             if (btc > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                return Fail(fmt::format("bad array element type {}", btc));
+                return Failf("bad array element type {}", btc);
             }
             info.bt = static_cast<BinaryType>(btc);
             if (!ReadTypeInfo(&info)) {
@@ -1500,7 +1507,7 @@ private:
     {
         auto at = index_.Find(id);
         if (!at) {
-            Fail(fmt::format("reference to missing object {}", id));
+            Failf("reference to missing object {}", id);
             return nullptr;
         }
         return &objects_[*at];
@@ -1547,7 +1554,7 @@ private:
         case RawVal::Tag::Ref: break;
         }
         if (v.bits == 0) {
-            Fail(fmt::format("reference to missing object {}", v.ref));
+            Failf("reference to missing object {}", v.ref);
             return;
         }
         MaterializeObjectInto(static_cast<std::size_t>(v.bits - 1), depth + 1, out, canMove);
@@ -1558,7 +1565,7 @@ private:
     {
         if (o.taken) {
             // Only an object built once is moved; reaching it again means the count was wrong.
-            Fail(fmt::format("object {} is used twice", o.id));
+            Failf("object {} is used twice", o.id);
             return nullptr;
         }
         return records_[o.record].get();
@@ -1575,7 +1582,7 @@ private:
         const Link* link = li < 0 ? nullptr : &links_[o.firstLink + static_cast<std::size_t>(li)];
         if (link && link->tag == Link::Tag::Ref) {
             if (link->at == 0) {
-                Fail(fmt::format("reference to missing object {}", link->id));
+                Failf("reference to missing object {}", link->id);
                 return;
             }
             MaterializeObjectInto(link->at - 1, depth + 1, out, canMove);
@@ -1617,7 +1624,7 @@ private:
         }
         RawObj& o = objects_[index];
         if (o.visiting) {
-            Fail(fmt::format("object {} contains itself", o.id));
+            Failf("object {} contains itself", o.id);
             return;
         }
         if (o.kind == RawObj::Kind::String) {
@@ -1757,7 +1764,7 @@ private:
                                  : ReadValueOf(o, static_cast<std::size_t>(i));
         const std::int32_t* n = v ? v->As<std::int32_t>() : nullptr;
         if (!n) {
-            return Fail(fmt::format("{} has no Int32 \"{}\"", o.meta->name, name));
+            return Failf("{} has no Int32 \"{}\"", o.meta->name, name);
         }
         *out = *n;
         return true;
@@ -1768,7 +1775,7 @@ private:
         *ok = false;
         const std::int32_t i = MemberIndex(o, name);
         if (i < 0) {
-            Fail(fmt::format("{} has no \"{}\"", o.meta->name, name));
+            Failf("{} has no \"{}\"", o.meta->name, name);
             return nullptr;
         }
         const Link* link = LinkOf(o, static_cast<std::size_t>(i));
@@ -1779,7 +1786,7 @@ private:
                 return nullptr;
             }
             if (v) {
-                Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
+                Failf("\"{}\" of {} is not an array", name, o.meta->name);
             }
             return nullptr;
         }
@@ -1788,11 +1795,11 @@ private:
             return nullptr;
         }
         if (a->kind != RawObj::Kind::Array) {
-            Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
+            Failf("\"{}\" of {} is not an array", name, o.meta->name);
             return nullptr;
         }
         if (a->visiting) {
-            Fail(fmt::format("object {} contains itself", a->id));
+            Failf("object {} contains itself", a->id);
             return nullptr;
         }
         *ok = true;
@@ -1906,7 +1913,7 @@ private:
                 continue;
             }
             if (link.at == 0) {
-                Fail(fmt::format("reference to missing object {}", link.id));
+                Failf("reference to missing object {}", link.id);
                 return;
             }
             MaterializeObjectInto(link.at - 1, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
@@ -2037,7 +2044,7 @@ private:
                     twice = !seen.insert(key).second;
                 }
                 if (twice) {
-                    Fail(fmt::format("dictionary key \"{}\" appears twice", key));
+                    Failf("dictionary key \"{}\" appears twice", key);
                     return;
                 }
             }
