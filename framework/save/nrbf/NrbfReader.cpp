@@ -44,6 +44,8 @@ struct ClassPlan {
     std::vector<std::uint32_t> stringMembers; // members declared String
 };
 
+constexpr std::int32_t kNotLooked = -2;
+
 struct ClassMeta {
     std::string name;
     std::int32_t libId = 0;
@@ -57,6 +59,9 @@ struct ClassMeta {
     // when that many are left they are read without checking each one.
     std::uint32_t fixedMembers = 0;
     std::uint32_t fixedBytes = 0;
+    // As a dictionary's pair: where its key and value are, looked up once.
+    std::int32_t keyAt = kNotLooked;
+    std::int32_t valueAt = kNotLooked;
     std::unique_ptr<ClassPlan> plan;
 };
 
@@ -143,12 +148,17 @@ void SetArrayOf(TypeRef* t, std::string_view elemName)
 // others fall back to a hash map.
 class IdIndex {
 public:
+    IdIndex() = default;
+    IdIndex(const IdIndex&) = delete; // holds a pointer into its own table
+    IdIndex& operator=(const IdIndex&) = delete;
     // Makes room for the ids of an input of this size; slots are all empty.
     void Prepare(std::size_t inputSize)
     {
         const std::size_t want = 2 * inputSize / 8 + 64;
         if (dense_.size() < want) {
             dense_.resize(want);
+            slots_ = dense_.data();
+            slotCount_ = dense_.size();
         }
     }
     // Empties the slots of these ids (the ones inserted), so the next input finds them empty.
@@ -166,6 +176,8 @@ public:
     void Release()
     {
         std::vector<std::uint32_t>().swap(dense_);
+        slots_ = nullptr;
+        slotCount_ = 0;
         sparse_ = {};
     }
 
@@ -202,10 +214,12 @@ private:
     {
         // Positive ids at even slots, negative ids at odd ones.
         const std::uint32_t at = (static_cast<std::uint32_t>(id) << 1) ^ static_cast<std::uint32_t>(id >> 31);
-        return at < dense_.size() ? &dense_[at] : nullptr;
+        return at < slotCount_ ? slots_ + at : nullptr;
     }
 
     std::vector<std::uint32_t> dense_;
+    std::uint32_t* slots_ = nullptr; // dense_'s, looked up on every read of an id
+    std::size_t slotCount_ = 0;
     std::unordered_map<std::int32_t, std::size_t> sparse_;
 };
 
@@ -333,6 +347,8 @@ struct Workspace {
             m.links = 0;
             m.fixedMembers = 0;
             m.fixedBytes = 0;
+            m.keyAt = kNotLooked;
+            m.valueAt = kNotLooked;
             m.plan.reset();
         }
         return metaStore[metasUsed++].get();
@@ -876,19 +892,31 @@ private:
         }
     }
 
-    std::size_t Register(RawObj&& obj)
+    // Adds an object to the table, its fields set by fill where it is kept (a
+    // copy of one built beforehand reads back its fields' fresh stores, which
+    // stalls); false (and the error set) when its id is 0 or taken.
+    template <class Fill>
+    [[gnu::always_inline]] bool Register(RawObj::Kind kind, std::int32_t id, Fill&& fill)
     {
-        if (obj.id == 0) {
-            Fail("object id 0");
-            return 0;
+        if (id == 0 || !index_.Insert(id, objects_.size())) [[unlikely]] {
+            return RegisterFailed(id);
         }
-        const std::size_t pos = objects_.size();
-        if (!index_.Insert(obj.id, pos)) [[unlikely]] {
-            Failf("object id {} used twice", obj.id);
-            return 0;
-        }
-        objects_.push_back(obj);
-        return pos;
+        RawObj& o = objects_.emplace_back();
+        o.kind = kind;
+        o.id = id;
+        fill(o);
+        return true;
+    }
+    bool RegisterString(std::int32_t id, std::size_t at, std::uint32_t len)
+    {
+        return Register(RawObj::Kind::String, id, [&](RawObj& o) {
+            o.strAt = at;
+            o.strLen = len;
+        });
+    }
+    [[gnu::noinline, gnu::cold]] bool RegisterFailed(std::int32_t id)
+    {
+        return id == 0 ? Fail("object id 0") : Failf("object id {} used twice", id);
     }
 
     bool ReadLibrary()
@@ -945,15 +973,15 @@ private:
         case Record::SystemClassWithMembersAndTypes:
         case Record::ClassWithMembersAndTypes: return ReadClass(static_cast<Record>(rt), depth, out);
         case Record::BinaryObjectString: {
-            RawObj s;
-            s.kind = RawObj::Kind::String;
-            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
+            std::int32_t id = 0;
+            std::size_t at = 0;
+            std::uint32_t len = 0;
+            if (!I32(&id) || !StrInPlace(&at, &len) || !Spend(1)) {
                 return false;
             }
             out->tag = RawVal::Tag::Ref;
-            out->ref = s.id;
-            Register(std::move(s));
-                return !error_;
+            out->ref = id;
+            return RegisterString(id, at, len);
         }
         case Record::BinaryArray:
         case Record::ArraySinglePrimitive:
@@ -1165,8 +1193,11 @@ private:
 
     bool ReadClass(Record rt, int depth, RawVal* out)
     {
-        RawObj obj;
-        obj.kind = RawObj::Kind::Class;
+        struct {
+            std::int32_t id = 0;
+            ClassMeta* meta = nullptr;
+            std::uint32_t firstLink = 0;
+        } obj;
         if (!I32(&obj.id)) {
             return false;
         }
@@ -1227,7 +1258,9 @@ private:
         r.Reserve(n);
         const std::size_t firstLink = links_.size();
         obj.firstLink = static_cast<std::uint32_t>(firstLink);
-        links_.resize(firstLink + meta.links);
+        for (std::uint32_t k = 0; k < meta.links; ++k) {
+            links_.emplace_back(); // mostly one or two: cheaper than resizing
+        }
         std::size_t link = firstLink;
         std::size_t i = 0;
         if (meta.fixedMembers != 0 && Remaining() >= meta.fixedBytes) [[likely]] {
@@ -1249,12 +1282,15 @@ private:
                 return false;
             }
         }
-        obj.record = static_cast<std::uint32_t>(records_.size());
+        const auto record = static_cast<std::uint32_t>(records_.size());
         records_.push_back(std::move(box));
         out->tag = RawVal::Tag::Ref;
         out->ref = obj.id;
-        Register(std::move(obj));
-        return !error_;
+        return Register(RawObj::Kind::Class, obj.id, [&](RawObj& o) {
+            o.meta = obj.meta;
+            o.firstLink = obj.firstLink;
+            o.record = record;
+        });
     }
 
     // A member that is not a primitive, appended to r: what can be is its value
@@ -1292,15 +1328,15 @@ private:
             return Spend(1);
         }
         case Record::BinaryObjectString: {
-            RawObj s;
-            s.kind = RawObj::Kind::String;
-            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
+            std::int32_t id = 0;
+            std::size_t at = 0;
+            std::uint32_t len = 0;
+            if (!I32(&id) || !StrInPlace(&at, &len) || !Spend(1)) {
                 return false;
             }
-            r.AppendValue(std::in_place_type<std::string>, Text(s.strAt, s.strLen));
-            links_[link] = Link{Link::Tag::String, s.id};
-            Register(std::move(s));
-            return !error_;
+            r.AppendValue(std::in_place_type<std::string>, Text(at, len));
+            links_[link] = Link{Link::Tag::String, id};
+            return RegisterString(id, at, len);
         }
         default: break;
         }
@@ -1496,8 +1532,10 @@ private:
         }
         out->tag = RawVal::Tag::Ref;
         out->ref = arr.id;
-        Register(std::move(arr));
-        return !error_;
+        return Register(RawObj::Kind::Array, arr.id, [&](RawObj& o) {
+            o.array = arr.array;
+            o.count = arr.count;
+        });
     }
 
     // ---------------- building the graph ----------------
@@ -1525,15 +1563,15 @@ private:
                 }
             }
         }
-        for (auto& o : objects_) {
-            if (o.kind == RawObj::Kind::Array) {
-                for (auto& v : Data(o).values) {
-                    if (v.tag == RawVal::Tag::Ref) {
-                        const auto at = index_.Find(v.ref);
-                        v.bits = at ? *at + 1 : 0;
-                        if (at) {
-                            ++objects_[*at].refs;
-                        }
+        // Every array of the stream has a slot of its own, registered or not
+        // (one that failed to register has already failed the stream).
+        for (std::size_t a = 0; a < ws_.arraysUsed; ++a) {
+            for (auto& v : ws_.arrays[a]->values) {
+                if (v.tag == RawVal::Tag::Ref) {
+                    const auto at = index_.Find(v.ref);
+                    v.bits = at ? *at + 1 : 0;
+                    if (at) {
+                        ++objects_[*at].refs;
                     }
                 }
             }
@@ -1598,7 +1636,8 @@ private:
         }
         SaveValue& v = r->ValueAt(i);
         if (canMove) {
-            *out = std::move(v);
+            std::destroy_at(out); // empty: nothing to undo if the move throws (it does not)
+            std::construct_at(out, std::move(v));
         } else {
             *out = v;
         }
@@ -1936,7 +1975,8 @@ private:
         return meta.linkMember[link];
     }
 
-    void BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType, SaveValue* out)
+    void BuildDictionary(RawObj& o, bool canMove, int depth, const TypeRef& keyType, const TypeRef& valueType,
+                         SaveValue* out)
     {
         std::int32_t version = 0;
         std::int32_t hashSize = 0;
@@ -1988,8 +2028,13 @@ private:
                     Fail("dictionary pair is not a key/value record");
                     return;
                 }
-                const std::int32_t key = MemberIndex(*kvp, "key");
-                const std::int32_t value = MemberIndex(*kvp, "value");
+                ClassMeta& pairMeta = *kvp->meta;
+                if (pairMeta.keyAt == kNotLooked) {
+                    pairMeta.keyAt = MemberIndex(*kvp, "key");
+                    pairMeta.valueAt = MemberIndex(*kvp, "value");
+                }
+                const std::int32_t key = pairMeta.keyAt;
+                const std::int32_t value = pairMeta.valueAt;
                 if (key < 0 || value < 0) {
                     Fail("dictionary pair is not a key/value record");
                     return;
@@ -2051,8 +2096,8 @@ private:
             return;
         }
         SaveMap& m = *Put<Box<SaveMap>>(out);
-        m.keyType = std::move(keyType);
-        m.valueType = std::move(valueType);
+        m.keyType = keyType;
+        m.valueType = valueType;
         m.version = version;
         m.hashSize = hashSize;
         if (const std::int32_t c = MemberIndex(o, "Comparer"); c >= 0) {
@@ -2078,7 +2123,7 @@ private:
         m.pairs = std::move(pairs);
     }
 
-    void BuildList(RawObj& o, bool canMove, int depth, TypeRef elementType, SaveValue* out)
+    void BuildList(RawObj& o, bool canMove, int depth, const TypeRef& elementType, SaveValue* out)
     {
         std::int32_t size = 0;
         std::int32_t version = 0;
@@ -2099,7 +2144,7 @@ private:
             return;
         }
         SaveList& l = *Put<Box<SaveList>>(out);
-        l.elementType = std::move(elementType);
+        l.elementType = elementType;
         l.capacity = static_cast<std::int32_t>(items->count);
         l.version = version;
         items->visiting = true;
