@@ -1265,8 +1265,17 @@ private:
         std::size_t i = 0;
         if (meta.fixedMembers != 0 && Remaining() >= meta.fixedBytes) [[likely]] {
             const std::uint8_t* q = p_;
+            const MemberType* types = meta.types.data();
             for (; i < meta.fixedMembers; ++i) {
-                q = AppendFixedAt(meta.types[i].prim, q, r);
+                // Game records are mostly numbers and flags.
+                const PrimitiveType t = types[i].prim;
+                if (t == PrimitiveType::Int32) {
+                    q = AppendAt<std::int32_t>(q, r);
+                } else if (t == PrimitiveType::Boolean) {
+                    r.AppendValue(*q++ != 0);
+                } else {
+                    q = AppendFixedAt(t, q, r);
+                }
             }
             p_ = q;
         }
