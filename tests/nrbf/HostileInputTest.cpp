@@ -103,6 +103,8 @@ std::vector<Case> HostileCases()
     c.push_back({"reference cycle",
                  Bytes().Header().ObjectBox(1).U8(9).I32(2).U8(1).I32(2).I32(1).U8(9).I32(1).End().Get()});
     c.push_back({"dangling reference", Bytes().Header().ObjectBox(1).U8(9).I32(99).End().Get()});
+    c.push_back({"dangling reference in an array", Bytes().Header().U8(16).I32(1).I32(1).U8(9).I32(99).End().Get()});
+    c.push_back({"array holding itself", Bytes().Header().U8(16).I32(1).I32(1).U8(9).I32(1).End().Get()});
     c.push_back({"duplicate id", Bytes().Header().ObjectBox(1).U8(10).U8(6).I32(1).Str("x").End().Get()});
     c.push_back({"unknown metadata", Bytes().Header().U8(1).I32(1).I32(5).End().Get()});
     c.push_back({"unknown library", Bytes().Header().U8(5).I32(1).Str("G").I32(0).I32(3).End().Get()});

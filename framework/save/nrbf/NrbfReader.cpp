@@ -44,6 +44,8 @@ struct ClassPlan {
     std::vector<std::uint32_t> stringMembers; // members declared String
 };
 
+constexpr std::int32_t kNotLooked = -2;
+
 struct ClassMeta {
     std::string name;
     std::int32_t libId = 0;
@@ -53,8 +55,34 @@ struct ClassMeta {
     std::vector<std::int32_t> linkOf;
     std::vector<std::uint32_t> linkMember; // per link: its member
     std::uint32_t links = 0; // members that are not primitives
+    // The leading members that are numbers or booleans, and the bytes they take:
+    // when that many are left they are read without checking each one.
+    std::uint32_t fixedMembers = 0;
+    std::uint32_t fixedBytes = 0;
+    // As a dictionary's pair: where its key and value are, looked up once.
+    std::int32_t keyAt = kNotLooked;
+    std::int32_t valueAt = kNotLooked;
     std::unique_ptr<ClassPlan> plan;
 };
+
+// Bytes of a primitive of fixed size whose every value is valid; 0 for the others.
+constexpr std::uint32_t FixedSize(PrimitiveType t)
+{
+    switch (t) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double: return 8;
+    default: return 0;
+    }
+}
 
 // A member or element as read, before the graph is built: small and plain.
 // Arrays keep their elements this way; class members go straight into records.
@@ -63,7 +91,8 @@ struct RawVal {
     Tag tag = Tag::Null;
     PrimitiveType prim = PrimitiveType::Int32; // Prim: its type
     std::int32_t ref = 0;   // Ref: object id; NullRun: count; Prim (Decimal, String): byte length of its text
-    std::uint64_t bits = 0; // Prim: the value's bits, already checked; Decimal, String: offset of its text
+    std::uint64_t bits = 0; // Prim: the value's bits, already checked; Decimal, String: offset of its text;
+                            // Ref: as Link::at
 };
 
 // A class member that is not a primitive, as read: the record holds the value
@@ -73,6 +102,7 @@ struct Link {
     enum class Tag : std::uint8_t { Value, String, Ref };
     Tag tag = Tag::Value;
     std::int32_t id = 0; // String, Ref: the object
+    std::uint32_t at = 0; // Ref: 1 + the object's place in the table once the stream is read, 0 if it is missing
 };
 
 // An array as read: its element type, shape and elements (null runs kept as runs).
@@ -118,12 +148,17 @@ void SetArrayOf(TypeRef* t, std::string_view elemName)
 // others fall back to a hash map.
 class IdIndex {
 public:
+    IdIndex() = default;
+    IdIndex(const IdIndex&) = delete; // holds a pointer into its own table
+    IdIndex& operator=(const IdIndex&) = delete;
     // Makes room for the ids of an input of this size; slots are all empty.
     void Prepare(std::size_t inputSize)
     {
         const std::size_t want = 2 * inputSize / 8 + 64;
         if (dense_.size() < want) {
             dense_.resize(want);
+            slots_ = dense_.data();
+            slotCount_ = dense_.size();
         }
     }
     // Empties the slots of these ids (the ones inserted), so the next input finds them empty.
@@ -141,11 +176,13 @@ public:
     void Release()
     {
         std::vector<std::uint32_t>().swap(dense_);
+        slots_ = nullptr;
+        slotCount_ = 0;
         sparse_ = {};
     }
 
     // False when the id is already taken.
-    bool Insert(std::int32_t id, std::size_t pos)
+    [[gnu::always_inline]] bool Insert(std::int32_t id, std::size_t pos)
     {
         if (std::uint32_t* slot = Dense(id)) {
             if (*slot != 0) {
@@ -154,9 +191,9 @@ public:
             *slot = static_cast<std::uint32_t>(pos + 1);
             return true;
         }
-        return sparse_.emplace(id, pos).second;
+        return InsertSparse(id, pos);
     }
-    std::optional<std::size_t> Find(std::int32_t id) const
+    [[gnu::always_inline]] std::optional<std::size_t> Find(std::int32_t id) const
     {
         if (const std::uint32_t* slot = const_cast<IdIndex*>(this)->Dense(id)) {
             if (*slot == 0) {
@@ -172,15 +209,17 @@ public:
     }
 
 private:
-    std::uint32_t* Dense(std::int32_t id)
+    [[gnu::noinline]] bool InsertSparse(std::int32_t id, std::size_t pos) { return sparse_.emplace(id, pos).second; }
+    [[gnu::always_inline]] std::uint32_t* Dense(std::int32_t id)
     {
         // Positive ids at even slots, negative ids at odd ones.
-        const std::uint64_t mag = id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
-        const std::uint64_t at = mag * 2 + (id < 0 ? 1 : 0);
-        return at < dense_.size() ? &dense_[at] : nullptr;
+        const std::uint32_t at = (static_cast<std::uint32_t>(id) << 1) ^ static_cast<std::uint32_t>(id >> 31);
+        return at < slotCount_ ? slots_ + at : nullptr;
     }
 
     std::vector<std::uint32_t> dense_;
+    std::uint32_t* slots_ = nullptr; // dense_'s, looked up on every read of an id
+    std::size_t slotCount_ = 0;
     std::unordered_map<std::int32_t, std::size_t> sparse_;
 };
 
@@ -306,6 +345,10 @@ struct Workspace {
             m.linkOf.clear();
             m.linkMember.clear();
             m.links = 0;
+            m.fixedMembers = 0;
+            m.fixedBytes = 0;
+            m.keyAt = kNotLooked;
+            m.valueAt = kNotLooked;
             m.plan.reset();
         }
         return metaStore[metasUsed++].get();
@@ -423,12 +466,18 @@ public:
 private:
     // ---------------- bounded reading ----------------
     // Failing is rare: kept out of line so that the reading fast paths stay small.
-    [[gnu::noinline, gnu::cold]] bool Fail(std::string message)
+    [[gnu::noinline, gnu::cold]] bool Fail(std::string_view message)
     {
         if (!error_) {
-            error_ = Error{std::move(message)};
+            error_ = Error{std::string(message)};
         }
         return false;
+    }
+    // Formats the message only when failing, out of the callers' fast paths.
+    template <class... A>
+    [[gnu::noinline, gnu::cold]] bool Failf(fmt::format_string<A...> format, A&&... args)
+    {
+        return Fail(fmt::format(format, std::forward<A>(args)...));
     }
     [[gnu::noinline, gnu::cold]] bool EndsEarly() { return Fail("stream ends early"); }
     std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
@@ -472,7 +521,7 @@ private:
             return false;
         }
         if (*v < 0) {
-            return Fail(fmt::format("negative {}", what));
+            return Failf("negative {}", what);
         }
         return true;
     }
@@ -606,7 +655,7 @@ private:
             }
             return true;
         }
-        default: return Fail(fmt::format("bad primitive type {}", static_cast<int>(type)));
+        default: return Failf("bad primitive type {}", static_cast<int>(type));
         }
     }
     template <class U>
@@ -664,6 +713,45 @@ private:
         return true;
     }
 
+    // A fixed-size primitive (FixedSize) at q, whose bytes are known to be there,
+    // appended to r; returns where the next value starts.
+    static const std::uint8_t* AppendFixedAt(PrimitiveType type, const std::uint8_t* q, SaveRecord& r)
+    {
+        switch (type) {
+        case PrimitiveType::Boolean: r.AppendValue(*q != 0); return q + 1;
+        case PrimitiveType::Byte: return AppendAt<std::uint8_t>(q, r);
+        case PrimitiveType::SByte: return AppendAt<std::int8_t>(q, r);
+        case PrimitiveType::Int16: return AppendAt<std::int16_t>(q, r);
+        case PrimitiveType::UInt16: return AppendAt<std::uint16_t>(q, r);
+        case PrimitiveType::Int32: return AppendAt<std::int32_t>(q, r);
+        case PrimitiveType::UInt32: return AppendAt<std::uint32_t>(q, r);
+        case PrimitiveType::Int64: return AppendAt<std::int64_t>(q, r);
+        case PrimitiveType::UInt64: return AppendAt<std::uint64_t>(q, r);
+        case PrimitiveType::Single: r.AppendValue(std::bit_cast<float>(LoadAt<std::uint32_t>(q))); return q + 4;
+        case PrimitiveType::Double: r.AppendValue(std::bit_cast<double>(LoadAt<std::uint64_t>(q))); return q + 8;
+        default: return q; // not reached: FixedSize admits only the types above
+        }
+    }
+    template <class T>
+    static T LoadAt(const std::uint8_t* q)
+    {
+        std::make_unsigned_t<T> u = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&u, q, sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(q[i]) << (8 * i)));
+            }
+        }
+        return static_cast<T>(u);
+    }
+    template <class T>
+    static const std::uint8_t* AppendAt(const std::uint8_t* q, SaveRecord& r)
+    {
+        r.AppendValue(LoadAt<T>(q));
+        return q + sizeof(T);
+    }
+
     // A primitive read straight into an empty slot.
     bool ReadScalar(PrimitiveType type, SaveValue* out)
     {
@@ -680,22 +768,21 @@ private:
     // emplacing them directly goes through a temporary variant.
     void PutPrimitive(const RawVal& v, SaveValue* out)
     {
-        auto& st = out->storage();
         const std::uint64_t b = v.bits;
         switch (v.prim) {
-        case PrimitiveType::Boolean: st.emplace<bool>(b != 0); return;
-        case PrimitiveType::Byte: st.emplace<std::uint8_t>(static_cast<std::uint8_t>(b)); return;
-        case PrimitiveType::SByte: st.emplace<std::int8_t>(static_cast<std::int8_t>(b)); return;
-        case PrimitiveType::Char: st.emplace<Char>(Char{static_cast<char16_t>(b)}); return;
-        case PrimitiveType::Int16: st.emplace<std::int16_t>(static_cast<std::int16_t>(b)); return;
-        case PrimitiveType::UInt16: st.emplace<std::uint16_t>(static_cast<std::uint16_t>(b)); return;
-        case PrimitiveType::Int32: st.emplace<std::int32_t>(static_cast<std::int32_t>(b)); return;
-        case PrimitiveType::UInt32: st.emplace<std::uint32_t>(static_cast<std::uint32_t>(b)); return;
-        case PrimitiveType::Int64: st.emplace<std::int64_t>(static_cast<std::int64_t>(b)); return;
-        case PrimitiveType::UInt64: st.emplace<std::uint64_t>(b); return;
-        case PrimitiveType::Single: st.emplace<float>(std::bit_cast<float>(static_cast<std::uint32_t>(b))); return;
-        case PrimitiveType::Double: st.emplace<double>(std::bit_cast<double>(b)); return;
-        case PrimitiveType::TimeSpan: st.emplace<TimeSpan>(TimeSpan{static_cast<std::int64_t>(b)}); return;
+        case PrimitiveType::Boolean: Put<bool>(out, b != 0); return;
+        case PrimitiveType::Byte: Put<std::uint8_t>(out, static_cast<std::uint8_t>(b)); return;
+        case PrimitiveType::SByte: Put<std::int8_t>(out, static_cast<std::int8_t>(b)); return;
+        case PrimitiveType::Char: Put<Char>(out, Char{static_cast<char16_t>(b)}); return;
+        case PrimitiveType::Int16: Put<std::int16_t>(out, static_cast<std::int16_t>(b)); return;
+        case PrimitiveType::UInt16: Put<std::uint16_t>(out, static_cast<std::uint16_t>(b)); return;
+        case PrimitiveType::Int32: Put<std::int32_t>(out, static_cast<std::int32_t>(b)); return;
+        case PrimitiveType::UInt32: Put<std::uint32_t>(out, static_cast<std::uint32_t>(b)); return;
+        case PrimitiveType::Int64: Put<std::int64_t>(out, static_cast<std::int64_t>(b)); return;
+        case PrimitiveType::UInt64: Put<std::uint64_t>(out, b); return;
+        case PrimitiveType::Single: Put<float>(out, std::bit_cast<float>(static_cast<std::uint32_t>(b))); return;
+        case PrimitiveType::Double: Put<double>(out, std::bit_cast<double>(b)); return;
+        case PrimitiveType::TimeSpan: Put<TimeSpan>(out, TimeSpan{static_cast<std::int64_t>(b)}); return;
         case PrimitiveType::DateTime: {
             const auto ticks = static_cast<std::int64_t>(b & 0x3FFFFFFFFFFFFFFFULL);
             const auto kindBits = static_cast<std::uint8_t>(b >> 62);
@@ -703,7 +790,7 @@ private:
             const auto kind = kindBits == 0 ? DateTimeKind::Unspecified
                               : kindBits == 1 ? DateTimeKind::Utc
                                               : DateTimeKind::Local;
-            st.emplace<DateTime>(DateTime{ticks, kind});
+            Put<DateTime>(out, DateTime{ticks, kind});
             return;
         }
         case PrimitiveType::Decimal:
@@ -711,15 +798,36 @@ private:
             const std::string_view text(reinterpret_cast<const char*>(begin_) + v.bits,
                                         static_cast<std::uint32_t>(v.ref));
             if (v.prim == PrimitiveType::Decimal) {
-                st.emplace<Decimal>(Decimal{std::string(text)});
+                Put<Decimal>(out, Decimal{std::string(text)});
             } else {
-                st.emplace<std::string>(std::string(text));
+                PutText(v.bits, static_cast<std::uint32_t>(v.ref), out);
             }
             return;
         }
         default: return;
         }
     }
+    // A value of type T built in the empty slot out. Cheaper than emplacing: the
+    // slot is known to hold nothing, and T is built where it stays.
+    template <class T, class... A>
+    static T& Put(SaveValue* out, A&&... args)
+    {
+        std::destroy_at(out);
+        try {
+            std::construct_at(out, std::in_place_type<T>, std::forward<A>(args)...);
+        } catch (...) {
+            std::construct_at(out);
+            throw;
+        }
+        return *std::get_if<T>(&out->storage());
+    }
+    std::string_view Text(std::size_t at, std::uint32_t len) const
+    {
+        return std::string_view(reinterpret_cast<const char*>(begin_) + at, len);
+    }
+    // Input text into an empty slot, copied once: building a string and moving
+    // it in copies a short one once more.
+    void PutText(std::size_t at, std::uint32_t len, SaveValue* out) { Put<std::string>(out, Text(at, len)); }
     bool ReadPrimitiveCode(PrimitiveType* out)
     {
         std::uint8_t code = 0;
@@ -727,7 +835,7 @@ private:
             return false;
         }
         if (!IsValuePrimitive(code) && code != static_cast<std::uint8_t>(PrimitiveType::String)) {
-            return Fail(fmt::format("bad primitive type {}", code));
+            return Failf("bad primitive type {}", code);
         }
         *out = static_cast<PrimitiveType>(code);
         return true;
@@ -750,7 +858,7 @@ private:
             return false;
         }
         if (major != 1 || minor != 0) {
-            return Fail(fmt::format("unsupported stream version {}.{}", major, minor));
+            return Failf("unsupported stream version {}.{}", major, minor);
         }
         for (;;) {
             if (!U8(&rt)) {
@@ -771,24 +879,44 @@ private:
             default: break;
             }
             RawVal v;
+            // Records of a class already seen are most of a stream.
+            if (rt == static_cast<std::uint8_t>(Record::ClassWithId) && limits_.maxDepth >= 0) {
+                if (!ReadClass(Record::ClassWithId, 0, &v)) {
+                    return false;
+                }
+                continue;
+            }
             if (!ReadValue(rt, 0, &v)) {
                 return false;
             }
         }
     }
 
-    std::size_t Register(RawObj&& obj)
+    // Adds an object to the table, its fields set by fill where it is kept (a
+    // copy of one built beforehand reads back its fields' fresh stores, which
+    // stalls); false (and the error set) when its id is 0 or taken.
+    template <class Fill>
+    [[gnu::always_inline]] bool Register(RawObj::Kind kind, std::int32_t id, Fill&& fill)
     {
-        if (obj.id == 0) {
-            Fail("object id 0");
-            return 0;
+        if (id == 0 || !index_.Insert(id, objects_.size())) [[unlikely]] {
+            return RegisterFailed(id);
         }
-        if (!index_.Insert(obj.id, objects_.size())) {
-            Fail(fmt::format("object id {} used twice", obj.id));
-            return 0;
-        }
-        objects_.push_back(std::move(obj));
-        return objects_.size() - 1;
+        RawObj& o = objects_.emplace_back();
+        o.kind = kind;
+        o.id = id;
+        fill(o);
+        return true;
+    }
+    bool RegisterString(std::int32_t id, std::size_t at, std::uint32_t len)
+    {
+        return Register(RawObj::Kind::String, id, [&](RawObj& o) {
+            o.strAt = at;
+            o.strLen = len;
+        });
+    }
+    [[gnu::noinline, gnu::cold]] bool RegisterFailed(std::int32_t id)
+    {
+        return id == 0 ? Fail("object id 0") : Failf("object id {} used twice", id);
     }
 
     bool ReadLibrary()
@@ -807,7 +935,7 @@ private:
             return false;
         }
         if (!ws_.libraryIndex.Insert(id, ws_.librariesUsed)) {
-            return Fail(fmt::format("library id {} used twice", id));
+            return Failf("library id {} used twice", id);
         }
         ++ws_.librariesUsed;
         return true;
@@ -845,15 +973,15 @@ private:
         case Record::SystemClassWithMembersAndTypes:
         case Record::ClassWithMembersAndTypes: return ReadClass(static_cast<Record>(rt), depth, out);
         case Record::BinaryObjectString: {
-            RawObj s;
-            s.kind = RawObj::Kind::String;
-            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
+            std::int32_t id = 0;
+            std::size_t at = 0;
+            std::uint32_t len = 0;
+            if (!I32(&id) || !StrInPlace(&at, &len) || !Spend(1)) {
                 return false;
             }
             out->tag = RawVal::Tag::Ref;
-            out->ref = s.id;
-            Register(std::move(s));
-                return !error_;
+            out->ref = id;
+            return RegisterString(id, at, len);
         }
         case Record::BinaryArray:
         case Record::ArraySinglePrimitive:
@@ -888,7 +1016,7 @@ private:
         case Record::ClassWithMembers: return Fail("untyped class records are not supported");
         case Record::MethodCall:
         case Record::MethodReturn: return Fail("remoting records are not supported");
-        default: return Fail(fmt::format("unknown record type {}", rt));
+        default: return Failf("unknown record type {}", rt);
         }
     }
 
@@ -901,7 +1029,7 @@ private:
                 return false;
             }
             if (bt > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                return Fail(fmt::format("bad member type {}", bt));
+                return Failf("bad member type {}", bt);
             }
             t.bt = static_cast<BinaryType>(bt);
         }
@@ -931,7 +1059,7 @@ private:
                 return false;
             }
             if (LibraryName(t->libId).empty()) {
-                return Fail(fmt::format("unknown library {}", t->libId));
+                return Failf("unknown library {}", t->libId);
             }
             return true;
         default: return true;
@@ -964,9 +1092,17 @@ private:
                 return nullptr;
             }
             if (meta->libId == 0 || LibraryName(meta->libId).empty()) {
-                Fail(fmt::format("unknown library {}", meta->libId));
+                Failf("unknown library {}", meta->libId);
                 return nullptr;
             }
+        }
+        for (const auto& t : meta->types) {
+            const std::uint32_t size = t.bt == BinaryType::Primitive ? FixedSize(t.prim) : 0;
+            if (size == 0) {
+                break;
+            }
+            ++meta->fixedMembers;
+            meta->fixedBytes += size;
         }
         meta->linkOf.resize(meta->types.size());
         for (std::size_t i = 0; i < meta->types.size(); ++i) {
@@ -1057,8 +1193,11 @@ private:
 
     bool ReadClass(Record rt, int depth, RawVal* out)
     {
-        RawObj obj;
-        obj.kind = RawObj::Kind::Class;
+        struct {
+            std::int32_t id = 0;
+            ClassMeta* meta = nullptr;
+            std::uint32_t firstLink = 0;
+        } obj;
         if (!I32(&obj.id)) {
             return false;
         }
@@ -1073,7 +1212,7 @@ private:
             } else {
                 ClassMeta* meta = MetaOf(metaId);
                 if (!meta) {
-                    return Fail(fmt::format("class of object {} refers to unknown metadata {}", obj.id, metaId));
+                    return Failf("class of object {} refers to unknown metadata {}", obj.id, metaId);
                 }
                 obj.meta = meta;
                 lastMeta_ = meta;
@@ -1119,9 +1258,28 @@ private:
         r.Reserve(n);
         const std::size_t firstLink = links_.size();
         obj.firstLink = static_cast<std::uint32_t>(firstLink);
-        links_.resize(firstLink + meta.links);
+        for (std::uint32_t k = 0; k < meta.links; ++k) {
+            links_.emplace_back(); // mostly one or two: cheaper than resizing
+        }
         std::size_t link = firstLink;
-        for (std::size_t i = 0; i < n; ++i) {
+        std::size_t i = 0;
+        if (meta.fixedMembers != 0 && Remaining() >= meta.fixedBytes) [[likely]] {
+            const std::uint8_t* q = p_;
+            const MemberType* types = meta.types.data();
+            for (; i < meta.fixedMembers; ++i) {
+                // Game records are mostly numbers and flags.
+                const PrimitiveType t = types[i].prim;
+                if (t == PrimitiveType::Int32) {
+                    q = AppendAt<std::int32_t>(q, r);
+                } else if (t == PrimitiveType::Boolean) {
+                    r.AppendValue(*q++ != 0);
+                } else {
+                    q = AppendFixedAt(t, q, r);
+                }
+            }
+            p_ = q;
+        }
+        for (; i < n; ++i) {
             const MemberType& t = meta.types[i];
             if (t.bt == BinaryType::Primitive) {
                 if (!AppendPrimitive(t.prim, r)) {
@@ -1133,12 +1291,15 @@ private:
                 return false;
             }
         }
-        obj.record = static_cast<std::uint32_t>(records_.size());
+        const auto record = static_cast<std::uint32_t>(records_.size());
         records_.push_back(std::move(box));
         out->tag = RawVal::Tag::Ref;
         out->ref = obj.id;
-        Register(std::move(obj));
-        return !error_;
+        return Register(RawObj::Kind::Class, obj.id, [&](RawObj& o) {
+            o.meta = obj.meta;
+            o.firstLink = obj.firstLink;
+            o.record = record;
+        });
     }
 
     // A member that is not a primitive, appended to r: what can be is its value
@@ -1176,15 +1337,15 @@ private:
             return Spend(1);
         }
         case Record::BinaryObjectString: {
-            RawObj s;
-            s.kind = RawObj::Kind::String;
-            if (!I32(&s.id) || !StrInPlace(&s.strAt, &s.strLen) || !Spend(1)) {
+            std::int32_t id = 0;
+            std::size_t at = 0;
+            std::uint32_t len = 0;
+            if (!I32(&id) || !StrInPlace(&at, &len) || !Spend(1)) {
                 return false;
             }
-            r.AppendValue(std::string(reinterpret_cast<const char*>(begin_) + s.strAt, s.strLen));
-            links_[link] = Link{Link::Tag::String, s.id};
-            Register(std::move(s));
-            return !error_;
+            r.AppendValue(std::in_place_type<std::string>, Text(at, len));
+            links_[link] = Link{Link::Tag::String, id};
+            return RegisterString(id, at, len);
         }
         default: break;
         }
@@ -1232,10 +1393,10 @@ private:
                 return false;
             }
             if (shape > static_cast<std::uint8_t>(Wire::ArrayShape::RectangularOffset)) {
-                return Fail(fmt::format("bad array shape {}", shape));
+                return Failf("bad array shape {}", shape);
             }
             if (rank < 1 || rank > kMaxRank) {
-                return Fail(fmt::format("bad array rank {}", rank));
+                return Failf("bad array rank {}", rank);
             }
             const auto s = static_cast<Wire::ArrayShape>(shape);
             const bool offsets = s == Wire::ArrayShape::SingleOffset || s == Wire::ArrayShape::JaggedOffset ||
@@ -1270,7 +1431,7 @@ private:
                 return false;
             }
             if (btc > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                return Fail(fmt::format("bad array element type {}", btc));
+                return Failf("bad array element type {}", btc);
             }
             info.bt = static_cast<BinaryType>(btc);
             if (!ReadTypeInfo(&info)) {
@@ -1341,10 +1502,24 @@ private:
         } else {
             // Null runs let few bytes stand for many elements; they stay runs here.
             std::int64_t filled = 0;
+            // Elements that refer to objects are the common case (records follow their array).
+            const bool refsInline = depth + 1 <= limits_.maxDepth;
             while (filled < len) {
                 RawVal v;
                 std::uint8_t r = 0;
-                if (!U8(&r) || !ReadValue(r, depth + 1, &v)) {
+                if (!U8(&r)) {
+                    return false;
+                }
+                if (r == static_cast<std::uint8_t>(Record::MemberReference) && refsInline) {
+                    v.tag = RawVal::Tag::Ref;
+                    if (!I32(&v.ref)) {
+                        return false;
+                    }
+                    ++filled;
+                    data.values.push_back(v);
+                    continue;
+                }
+                if (!ReadValue(r, depth + 1, &v)) {
                     return false;
                 }
                 if (v.tag == RawVal::Tag::NullRun) {
@@ -1366,8 +1541,10 @@ private:
         }
         out->tag = RawVal::Tag::Ref;
         out->ref = arr.id;
-        Register(std::move(arr));
-        return !error_;
+        return Register(RawObj::Kind::Array, arr.id, [&](RawObj& o) {
+            o.array = arr.array;
+            o.count = arr.count;
+        });
     }
 
     // ---------------- building the graph ----------------
@@ -1377,7 +1554,7 @@ private:
     {
         auto at = index_.Find(id);
         if (!at) {
-            Fail(fmt::format("reference to missing object {}", id));
+            Failf("reference to missing object {}", id);
             return nullptr;
         }
         return &objects_[*at];
@@ -1385,20 +1562,25 @@ private:
 
     void CountRefs()
     {
-        for (const auto& l : links_) {
+        // Each reference is looked up once, here; building the graph follows what is kept.
+        for (auto& l : links_) {
             if (l.tag == Link::Tag::Ref) {
-                if (auto at = index_.Find(l.id)) {
+                const auto at = index_.Find(l.id);
+                l.at = at ? static_cast<std::uint32_t>(*at + 1) : 0;
+                if (at) {
                     ++objects_[*at].refs;
                 }
             }
         }
-        for (auto& o : objects_) {
-            if (o.kind == RawObj::Kind::Array) {
-                for (const auto& v : Data(o).values) {
-                    if (v.tag == RawVal::Tag::Ref) {
-                        if (auto at = index_.Find(v.ref)) {
-                            ++objects_[*at].refs;
-                        }
+        // Every array of the stream has a slot of its own, registered or not
+        // (one that failed to register has already failed the stream).
+        for (std::size_t a = 0; a < ws_.arraysUsed; ++a) {
+            for (auto& v : ws_.arrays[a]->values) {
+                if (v.tag == RawVal::Tag::Ref) {
+                    const auto at = index_.Find(v.ref);
+                    v.bits = at ? *at + 1 : 0;
+                    if (at) {
+                        ++objects_[*at].refs;
                     }
                 }
             }
@@ -1418,12 +1600,11 @@ private:
         case RawVal::Tag::Prim: PutPrimitive(v, out); return;
         case RawVal::Tag::Ref: break;
         }
-        auto at = index_.Find(v.ref);
-        if (!at) {
-            Fail(fmt::format("reference to missing object {}", v.ref));
+        if (v.bits == 0) {
+            Failf("reference to missing object {}", v.ref);
             return;
         }
-        MaterializeObjectInto(*at, depth + 1, out, canMove);
+        MaterializeObjectInto(static_cast<std::size_t>(v.bits - 1), depth + 1, out, canMove);
     }
 
     // The record a class object was read into.
@@ -1431,7 +1612,7 @@ private:
     {
         if (o.taken) {
             // Only an object built once is moved; reaching it again means the count was wrong.
-            Fail(fmt::format("object {} is used twice", o.id));
+            Failf("object {} is used twice", o.id);
             return nullptr;
         }
         return records_[o.record].get();
@@ -1447,12 +1628,11 @@ private:
         const std::int32_t li = o.meta->linkOf[i];
         const Link* link = li < 0 ? nullptr : &links_[o.firstLink + static_cast<std::size_t>(li)];
         if (link && link->tag == Link::Tag::Ref) {
-            auto at = index_.Find(link->id);
-            if (!at) {
-                Fail(fmt::format("reference to missing object {}", link->id));
+            if (link->at == 0) {
+                Failf("reference to missing object {}", link->id);
                 return;
             }
-            MaterializeObjectInto(*at, depth + 1, out, canMove);
+            MaterializeObjectInto(link->at - 1, depth + 1, out, canMove);
             return;
         }
         if (link && link->tag == Link::Tag::String && depth + 1 > limits_.maxDepth) {
@@ -1465,7 +1645,8 @@ private:
         }
         SaveValue& v = r->ValueAt(i);
         if (canMove) {
-            *out = std::move(v);
+            std::destroy_at(out); // empty: nothing to undo if the move throws (it does not)
+            std::construct_at(out, std::move(v));
         } else {
             *out = v;
         }
@@ -1491,11 +1672,11 @@ private:
         }
         RawObj& o = objects_[index];
         if (o.visiting) {
-            Fail(fmt::format("object {} contains itself", o.id));
+            Failf("object {} contains itself", o.id);
             return;
         }
         if (o.kind == RawObj::Kind::String) {
-            out->storage().emplace<std::string>(std::string(reinterpret_cast<const char*>(begin_) + o.strAt, o.strLen));
+            PutText(o.strAt, o.strLen, out);
             return;
         }
         // Built only once when its container is and nothing else refers to it.
@@ -1581,7 +1762,7 @@ private:
     void BuildArray(RawObj& a, bool canMove, int depth, SaveValue* slot)
     {
         const RawArray& data = Data(a);
-        SaveArray& out = *slot->storage().emplace<Box<SaveArray>>(Box<SaveArray>());
+        SaveArray& out = *Put<Box<SaveArray>>(slot);
         out.elementType = data.elemType;
         out.lengths = data.lengths;
         out.lowerBounds = data.lowerBounds;
@@ -1631,7 +1812,7 @@ private:
                                  : ReadValueOf(o, static_cast<std::size_t>(i));
         const std::int32_t* n = v ? v->As<std::int32_t>() : nullptr;
         if (!n) {
-            return Fail(fmt::format("{} has no Int32 \"{}\"", o.meta->name, name));
+            return Failf("{} has no Int32 \"{}\"", o.meta->name, name);
         }
         *out = *n;
         return true;
@@ -1642,7 +1823,7 @@ private:
         *ok = false;
         const std::int32_t i = MemberIndex(o, name);
         if (i < 0) {
-            Fail(fmt::format("{} has no \"{}\"", o.meta->name, name));
+            Failf("{} has no \"{}\"", o.meta->name, name);
             return nullptr;
         }
         const Link* link = LinkOf(o, static_cast<std::size_t>(i));
@@ -1653,7 +1834,7 @@ private:
                 return nullptr;
             }
             if (v) {
-                Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
+                Failf("\"{}\" of {} is not an array", name, o.meta->name);
             }
             return nullptr;
         }
@@ -1662,11 +1843,11 @@ private:
             return nullptr;
         }
         if (a->kind != RawObj::Kind::Array) {
-            Fail(fmt::format("\"{}\" of {} is not an array", name, o.meta->name));
+            Failf("\"{}\" of {} is not an array", name, o.meta->name);
             return nullptr;
         }
         if (a->visiting) {
-            Fail(fmt::format("object {} contains itself", a->id));
+            Failf("object {} contains itself", a->id);
             return nullptr;
         }
         *ok = true;
@@ -1738,7 +1919,7 @@ private:
                 return;
             }
             const std::int32_t* value = v->As<std::int32_t>();
-            out->storage().emplace<Box<SaveEnum>>(Box<SaveEnum>(SaveEnum{meta.name, plan.library.str(), value ? *value : 0}));
+            Put<Box<SaveEnum>>(out, SaveEnum{meta.name, plan.library.str(), value ? *value : 0});
             return;
         }
         case ClassPlan::Shape::Record: break;
@@ -1754,13 +1935,14 @@ private:
             return;
         }
         auto& box = records_[o.record];
+        SaveRecord* built = nullptr;
         if (canMove) {
-            out->storage().emplace<Box<SaveRecord>>(std::move(box));
+            built = Put<Box<SaveRecord>>(out, std::move(box)).get();
             o.taken = true;
         } else {
-            out->storage().emplace<Box<SaveRecord>>(Box<SaveRecord>(box));
+            built = Put<Box<SaveRecord>>(out, box).get();
         }
-        SaveRecord& r = *std::get<Box<SaveRecord>>(out->storage());
+        SaveRecord& r = *built;
         r.className = meta.name;
         r.library = plan.library;
         r.UseLayout(plan.layout);
@@ -1778,19 +1960,19 @@ private:
                 }
                 continue;
             }
-            auto at = index_.Find(link.id);
-            if (!at) {
-                Fail(fmt::format("reference to missing object {}", link.id));
+            if (link.at == 0) {
+                Failf("reference to missing object {}", link.id);
                 return;
             }
-            MaterializeObjectInto(*at, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
+            MaterializeObjectInto(link.at - 1, depth + 1, &r.ValueAt(MemberOfLink(meta, k)), canMove);
             if (error_) {
                 return;
             }
         }
         // Only once every value is in: the record's own layout is a copy of the shared one.
         for (const std::uint32_t i : plan.stringMembers) {
-            if (!Conforms(r.members()[i].value, *plan.layout->slots[i].declared)) {
+            const SaveValue& v = r.ValueAt(i);
+            if (!v.IsNull() && v.kind() != SaveValue::Kind::String) {
                 r.SetDeclared(i, std::nullopt);
             }
         }
@@ -1802,7 +1984,8 @@ private:
         return meta.linkMember[link];
     }
 
-    void BuildDictionary(RawObj& o, bool canMove, int depth, TypeRef keyType, TypeRef valueType, SaveValue* out)
+    void BuildDictionary(RawObj& o, bool canMove, int depth, const TypeRef& keyType, const TypeRef& valueType,
+                         SaveValue* out)
     {
         std::int32_t version = 0;
         std::int32_t hashSize = 0;
@@ -1817,7 +2000,7 @@ private:
         PoolVector<std::pair<SaveValue, SaveValue>> pairs;
         SaveDict* dict = nullptr;
         if (stringKeys) {
-            dict = out->storage().emplace<Box<SaveDict>>(Box<SaveDict>()).get();
+            dict = Put<Box<SaveDict>>(out).get();
             dict->version = version;
             dict->hashSize = hashSize;
         }
@@ -1854,8 +2037,13 @@ private:
                     Fail("dictionary pair is not a key/value record");
                     return;
                 }
-                const std::int32_t key = MemberIndex(*kvp, "key");
-                const std::int32_t value = MemberIndex(*kvp, "value");
+                ClassMeta& pairMeta = *kvp->meta;
+                if (pairMeta.keyAt == kNotLooked) {
+                    pairMeta.keyAt = MemberIndex(*kvp, "key");
+                    pairMeta.valueAt = MemberIndex(*kvp, "value");
+                }
+                const std::int32_t key = pairMeta.keyAt;
+                const std::int32_t value = pairMeta.valueAt;
                 if (key < 0 || value < 0) {
                     Fail("dictionary pair is not a key/value record");
                     return;
@@ -1910,15 +2098,15 @@ private:
                     twice = !seen.insert(key).second;
                 }
                 if (twice) {
-                    Fail(fmt::format("dictionary key \"{}\" appears twice", key));
+                    Failf("dictionary key \"{}\" appears twice", key);
                     return;
                 }
             }
             return;
         }
-        SaveMap& m = *out->storage().emplace<Box<SaveMap>>(Box<SaveMap>());
-        m.keyType = std::move(keyType);
-        m.valueType = std::move(valueType);
+        SaveMap& m = *Put<Box<SaveMap>>(out);
+        m.keyType = keyType;
+        m.valueType = valueType;
         m.version = version;
         m.hashSize = hashSize;
         if (const std::int32_t c = MemberIndex(o, "Comparer"); c >= 0) {
@@ -1944,7 +2132,7 @@ private:
         m.pairs = std::move(pairs);
     }
 
-    void BuildList(RawObj& o, bool canMove, int depth, TypeRef elementType, SaveValue* out)
+    void BuildList(RawObj& o, bool canMove, int depth, const TypeRef& elementType, SaveValue* out)
     {
         std::int32_t size = 0;
         std::int32_t version = 0;
@@ -1964,8 +2152,8 @@ private:
             Fail("list size outside its items");
             return;
         }
-        SaveList& l = *out->storage().emplace<Box<SaveList>>(Box<SaveList>());
-        l.elementType = std::move(elementType);
+        SaveList& l = *Put<Box<SaveList>>(out);
+        l.elementType = elementType;
         l.capacity = static_cast<std::int32_t>(items->count);
         l.version = version;
         items->visiting = true;
@@ -1996,7 +2184,7 @@ private:
             Fail("negative set capacity");
             return;
         }
-        SaveSet& s = *out->storage().emplace<Box<SaveSet>>(Box<SaveSet>());
+        SaveSet& s = *Put<Box<SaveSet>>(out);
         s.version = version;
         s.capacity = capacity;
         if (capacity == 0) {

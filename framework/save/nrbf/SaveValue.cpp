@@ -1,6 +1,7 @@
 #include "framework/save/nrbf/SaveValue.h"
 
 #include <array>
+#include <utility>
 
 namespace Korvi::Save::Nrbf {
 
@@ -14,11 +15,33 @@ SaveValue::SaveValue(SaveArray v) : storage_(Box<SaveArray>(std::move(v))) {}
 SaveValue::SaveValue(SaveSet v) : storage_(Box<SaveSet>(std::move(v))) {}
 SaveValue::SaveValue(SaveRecord v) : storage_(Box<SaveRecord>(std::move(v))) {}
 
-SaveValue::SaveValue(const SaveValue&) = default;
-SaveValue::SaveValue(SaveValue&&) noexcept = default;
-SaveValue& SaveValue::operator=(const SaveValue&) = default;
-SaveValue& SaveValue::operator=(SaveValue&&) noexcept = default;
-SaveValue::~SaveValue() = default;
+SaveValue::SaveValue(const SaveValue& o) : storage_(o.storage_) {}
+SaveValue::SaveValue(SaveValue&& o) noexcept : storage_(std::move(o.storage_)) {}
+SaveValue& SaveValue::operator=(const SaveValue& o)
+{
+    storage_ = o.storage_;
+    return *this;
+}
+SaveValue& SaveValue::operator=(SaveValue&& o) noexcept
+{
+    storage_ = std::move(o.storage_);
+    return *this;
+}
+
+namespace {
+template <std::size_t... I>
+constexpr bool TrivialUpTo(std::index_sequence<I...>)
+{
+    return (std::is_trivially_destructible_v<std::variant_alternative_t<I, SaveValue::Storage>> && ...);
+}
+} // namespace
+static_assert(TrivialUpTo(std::make_index_sequence<static_cast<std::size_t>(SaveValue::Kind::DateTime) + 1>()),
+              "the destructor skips only values that need none");
+
+void SaveValue::Destroy() noexcept
+{
+    storage_.~Storage();
+}
 
 bool SaveValue::IsPrimitive() const
 {

@@ -35,8 +35,8 @@ public:
                                  Box<SaveMap>, Box<SaveList>, Box<SaveArray>, Box<SaveSet>, Box<SaveRecord>>;
 
     // Scalars are built inline: readers build thousands of them per save.
-    SaveValue() = default;
-    SaveValue(std::nullptr_t) {}
+    SaveValue() : storage_() {}
+    SaveValue(std::nullptr_t) : storage_() {}
     SaveValue(bool v) : storage_(v) {}
     SaveValue(std::int8_t v) : storage_(v) {}
     SaveValue(std::uint8_t v) : storage_(v) {}
@@ -54,6 +54,11 @@ public:
     SaveValue(Decimal v) : storage_(std::move(v)) {}
     SaveValue(std::string v) : storage_(std::move(v)) {}
     SaveValue(std::string_view v);
+    // A T of the storage built in place from args: readers build thousands.
+    template <class T, class... A>
+    explicit SaveValue(std::in_place_type_t<T> type, A&&... args) : storage_(type, std::forward<A>(args)...)
+    {
+    }
     SaveValue(const char* v);
     SaveValue(SaveEnum v);
     SaveValue(SaveDict v);
@@ -71,7 +76,13 @@ public:
     SaveValue(SaveValue&&) noexcept;
     SaveValue& operator=(const SaveValue&);
     SaveValue& operator=(SaveValue&&) noexcept;
-    ~SaveValue();
+    // Numbers, dates and nulls need no destructor: graphs hold thousands of them.
+    ~SaveValue()
+    {
+        if (storage_.index() > kLastTrivial) {
+            Destroy();
+        }
+    }
 
     Kind kind() const { return static_cast<Kind>(storage_.index()); }
     bool IsNull() const { return kind() == Kind::Null; }
@@ -91,7 +102,13 @@ public:
     bool operator==(const SaveValue& other) const;
 
 private:
-    Storage storage_;
+    static constexpr std::size_t kLastTrivial = static_cast<std::size_t>(Kind::DateTime);
+    void Destroy() noexcept;
+
+    // In a union so that the destructor can skip values that hold nothing to free.
+    union {
+        Storage storage_;
+    };
 };
 
 std::string_view KindName(SaveValue::Kind kind);
