@@ -29,6 +29,7 @@
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/FakeAdsSystem.h"
 #include "shell/ads/NoAdsController.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
@@ -38,14 +39,12 @@ class NoAdsOff : public zolt::NoAdsController {
 };
 
 TEST(ReviveShot, ThePopupStandsOverTheDimmedGame) {
-  zolt::GamePlacementStack::Clear();
-  const auto dir = std::filesystem::temp_directory_path() / ("zolt_featureshot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::ShotFolder dir("zolt_featureshot");
   {
     zolt::AdsManager ads;
     engine::SdlOptions o;
     o.offscreen = true;
-    engine::SdlBackend backend({dir.string(), 11, false}, o);
+    engine::SdlBackend backend({dir.path(), 11, false}, o);
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
     auto frames = [&](int n) {
@@ -108,10 +107,6 @@ TEST(ReviveShot, ThePopupStandsOverTheDimmedGame) {
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
-  zolt::NormalGameServices::Shutdown();
-  zolt::GamePlacementStack::Clear();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -26,17 +26,16 @@
 #include "features/tutorial/TutorialSystem.h"
 #include "features/tutorial/TutorialUtility.h"
 #include "framework/save/SaveManager.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
 TEST(TutorialShot, TheForcedDragShowsTheDimmerTheHoleAndTheFinger) {
-  zolt::GamePlacementStack::Clear();
-  const auto dir = std::filesystem::temp_directory_path() / ("zolt_tutorialshot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::ShotFolder dir("zolt_tutorialshot");
   {
     engine::SdlOptions o;
     o.offscreen = true;
-    engine::SdlBackend backend({dir.string(), 11, false}, o);
+    engine::SdlBackend backend({dir.path(), 11, false}, o);
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
     auto frames = [&](int n) {
@@ -108,10 +107,6 @@ TEST(TutorialShot, TheForcedDragShowsTheDimmerTheHoleAndTheFinger) {
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
-  zolt::NormalGameServices::Shutdown();
-  zolt::GamePlacementStack::Clear();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -6,30 +6,14 @@
 #include <vector>
 
 #include "core/gameflow/GameTemplate.h"
-#include "core/records/InGameConfig.h"
+#include "tests/support/FakeInGameConfig.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "home/screen/GameStartController.h"
 #include "shell/ads/AdsManager.h"
 
 namespace {
 
-class Config : public zolt::InGameConfig {
- public:
-  bool WowEffectOn() const override { return false; }
-  void SetWowEffectOn(bool) override {}
-  bool LevelUpEffectOn() const override { return false; }
-  void SetLevelUpEffectOn(bool) override {}
-  bool DailyChallengeUnlocked() const override { return false; }
-  bool FooterPanelUnlocked() const override { return false; }
-  bool DailyPlantUnlocked() const override { return false; }
-  bool AdsRemoved() const override { return false; }
-  bool AdsEnabled() const override { return adsEnabled; }
-  void Initialize() override {}
-  void UnlockDailyChallenge() override {}
-  void UnlockFooterPanel() override {}
-  void UnlockDailyPlant() override {}
-  bool adsEnabled = false;
-};
+using Config = testsupport::FakeInGameConfig;
 
 TEST(GameStartController, TheModeChoosesTheInterstitialAndTheRequestAlwaysGoesOn) {
   struct Case {

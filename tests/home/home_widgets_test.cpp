@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records/InGameConfig.h"
+#include "tests/support/FakeInGameConfig.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -27,26 +27,7 @@
 
 namespace {
 
-class Config : public zolt::InGameConfig {
- public:
-  bool footer = false;
-  bool WowEffectOn() const override { return true; }
-  void SetWowEffectOn(bool) override {}
-  bool LevelUpEffectOn() const override { return true; }
-  void SetLevelUpEffectOn(bool) override {}
-  bool DailyChallengeUnlocked() const override { return false; }
-  bool FooterPanelUnlocked() const override { return footer; }
-  bool DailyPlantUnlocked() const override { return false; }
-  bool AdsRemoved() const override { return false; }
-  bool AdsEnabled() const override { return false; }
-  void Initialize() override {}
-  void UnlockDailyChallenge() override { InvokeOnUpdated(); }
-  void UnlockFooterPanel() override {
-    footer = true;
-    InvokeOnUpdated();
-  }
-  void UnlockDailyPlant() override { InvokeOnUpdated(); }
-};
+using Config = testsupport::FakeInGameConfig;
 
 class HomeWidgets : public ::testing::Test {
  protected:

@@ -6,29 +6,16 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/records/InGameConfig.h"
+#include "tests/support/FakeInGameConfig.h"
 #include "shell/ads/AdsManager.h"
 #include "tests/home/road_support.h"
 
 namespace roadtest {
 namespace {
 
-class AdsOnConfig : public zolt::InGameConfig {
+class AdsOnConfig : public testsupport::FakeInGameConfig {
  public:
-  bool WowEffectOn() const override { return false; }
-  void SetWowEffectOn(bool) override {}
-  bool LevelUpEffectOn() const override { return false; }
-  void SetLevelUpEffectOn(bool) override {}
-  bool DailyChallengeUnlocked() const override { return false; }
-  bool FooterPanelUnlocked() const override { return false; }
-  bool DailyPlantUnlocked() const override { return false; }
-  bool AdsRemoved() const override { return false; }
-  bool AdsEnabled() const override { return adsEnabled; }
-  void Initialize() override {}
-  void UnlockDailyChallenge() override {}
-  void UnlockFooterPanel() override {}
-  void UnlockDailyPlant() override {}
-  bool adsEnabled = true;
+  AdsOnConfig() { adsEnabled = true; }
 };
 
 class PauseMenu : public RoadFixture {

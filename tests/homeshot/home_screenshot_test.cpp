@@ -18,17 +18,16 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
 TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
-  zolt::GamePlacementStack::Clear();
-  const auto dir = std::filesystem::temp_directory_path() / ("zolt_homeshot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::ShotFolder dir("zolt_homeshot");
   {
     engine::SdlOptions o;
     o.offscreen = true;
-    engine::SdlBackend backend({dir.string(), 11, false}, o);
+    engine::SdlBackend backend({dir.path(), 11, false}, o);
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
     auto& texts = e.Extension<engine::Localization>();
@@ -88,10 +87,6 @@ TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
-  zolt::NormalGameServices::Shutdown();
-  zolt::GamePlacementStack::Clear();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/records/InGameConfig.h"
+#include "tests/support/FakeInGameConfig.h"
 #include "engine/core/Log.h"
 #include "shell/ads/game/AdsTrigger.h"
 #include "shell/ads/game/GameConfigBasedNoAdsController.h"
@@ -200,22 +200,9 @@ TEST_F(Ads, ReadyAndBannerNotificationsAreRelayed) {
 }
 
 // The game config as the no-ads controller reads it.
-class Config : public zolt::InGameConfig {
+class Config : public testsupport::FakeInGameConfig {
  public:
-  bool removed = false;
-  bool WowEffectOn() const override { return true; }
-  void SetWowEffectOn(bool) override {}
-  bool LevelUpEffectOn() const override { return true; }
-  void SetLevelUpEffectOn(bool) override {}
-  bool DailyChallengeUnlocked() const override { return false; }
-  bool FooterPanelUnlocked() const override { return false; }
-  bool DailyPlantUnlocked() const override { return false; }
-  bool AdsRemoved() const override { return removed; }
-  bool AdsEnabled() const override { return true; }
-  void Initialize() override {}
-  void UnlockDailyChallenge() override {}
-  void UnlockFooterPanel() override {}
-  void UnlockDailyPlant() override {}
+  Config() { adsEnabled = true; }
 };
 
 class NoAds : public adstest::AdsRig {
@@ -231,7 +218,7 @@ class NoAds : public adstest::AdsRig {
 };
 
 TEST_F(NoAds, HeldAtStartBlocksInterstitialsAndBannersButNotRewarded) {
-  config.removed = true;
+  config.adsRemoved = true;
   Boot();
   EXPECT_TRUE(AdsManager::AdsBlocked);
   EXPECT_EQ(Interstitial(), AdsResult::Blocked);
@@ -254,7 +241,7 @@ TEST_F(NoAds, GainedDuringTheRunHidesTheBannerAtOnceAndBlocksInterstitials) {
   EXPECT_TRUE(net().BannerVisible());
   EXPECT_FALSE(AdsManager::AdsBlocked);
 
-  config.removed = true;
+  config.adsRemoved = true;
   config.InvokeOnUpdated();
   EXPECT_FALSE(net().BannerVisible());
   EXPECT_TRUE(AdsManager::AdsBlocked);
