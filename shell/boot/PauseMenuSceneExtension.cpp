@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/tutorial/InGameTutorialHandler.h"
 #include "features/ui/GameUIFrame.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "shell/boot/GameQuitEventTracker.h"
@@ -18,7 +20,13 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
   if (!context.root) return;
   GameUIFrame& ui = GameUIFrame::Ensure(*context.root);
   ui.AddPopup(InGamePauseMenu::kId, InGamePauseMenu::DefaultTemplate({inGameConfig_, adsManager_, &kRestartPlacement}));
-  context.root->AddChild("QuitTracker").AddComponent<GameQuitEventTracker>(context.stepCounter, nullptr);
+  // The tutorial's extension runs first; a game without the tutorial has no handler.
+  std::function<bool()> tutorialRunning;
+  if (auto* tutorial = context.root->GetComponentInChildren<InGameTutorialHandler>(true)) {
+    engine::ComponentRef<InGameTutorialHandler> ref(tutorial);
+    tutorialRunning = [ref] { return ref.get() && ref.get()->DuringTutorial(); };
+  }
+  context.root->AddChild("QuitTracker").AddComponent<GameQuitEventTracker>(context.stepCounter, std::move(tutorialRunning));
   if (!context.hud) return;
 
   // Two bars on a faint square in the top right corner, beside the coins (the best

@@ -8,6 +8,7 @@
 #include "core/events/GameEvents.h"
 #include "tests/support/FakeInGameConfig.h"
 #include "shell/ads/AdsManager.h"
+#include "features/tutorial/InGameTutorialHandler.h"
 #include "tests/home/road_support.h"
 
 namespace roadtest {
@@ -132,6 +133,20 @@ TEST_F(QuitTracking, LeavingTheAppMidGameIsToldOnceEachWayAndNotFromHome) {
   menu->LeaveGame();
   WaitForHome();
   seen.clear();
+  Blur();
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QuitTracking, LeavingTheAppDuringTheTutorialIsNotTold) {
+  Boot({.tutorialDone = false, .withTutorial = true});
+  zolt::InGameTutorialHandler* tutorial = nullptr;
+  ASSERT_TRUE(backend_->RunUntil(
+      [&] {
+        auto* s = zolt::NormalGameScene::Find(engine());
+        tutorial = s ? s->gameObject().GetComponentInChildren<zolt::InGameTutorialHandler>(true) : nullptr;
+        return tutorial && tutorial->DuringTutorial();
+      },
+      900));
   Blur();
   EXPECT_TRUE(seen.empty());
 }

@@ -31,6 +31,8 @@
 #include "shell/boot/InGamePauseMenu.h"
 #include "shell/boot/LoadingScreen.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "shell/tutorial/TutorialBoot.h"
 #include "core/gameflow/InGameQuitController.h"
 
 namespace roadtest {
@@ -59,6 +61,7 @@ class RoadFixture : public ::testing::Test {
     bool debug = false;
     const zolt::InGameConfig* pauseConfig = nullptr;
     zolt::AdsManager* pauseAds = nullptr;
+    bool withTutorial = false;  // the first-game tutorial's scene extension, as the app adds it
   };
   void Boot(BootOptions o) {
     backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir_.string(), 11, true});
@@ -72,6 +75,7 @@ class RoadFixture : public ::testing::Test {
     config->gameStart = gameStart.get();
     config->playTemplate = normal;
     zolt::HomeScreen::Register(engine(), config);
+    if (o.withTutorial) services.sceneExtensions.push_back(zolt::TutorialBoot::MakeExtension(engine()));
     services.sceneExtensions.push_back(std::make_unique<zolt::PauseMenuSceneExtension>(o.pauseConfig, o.pauseAds));
     loading = &zolt::LoadingScreen::Create(engine().PersistentScene().CreateObject("Loading"), services.loading);
     zolt::GameController::Config c;
