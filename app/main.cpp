@@ -14,6 +14,7 @@
 #include "app/LocaleSetup.h"
 #include "app/ResultsSetup.h"
 #include "app/Options.h"
+#include "app/PlatformSetup.h"
 #include "app/SkinsSetup.h"
 #include "app/StatisticsSetup.h"
 #include "app/StartGuard.h"
@@ -37,6 +38,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
   // App-wide services (one line each; their set-up lives in app/*Setup.cpp). A bad
   // content file stops the start with its message.
   try {
+    app::SetUpPlatform(o);
     app::SetUpLocale(e, o);
     app::SetUpAudio(e);
     app::SetUpAds(e);

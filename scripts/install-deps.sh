@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libfreetype-dev libunibreak-dev libvorbis-dev
   fonts-dejavu-core fonts-nanum mono-runtime mono-mcs
 )

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/Application.h"
 
 namespace platform {
@@ -15,6 +16,18 @@ struct Recorded {
   std::deque<AnalyticsEvent> events;
   std::map<std::string, std::string> properties;
 };
+
+struct Settings {
+  AnalyticsLogLevel logLevel = AnalyticsLogLevel::Info;
+  bool collection = true;
+  std::chrono::milliseconds sessionTimeout{30 * 60 * 1000};
+  DependencyStatus dependencies = DependencyStatus::Available;
+};
+
+Settings& Config() {
+  static Settings s;
+  return s;
+}
 
 Recorded& State() {
   static Recorded r;
@@ -30,7 +43,37 @@ void AppendLine(const nlohmann::json& line) {
 
 }  // namespace
 
+const char* ToString(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+void Analytics::SetLogLevel(AnalyticsLogLevel level) { Config().logLevel = level; }
+AnalyticsLogLevel Analytics::LogLevel() { return Config().logLevel; }
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) { Config().collection = enabled; }
+bool Analytics::CollectionEnabled() { return Config().collection; }
+void Analytics::SetSessionTimeoutDuration(std::chrono::milliseconds timeout) { Config().sessionTimeout = timeout; }
+std::chrono::milliseconds Analytics::SessionTimeoutDuration() { return Config().sessionTimeout; }
+
+engine::Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
+  const DependencyStatus status = Config().dependencies;
+  co_await engine::NextFrame();
+  co_return status;
+}
+
+void Analytics::ScriptDependencyStatus(DependencyStatus status) { Config().dependencies = status; }
+
 void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  if (!Config().collection) return;
   auto& s = State();
   s.events.push_back({name, parameters});
   if (s.events.size() > kRecentLimit) s.events.pop_front();
@@ -44,6 +87,7 @@ void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsPar
 }
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+  if (!Config().collection) return;
   State().properties[name] = value;
   AppendLine({{"user_property", name}, {"value", value}});
 }
@@ -73,6 +117,7 @@ std::string Analytics::LogFilePath() {
 void Analytics::ClearRecorded() {
   State().events.clear();
   State().properties.clear();
+  Config() = Settings{};
 }
 
 }  // namespace platform
