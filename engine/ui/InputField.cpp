@@ -1,9 +1,13 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -37,6 +41,31 @@ std::string Utf8Prefix(const std::string& s, size_t count) {
 void Utf8PopBack(std::string& s) {
   while (!s.empty() && IsContinuation(static_cast<unsigned char>(s.back()))) s.pop_back();
   if (!s.empty()) s.pop_back();
+}
+
+InputField& InputField::Create(GameObject& parent, const std::string& name, Vec2 size, float fontSize) {
+  const Color ink{0, 0, 0, 1};
+  GameObject& go = parent.AddChild(name);
+  RectTransform::Ensure(go).SetSizeDelta(size);
+  go.AddComponent<Image>().SetColor({0.93f, 0.93f, 0.95f, 1});
+  auto& field = go.AddComponent<InputField>();
+
+  GameObject& textGo = go.AddChild("Text");
+  const float margin = fontSize * 0.4f;
+  RectTransform::Ensure(textGo).StretchToParent({margin, 0}, {-margin, 0});
+  auto& text = textGo.AddComponent<Text>();
+  text.SetFontSize(fontSize);
+  text.SetColor(ink);
+  text.SetAlignment(TextAnchor::MiddleLeft);
+
+  GameObject& caretGo = textGo.AddChild("Caret");
+  RectTransform::Ensure(caretGo).SetSizeDelta({std::max(2.0f, fontSize / 14), fontSize * 1.1f});
+  auto& caret = caretGo.AddComponent<Image>();
+  caret.SetColor(ink);
+
+  field.SetTextComponent(&text);
+  field.SetCaret(&caret);
+  return field;
 }
 
 void InputField::SetText(const std::string& text) { Set(text, true); }
@@ -176,6 +205,8 @@ void InputField::PlaceCaret() {
     }
   }
   RectTransform& rt = caret->rectTransform();
+  // Clear of the last glyph.
+  x += rt.rect().w / 2 + 2;
   rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
 }
 

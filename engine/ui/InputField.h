@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // A one-line text box. A click on it (or ActivateInputField from code) gives it the
 // keyboard; while focused it takes the frame's typed text: characters are added at
 // the end, a backspace removes the last character (one code point, so a Hangul
@@ -18,6 +20,10 @@ namespace engine {
 class InputField : public Selectable, public IPointerClickHandler {
  public:
   static constexpr float kCaretBlinkSeconds = 0.5f;
+
+  // The usual look under `parent`: a light box of `size` (its RectTransform and
+  // Image on the field's object), the text left-aligned inside it and a thin caret.
+  static InputField& Create(GameObject& parent, const std::string& name, Vec2 size, float fontSize);
 
   const std::string& text() const { return text_; }
   // Replaces the text (cut to the limit); onValueChanged runs when it changed.

@@ -26,13 +26,8 @@ class UiInputField : public Logged, public uitest::UiFixture, public ::testing::
   static constexpr Vec2 kCenter{540, 960};
 
   InputField& MakeField(const std::string& name, Vec2 center) {
-    Image& box = ImageBox(*canvasGo, name, center, {400, 100});
-    auto& field = box.gameObject().AddComponent<InputField>();
-    Text& text = Box(box.gameObject(), "Text", {0, 0}, {380, 80}).gameObject().AddComponent<Text>();
-    text.SetAlignment(TextAnchor::MiddleLeft);
-    Image& caret = ImageBox(text.gameObject(), "Caret", {0, 0}, {4, 60});
-    field.SetTextComponent(&text);
-    field.SetCaret(&caret);
+    auto& field = InputField::Create(*canvasGo, name, {400, 100}, 48);
+    RectTransform::Ensure(field.gameObject()).SetAnchoredPosition(center);
     field.onValueChanged.AddListener([this, name](const std::string& t) { log.push_back(name + ":" + t); });
     field.onEndEdit.AddListener([this, name](const std::string& t) { log.push_back(name + " end:" + t); });
     return field;

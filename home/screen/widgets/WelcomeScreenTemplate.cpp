@@ -8,7 +8,7 @@
 namespace zolt {
 
 namespace {
-const engine::Color kBox{0.93f, 0.93f, 0.95f, 1};
+constexpr int kNameLimit = 12;
 const engine::Color kButton{0.2f, 0.55f, 0.95f, 1};
 const engine::Color kTitle{0.16f, 0.18f, 0.28f, 1};
 
@@ -46,6 +46,10 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 WelcomeScreen& CreateWelcomeScreen(engine::GameObject& parent) {
   engine::GameObject& root = parent.AddChild("WelcomeScreen");
   engine::RectTransform::Ensure(root).StretchToParent();
+  // A plain light page under the black labels; it also keeps touches off what is behind.
+  engine::GameObject& backdrop = root.AddChild("Backdrop");
+  engine::RectTransform::Ensure(backdrop).StretchToParent();
+  backdrop.AddComponent<engine::Image>().SetColor(engine::Color::White());
 
   WelcomeScreen::Parts p;
   p.hello = &Label(root, "Hello", {0, 100}, 96, "welcome_hello");
@@ -54,23 +58,10 @@ WelcomeScreen& CreateWelcomeScreen(engine::GameObject& parent) {
   p.welcome = &Label(root, "Welcome", {0, 80}, 88, nullptr);
   p.to = &Label(root, "To", {0, -20}, 72, "welcome_to");
 
-  engine::GameObject& input = root.AddChild("Input");
-  p.inputRect = &Rect(input, {0, -40}, {760, 130});
-  input.AddComponent<engine::Image>().SetColor(kBox);
-  p.inputField = &input.AddComponent<engine::InputField>();
-  p.inputField->SetCharacterLimit(12);
-  engine::GameObject& typed = input.AddChild("Text");
-  Rect(typed, {0, 0}, {700, 110});
-  auto& typedText = typed.AddComponent<engine::Text>();
-  typedText.SetFontSize(72);
-  typedText.SetColor(engine::Color{0, 0, 0, 1});
-  typedText.SetAlignment(engine::TextAnchor::MiddleLeft);
-  engine::GameObject& caret = typed.AddChild("Caret");
-  Rect(caret, {0, 0}, {5, 80});
-  auto& caretImage = caret.AddComponent<engine::Image>();
-  caretImage.SetColor(engine::Color{0, 0, 0, 1});
-  p.inputField->SetTextComponent(&typedText);
-  p.inputField->SetCaret(&caretImage);
+  p.inputField = &engine::InputField::Create(root, "Input", {760, 130}, 72);
+  p.inputField->SetCharacterLimit(kNameLimit);
+  p.inputRect = &engine::RectTransform::Ensure(p.inputField->gameObject());
+  p.inputRect->SetAnchoredPosition({0, -40});
 
   p.okButton = &TextButton(root, "OkButton", {0, -260}, {300, 130}, "welcome_ok");
 
