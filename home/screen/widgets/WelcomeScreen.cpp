@@ -94,9 +94,9 @@ engine::Task<> WelcomeScreen::Play() {
     return e && e->input().touchCount() > 0;
   });
   _complete = engine::CompletionSource<>();
-  engine::CompletionSource<> complete = _complete;
   co_await FirstPart();
-  co_await complete;
+  // Awaited through the member: a copy held here would keep this frame alive.
+  co_await _complete;
 }
 
 engine::Task<> WelcomeScreen::FirstPart() {
