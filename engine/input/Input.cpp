@@ -10,6 +10,7 @@ void Input::BeginFrame(const InputFrame& f) {
   down_ = held_ && !wasHeld;
   up_ = !held_ && wasHeld;
   keys_ = f.keysDown;
+  text_ = f.text;
   touchActive_ = held_ || up_;
   if (touchActive_) {
     touch_.fingerId = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,9 @@ struct InputFrame {
   bool pointerHeld = false;
   Vec2 pointerPosition;
   std::set<Key> keysDown;
+  // Text typed this frame, in order: UTF-8 characters, '\b' for a backspace and
+  // '\n' for return. Backends fill it only while text input is wanted.
+  std::string text;
 };
 
 // Input state of the current frame. Backends feed one InputFrame per frame; touch
@@ -43,6 +47,13 @@ class Input {
   int touchCount() const { return touchActive_ ? 1 : 0; }
   Touch GetTouch(int index) const;
   bool GetKeyDown(Key k) const { return keys_.count(k) > 0; }
+  // This frame's typed text (see InputFrame::text).
+  const std::string& inputString() const { return text_; }
+
+  // Whether a text field wants typed text; the desktop backend starts and stops the
+  // system's text entry (and its on-screen keyboard or IME) to match.
+  void SetTextInputWanted(bool on) { textInputWanted_ = on; }
+  bool textInputWanted() const { return textInputWanted_; }
 
   // Input can be switched off as a whole (the UI's event dispatch reads this too).
   void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -55,6 +66,8 @@ class Input {
   Vec2 position_, previous_;
   Touch touch_;
   std::set<Key> keys_;
+  std::string text_;
+  bool textInputWanted_ = false;
 };
 
 }  // namespace engine

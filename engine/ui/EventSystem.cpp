@@ -113,6 +113,10 @@ void EventSystem::Process() {
     dragReceiver_.Reset(FindReceiver<IDragHandler>(go));
     clickReceiver_.Reset(click);
     pressReceiver_.Reset(down ? down : click);
+    if (Component* f = focused_.get()) {
+      Component* receiver = down ? down : click;
+      if (!receiver || &receiver->gameObject() != &f->gameObject()) focused_.Reset();
+    }
     eligibleForClick_ = true;
     pressed_ = true;
     Send<IPointerDownHandler>(down, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });

@@ -54,6 +54,11 @@ class EventSystem {
   void RegisterCanvas(Canvas* c);
   void UnregisterCanvas(Canvas* c);
 
+  // The text field that has the keyboard (one at a time), or null. A press that
+  // does not land on its object takes the focus away.
+  Component* focused() const { return focused_.get(); }
+  void SetFocused(Component* field) { focused_.Reset(field); }
+
   // Runs one frame of dispatch (the Input hook calls it).
   void Process();
 
@@ -73,6 +78,7 @@ class EventSystem {
   ComponentRef<Component> pressHit_;       // the graphic hit at the press
   bool eligibleForClick_ = false;
   Vec2 lastPosition_;
+  ComponentRef<Component> focused_;
 };
 
 }  // namespace engine

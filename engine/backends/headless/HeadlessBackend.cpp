@@ -6,6 +6,7 @@ HeadlessBackend::HeadlessBackend(EngineConfig config) : engine_(std::make_unique
   inputHook_ = engine_->AddHook(Engine::Phase::Input, [this] {
     engine_->input().BeginFrame(next_);
     next_.keysDown.clear();
+    next_.text.clear();
   });
 }
 
@@ -34,6 +35,12 @@ void HeadlessBackend::PointerMove(Vec2 p) { next_.pointerPosition = p; }
 
 void HeadlessBackend::PointerUp() { next_.pointerHeld = false; }
 
-void HeadlessBackend::PressKey(Key key) { next_.keysDown.insert(key); }
+void HeadlessBackend::PressKey(Key key) {
+  next_.keysDown.insert(key);
+  if (key == Key::Backspace) next_.text += '\b';
+  if (key == Key::Return) next_.text += '\n';
+}
+
+void HeadlessBackend::TypeText(const std::string& utf8) { next_.text += utf8; }
 
 }  // namespace engine

@@ -29,7 +29,11 @@ class HeadlessBackend {
   void PointerDown(Vec2 screenPos);
   void PointerMove(Vec2 screenPos);
   void PointerUp();
-  void PressKey(Key key);  // down in the next frame only
+  // Down in the next frame only. Backspace and Return also reach a focused text
+  // field, as on the desktop.
+  void PressKey(Key key);
+  // Types UTF-8 text in the next frame ('\b' is a backspace, '\n' a return).
+  void TypeText(const std::string& utf8);
 
  private:
   std::unique_ptr<Engine> engine_;

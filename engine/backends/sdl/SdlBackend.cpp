@@ -115,6 +115,8 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
     return;
   }
   sdl_->sdlInit = true;
+  // SDL starts with text entry on; it runs only while a text field is focused.
+  SDL_StopTextInput();
   if (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) sdl_->imgInit = true;
   else Log::Warning("SDL_image cannot start: {0}", IMG_GetError());
 
@@ -177,6 +179,7 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
   inputHook_ = engine_->AddHook(Engine::Phase::Input, [this] {
     engine_->input().BeginFrame(sdl_->input);
     sdl_->input.keysDown.clear();
+    sdl_->input.text.clear();
     if (sdl_->releasePending) {
       sdl_->input.pointerHeld = false;
       sdl_->releasePending = false;
@@ -301,6 +304,15 @@ void SdlBackend::PollEvents() {
           Key k = MapKey(e.key.keysym.sym);
           if (k != Key::None) in.keysDown.insert(k);
         }
+        if (SDL_IsTextInputActive()) {
+          // A held backspace keeps deleting; return ends editing once.
+          if (e.key.keysym.sym == SDLK_BACKSPACE) in.text += '\b';
+          else if (!e.key.repeat && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+            in.text += '\n';
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (SDL_IsTextInputActive()) in.text += e.text.text;
         break;
       default:
         break;
@@ -308,9 +320,17 @@ void SdlBackend::PollEvents() {
   }
 }
 
+void SdlBackend::SyncTextInput() {
+  bool wanted = engine_->input().textInputWanted();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 void SdlBackend::Frame(double dt) {
   PollEvents();
   engine_->Frame(dt);
+  SyncTextInput();
   sdl_->draw->Draw(engine_->Extension<Renderer>().lastFrame());
   if (sdl_->window) SDL_RenderPresent(sdl_->renderer);
 }

@@ -51,6 +51,8 @@ class SdlBackend {
 
  private:
   void PollEvents();
+  // Starts or stops the system's text entry as the focused field asks.
+  void SyncTextInput();
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Engine> engine_;
