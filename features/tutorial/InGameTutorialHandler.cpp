@@ -21,6 +21,19 @@
 
 namespace zolt {
 
+namespace {
+// The end and the quit of a tutorial step carry the same fields.
+template <typename Event>
+Event TimedTutorialEvent(int step, float duration) {
+  Event e;
+  e.type = TutorialType::Mandatory;
+  e.scene = InGameTutorialHandler::kScene;
+  e.step = step;
+  e.duration = duration;
+  return e;
+}
+}  // namespace
+
 engine::Event<>& InGameTutorialHandler::TutorialStart() {
   static engine::Event<> e;
   return e;
@@ -89,12 +102,7 @@ engine::Task<> InGameTutorialHandler::Interrupt() {
     start.step = _tutorialStep;
     EventBroadcaster::Broadcast(start);
     co_await pipeline->Play();
-    TutorialEndEvent end;
-    end.type = TutorialType::Mandatory;
-    end.scene = kScene;
-    end.step = _tutorialStep;
-    end.duration = SecondsSinceStart();
-    EventBroadcaster::Broadcast(end);
+    EventBroadcaster::Broadcast(TimedTutorialEvent<TutorialEndEvent>(_tutorialStep, SecondsSinceStart()));
     ++_tutorialStep;
   }
 
@@ -118,12 +126,7 @@ engine::Task<> InGameTutorialHandler::Interrupt() {
 
 void InGameTutorialHandler::OnApplicationFocus(bool focused) {
   if (focused || !_duringTutorial) return;
-  TutorialQuitEvent quit;
-  quit.type = TutorialType::Mandatory;
-  quit.scene = kScene;
-  quit.step = _tutorialStep;
-  quit.duration = SecondsSinceStart();
-  EventBroadcaster::Broadcast(quit);
+  EventBroadcaster::Broadcast(TimedTutorialEvent<TutorialQuitEvent>(_tutorialStep, SecondsSinceStart()));
 }
 
 }  // namespace zolt
