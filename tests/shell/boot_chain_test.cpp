@@ -43,8 +43,8 @@ class Step : public zolt::Loader {
 
 class BootChainTest : public ::testing::Test {
  protected:
-  struct Spec {
-    Spec(std::string n, std::vector<std::string> d, bool f = false, bool a = true, std::string p = {})
+  struct StepDef {
+    StepDef(std::string n, std::vector<std::string> d, bool f = false, bool a = true, std::string p = {})
         : name(std::move(n)), deps(std::move(d)), fails(f), active(a), parent(std::move(p)) {}
     std::string name;
     std::vector<std::string> deps;
@@ -53,17 +53,17 @@ class BootChainTest : public ::testing::Test {
     std::string parent;  // empty: a child of the chain's object
   };
 
-  // The chain's object holds one step per spec, in the given sibling order.
-  zolt::SystemLoader& Build(const std::vector<Spec>& specs) {
+  // The chain's object holds one step per definition, in the given sibling order.
+  zolt::SystemLoader& Build(const std::vector<StepDef>& defs) {
     root = &backend.engine().ActiveScene().CreateObject("Boot");
     auto& chain = root->AddComponent<zolt::SystemLoader>(loading);
     std::map<std::string, engine::GameObject*> objects{{"", root}};
-    for (const Spec& s : specs) {
+    for (const StepDef& s : defs) {
       engine::GameObject& go = objects.at(s.parent)->AddChild(s.name);
       objects[s.name] = &go;
       steps[s.name] = &go.AddComponent<Step>(order, running, s.fails, gates.contains(s.name) ? &gates[s.name] : nullptr);
     }
-    for (const Spec& s : specs) {
+    for (const StepDef& s : defs) {
       for (const std::string& d : s.deps) steps.at(s.name)->dependencies.push_back(steps.at(d));
       if (!s.active) objects.at(s.name)->SetActive(false);
     }
@@ -83,7 +83,7 @@ class BootChainTest : public ::testing::Test {
 TEST_F(BootChainTest, StepsRunOnceTheirDependenciesAreDone) {
   const struct Case {
     const char* what;
-    std::vector<Spec> specs;
+    std::vector<StepDef> defs;
     std::vector<std::string> order;
   } cases[] = {
       {"no steps", {}, {}},
@@ -102,7 +102,7 @@ TEST_F(BootChainTest, StepsRunOnceTheirDependenciesAreDone) {
     steps.clear();
     order.clear();
     log.Clear();
-    zolt::SystemLoader& chain = Build(c.specs);
+    zolt::SystemLoader& chain = Build(c.defs);
     auto task = chain.Load();
     ASSERT_TRUE(task.IsDone());
     task.Result();
@@ -164,7 +164,7 @@ TEST_F(BootChainTest, AFailingStepStopsTheChainAndKeepsTheLock) {
 TEST_F(BootChainTest, ImpossibleDependenciesAreReportedAtOnce) {
   const struct Case {
     const char* what;
-    std::vector<Spec> specs;
+    std::vector<StepDef> defs;
     std::vector<std::string> ran;
     std::string named;
   } cases[] = {
@@ -179,7 +179,7 @@ TEST_F(BootChainTest, ImpossibleDependenciesAreReportedAtOnce) {
     steps.clear();
     order.clear();
     const int locksBefore = loading.LoadingCount().Value();
-    zolt::SystemLoader& chain = Build(c.specs);
+    zolt::SystemLoader& chain = Build(c.defs);
     auto task = chain.Load();
     ASSERT_TRUE(task.IsDone());
     try {
