@@ -2,9 +2,12 @@
 // the time-out, and what the boot step does with a forced answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/async/CompletionSource.h"
@@ -16,11 +19,14 @@
 #include "framework/ui/popup/PopupManager.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "platform/cloud/CloudError.h"
+#include "platform/cloud/CloudSettings.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/UrlRecorder.h"
+#include "shell/boot/cloud/CloudBootServices.h"
 #include "shell/boot/cloud/ForceUpdateChecker.h"
 #include "shell/boot/cloud/ForceUpdateStep.h"
 #include "shell/boot/cloud/UserIdentityManager.h"
+#include "tests/engine/TestSupport.h"
 #include "tests/framework/ui_test_support.h"
 
 namespace {
@@ -272,6 +278,51 @@ TEST(ForceUpdateStepTest, RecommendedOnlyWarnsAndAFailedCheckLetsTheBootGoOn) {
     EXPECT_TRUE(rig.urls->Opened().empty());
     EXPECT_FALSE(rig.engine().quitRequested());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The default reader against the local cloud file of the data folder.
+TEST(ForceUpdateCloudTest, TheLocalCloudTableAnswersTheCheck) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend{{dir.path(), 1, false}};
+  {
+    std::ofstream file(platform::CloudSettings::LocalFilePath());
+    file << R"({"tables": {"ridizidazu-update": [
+      {"status": "force", "versions": ["1.7.0"]},
+      {"status": "recommend", "versions": ["1.8.0", "1.8.1"]},
+      {"status": "beta", "versions": ["1.9.0"]}]}})";
+  }
+  zolt::UserIdentityManager::SetIdentityPoolId("us-east-1:12345678-abcd-4ef0-9abc-0123456789ab");
+  zolt::UserIdentityManager::Initialize();
+  zolt::ForceUpdateChecker checker("1.8.0", zolt::VersionTableReader::Cloud());
+  auto task = checker.FetchForceUpdateData();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!task.IsDone() && std::chrono::steady_clock::now() < end) {
+    backend.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_TRUE(task.Result());
+  EXPECT_EQ(checker.ForceUpdateList, (std::vector<std::string>{"1.7.0"}));
+  EXPECT_TRUE(checker.IsRecommended());
+  EXPECT_FALSE(checker.IsForced());
+  zolt::UserIdentityManager::Shutdown();
+}
+
+// The boot's view of the cloud side.
+TEST(CloudBootServicesTest, WithoutAKnownVersionTheUpdateCheckWarnsAndTheBootGoesOn) {
+  engine::HeadlessBackend backend{{"", 1, false}};
+  zolt::CloudBootServices services(nullptr, std::make_unique<zolt::ForceUpdateStep>(zolt::ForceUpdateSettings{}));
+  LogCapture logs;
+  auto start = services.StartCloudServices();
+  auto check = services.CheckForceUpdate();
+  EXPECT_TRUE(start.IsDone());
+  EXPECT_TRUE(check.IsDone());
+  EXPECT_FALSE(check.IsFaulted());
+  EXPECT_TRUE(logs.ContainsSubstring(LogLevel::Warning, "Update check failed!"));
 }
 
 }  // namespace
