@@ -102,6 +102,7 @@ engine::Task<> DailyChallenge::OpenAsync(bool immediateStart, bool dayPassed) {
 }
 
 engine::Task<bool> DailyChallenge::InitializeDailyChallenge() {
+  co_await engine::BindTo(LifetimeToken());
   _settingUp = true;
   LoadingSystem* loading = _parts.loadingSystem;
   if (loading) loading->Lock();

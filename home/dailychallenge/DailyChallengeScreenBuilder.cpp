@@ -117,17 +117,18 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
 }
 
 HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeScreenConfig& config) {
-  engine::GameObject& tile = ui::Box(home.WidgetRoot(), "daily_challenge_button", {260, 260}, {-330, 560});
+  // Left of the home board, clear of the title and the play button.
+  engine::GameObject& tile = ui::Box(home.WidgetRoot(), "daily_challenge_button", {200, 200}, {-410, -150});
   tile.AddComponent<engine::Image>().SetColor(kTile);
   auto& button = tile.AddComponent<engine::Button>();
-  engine::Text& day = ui::Label(tile, "daily_day", {240, 130}, {0, 20}, 110, kInk);
-  engine::Text& month = ui::Label(tile, "daily_month", {240, 60}, {0, -80}, 38, kInk);
-  ui::Label(tile, "daily_caption", {300, 50}, {0, -160}, 34, kInk, "daily_challenge_button");
-  engine::GameObject& lock = ui::Box(tile, "daily_lock", {260, 260}, {0, 0});
+  engine::Text& day = ui::Label(tile, "daily_day", {190, 100}, {0, 20}, 86, kInk);
+  engine::Text& month = ui::Label(tile, "daily_month", {190, 50}, {0, -62}, 28, kInk);
+  ui::Label(tile, "daily_caption", {240, 50}, {0, -130}, 32, kInk, "daily_challenge_button");
+  engine::GameObject& lock = ui::Box(tile, "daily_lock", {200, 200}, {0, 0});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
-  Panel(lock, "lock_shade", {260, 260}, {0, 0}, {0.05f, 0.06f, 0.1f, 0.72f});
-  ui::Label(lock, "lock_text", {240, 60}, {0, 0}, 40, kInk, "daily_challenge_locked");
+  Panel(lock, "lock_shade", {200, 200}, {0, 0}, {0.05f, 0.06f, 0.1f, 0.72f});
+  ui::Label(lock, "lock_text", {190, 60}, {0, 0}, 36, kInk, "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);
   home.Screen().AddGameObjectEntry("daily_challenge_button", tile);

@@ -18,7 +18,7 @@
 namespace zolt {
 
 void MonthlyUIController::OnDestroy() {
-  if (engine::HorizontalScrollSnap* snap = _parts.scrollSnap)
+  if (engine::HorizontalScrollSnap* snap = _snap.get())
     for (int id : _pageListeners) snap->OnSelectionPageChangedEvent.RemoveListener(id);
   _pageListeners.clear();
 }

@@ -49,7 +49,7 @@ class MonthlyUIController : public engine::Component {
     MonthlyTrophy* monthlyTrophy = nullptr;
   };
 
-  explicit MonthlyUIController(Parts parts) : _parts(std::move(parts)) {}
+  explicit MonthlyUIController(Parts parts) : _parts(std::move(parts)), _snap(_parts.scrollSnap) {}
 
   static int GetKey(int year, int month) { return year * 100 + month; }
 
@@ -79,6 +79,8 @@ class MonthlyUIController : public engine::Component {
   DailyChallengeRecord* _dailyChallengeRecord = nullptr;
   const DailyChallengeDecoratorManager* _dailyChallengeDecoratorManager = nullptr;
   std::map<int, MonthPageData> _scrollSnapPageTable;
+  // The snapper may go first when the scene is torn down.
+  engine::ComponentRef<engine::HorizontalScrollSnap> _snap;
   std::vector<int> _pageListeners;
   bool _hasSelection = false;
 };
