@@ -33,6 +33,7 @@ class DailyChallengeDecoratorManager : public engine::Component {
   };
 
   explicit DailyChallengeDecoratorManager(Equipment* equipment) : _equipment(equipment) {}
+  ~DailyChallengeDecoratorManager() override { OnDestroy(); }
 
   std::vector<DecoratorData> _decoratorDatas;
 

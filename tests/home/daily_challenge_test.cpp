@@ -15,6 +15,7 @@
 #include "core/scene/NormalGameServices.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "framework/economy/items/SimpleItem.h"
@@ -467,6 +468,18 @@ TEST_F(ScreenTest, ANeverEndingDownloadIsCutByItsTimeOutAndARetrySucceeds) {
   EXPECT_TRUE(parts.screen->IsInitialized());
   EXPECT_EQ(loading->LoadingCount().Value(), 0);
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+}
+
+TEST_F(ScreenTest, AClosedNumberGameComesBackToTheCalendar) {
+  WriteLocal(BundleOf(Asset({{2021, 3, 31}})));
+  Boot();
+  engine::LogCapture log;
+  zolt::GameCloseEvent close;
+  close.gameMode = zolt::GameMode::Number;
+  zolt::EventBroadcaster::Broadcast(close);
+  EXPECT_TRUE(home->Frame().IsCurrentScreen(zolt::DailyChallenge::kScreenId));
+  for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find("No screen with id"), std::string::npos) << e.text;
+  ASSERT_TRUE(PumpUntil([&] { return parts.screen->IsInitialized(); }));
 }
 
 TEST_F(ScreenTest, TheHomeTileStaysLockedUntilUnlockedAndPassesADayChange) {
