@@ -1,5 +1,8 @@
 #include "home/dailychallenge/MonthlyTrophy.h"
 
+#include "core/records/DebugModeSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -19,6 +22,15 @@ engine::Color MonthlyTrophy::GetSprite(TrophyLevel level) {
     case TrophyLevel::GOLD: return {1.00f, 0.80f, 0.20f, 1};
     default: return {0.42f, 0.44f, 0.50f, 1};
   }
+}
+
+void MonthlyTrophy::Update() {
+  if (!DebugModeSettings::IsDebugMode()) return;
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return;
+  const engine::Key keys[] = {engine::Key::Alpha1, engine::Key::Alpha2, engine::Key::Alpha3, engine::Key::Alpha4};
+  for (int i = 0; i < 4; ++i)
+    if (e->input().GetKeyDown(keys[i])) SetTrophy(static_cast<TrophyLevel>(i));
 }
 
 void MonthlyTrophy::SetTrophy(TrophyLevel level) {

@@ -13,7 +13,7 @@ namespace zolt {
 // The trophy of one month page: a picture per level (drawn as a coloured medal)
 // with shining rings above iron. A change of level plays a squash-and-stretch
 // with the new picture swapped in at its middle; the first level set, and a level
-// already shown, play nothing.
+// already shown, play nothing. In debug mode the keys 1 to 4 show iron to gold.
 class MonthlyTrophy : public engine::Component {
  public:
   MonthlyTrophy(engine::Image& trophyImage, engine::GameObject* shining0, engine::GameObject* shining1,
@@ -27,6 +27,7 @@ class MonthlyTrophy : public engine::Component {
   bool IsAnimating() const { return _sequence.IsActive(); }
 
  protected:
+  void Update() override;
   void OnDestroy() override { _sequence.Kill(); }
 
  private:

@@ -95,6 +95,34 @@ TEST(DailyChallengeRecordTest, CountsAndTheSaveRoundTrip) {
   EXPECT_EQ(loaded.GetClearedCountOf(2021, 4), 30);
 }
 
+TEST(MonthlyTrophyTest, AChangeOfLevelSwapsThePictureHalfWay) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend{engine::EngineConfig{dir.path(), 7, false}};
+  auto& go = backend.engine().CreateObject("page");
+  auto& image = go.AddChild("trophy").AddComponent<engine::Image>();
+  engine::GameObject* rings[3] = {&go.AddChild("r0"), &go.AddChild("r1"), &go.AddChild("r2")};
+  auto& trophy = go.AddComponent<zolt::MonthlyTrophy>(image, rings[0], rings[1], rings[2]);
+  using zolt::MonthlyTrophy;
+  auto shows = [&](TrophyLevel l) { return image.color() == MonthlyTrophy::GetSprite(l); };
+  trophy.SetTrophy(TrophyLevel::BRONZE);  // the first level: at once
+  EXPECT_TRUE(shows(TrophyLevel::BRONZE));
+  EXPECT_FALSE(trophy.IsAnimating());
+  EXPECT_TRUE(rings[0]->activeSelf());
+  EXPECT_FALSE(rings[1]->activeSelf());
+  trophy.SetTrophy(TrophyLevel::BRONZE);  // the same: nothing plays
+  EXPECT_FALSE(trophy.IsAnimating());
+  trophy.SetTrophy(TrophyLevel::SILVER);
+  EXPECT_TRUE(trophy.IsAnimating());
+  backend.Step(400);
+  EXPECT_TRUE(shows(TrophyLevel::BRONZE));
+  backend.Step(200);
+  EXPECT_TRUE(shows(TrophyLevel::SILVER));
+  EXPECT_TRUE(rings[1]->activeSelf());
+  EXPECT_FALSE(rings[2]->activeSelf());
+  backend.RunFrames(60);
+  EXPECT_FALSE(trophy.IsAnimating());
+}
+
 // ---- The data ----
 
 TEST(DailyChallengeDataTest, IndexCodesOfDays) {
