@@ -1,5 +1,6 @@
 #include "app/DailyChallengeSetup.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,22 @@ class DailyChallengeRoad : public engine::Component {
   void OnDestroy() override { zolt::DailyChallengeDataDownloader::Reset(); }
 };
 
+// A folder as a file: address; bytes outside the plain set are percent-encoded.
+std::string FileUrl(const std::filesystem::path& folder) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : std::filesystem::absolute(folder).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url.push_back(static_cast<char>(c));
+    } else {
+      url.push_back('%');
+      url.push_back(kHex[c >> 4]);
+      url.push_back(kHex[c & 0xF]);
+    }
+  }
+  return url;
+}
+
 std::string WithSlash(std::string s) {
   if (s.empty() || s.back() != '/') s.push_back('/');
   return s;
@@ -43,9 +60,7 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   zolt::DailyChallengeDataDownloader::Config c;
   c.dealing = services.dealing.get();
   c.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
-  const std::string local =
-      "file://" + std::filesystem::absolute(engine::ContentLoader::FullPath("dailychallenge")).string();
-  c.address = WithSlash(local);
+  c.address = WithSlash(FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
   c.download.allowFile = true;
   if (const char* url = std::getenv(kAddressVariable); url && *url) {
     if (platform::HttpClient::IsSafeEndpoint(url)) {
