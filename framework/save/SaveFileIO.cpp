@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <stdexcept>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/util/Sha256.h"
 #include "framework/save/SaveExceptions.h"
 
 namespace Korvi::Save {
@@ -80,11 +82,14 @@ void SyncDirectory(const fs::path& dir) {
 }
 
 std::optional<std::string> DigestName(std::string_view plain) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(plain.data(), plain.size(), digest, &length, EVP_sha256(), nullptr) != 1) return std::nullopt;
-  unsigned char text[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
-  int n = EVP_EncodeBlock(text, digest, static_cast<int>(length));
+  engine::Sha256Digest digest;
+  try {
+    digest = engine::Sha256(plain);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  unsigned char text[4 * ((sizeof(digest) + 2) / 3) + 1];
+  int n = EVP_EncodeBlock(text, digest.data(), static_cast<int>(digest.size()));
   if (n <= 0) return std::nullopt;
   std::string name;
   name.reserve(static_cast<size_t>(n));

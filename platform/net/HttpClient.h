@@ -18,10 +18,13 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   long timeoutMs = 10000;
   size_t maxBodyBytes = 1 << 20;
+  // Also reads file: URLs (local content the app itself points at, never an
+  // address from outside); their status is 0.
+  bool allowFile = false;
 };
 
 // Blocking HTTP through libcurl: call it on a worker, never on the main thread.
-// Only http and https are spoken, redirects are not followed and TLS peers are
+// Only http and https are spoken (and file when the request allows it), redirects are not followed and TLS peers are
 // verified. Throws HttpError for a transport failure, a time-out or an answer
 // larger than maxBodyBytes; any status code is returned as it came.
 class HttpClient {

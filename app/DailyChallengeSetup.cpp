@@ -1,0 +1,85 @@
+#include "app/DailyChallengeSetup.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/scene/NormalGameServices.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "home/dailychallenge/DailyChallengeDataDownloader.h"
+#include "home/dailychallenge/DailyChallengeScreenBuilder.h"
+#include "platform/net/HttpClient.h"
+#include "shell/boot/SkinSystemBoot.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kAddressVariable = "ZOLT_DAILY_CHALLENGE_URL";
+
+// Keeps the screen's configuration alive with the persistent scene.
+class DailyChallengeRoad : public engine::Component {
+ public:
+  zolt::DailyChallengeScreenConfig config;
+
+ protected:
+  void OnDestroy() override { zolt::DailyChallengeDataDownloader::Reset(); }
+};
+
+// A folder as a file: address; bytes outside the plain set are percent-encoded.
+std::string FileUrl(const std::filesystem::path& folder) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : std::filesystem::absolute(folder).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url.push_back(static_cast<char>(c));
+    } else {
+      url.push_back('%');
+      url.push_back(kHex[c >> 4]);
+      url.push_back(kHex[c & 0xF]);
+    }
+  }
+  return url;
+}
+
+std::string WithSlash(std::string s) {
+  if (s.empty() || s.back() != '/') s.push_back('/');
+  return s;
+}
+
+}  // namespace
+
+zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt::NormalGameServices& services,
+                                                    zolt::IGameStartChannel* gameStart) {
+  zolt::DailyChallengeDataDownloader::Config c;
+  c.dealing = services.dealing.get();
+  c.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
+  c.address = WithSlash(FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
+  c.download.allowFile = true;
+  if (const char* url = std::getenv(kAddressVariable); url && *url) {
+    if (platform::HttpClient::IsSafeEndpoint(url)) {
+      c.address = WithSlash(url);
+      c.download.allowFile = false;
+    } else {
+      engine::Log::Warning(std::string(kAddressVariable) +
+                           " must be an https address (or http to this machine); the shipped challenges are used");
+    }
+  }
+  zolt::DailyChallengeDataDownloader::Configure(std::move(c));
+
+  auto& road = engine.PersistentScene().CreateObject("DailyChallenge").AddComponent<DailyChallengeRoad>();
+  road.config.gameStart = gameStart;
+  road.config.loading = &services.loading;
+  road.config.inGameConfig = services.config;
+  if (auto* skins = engine.PersistentScene().FindComponent<zolt::SkinSystemBoot>())
+    road.config.equipment = &skins->GetEquipment();
+  return zolt::DailyChallengeBuilder(&road.config);
+}
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "home/dailychallenge/DailyStar.h"
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/calendar/Calender.h"
+#include "framework/ui/calendar/DateSelector.h"
+#include "home/dailychallenge/DailyChallengeRecord.h"
+
+namespace zolt {
+
+namespace {
+constexpr engine::Color kStar{1.0f, 0.78f, 0.18f, 1};
+constexpr float kStarSize = 64;
+}  // namespace
+
+void DailyStar::MarkOn(DateSelector& selector) {
+  auto& rt = engine::RectTransform::Ensure(gameObject());
+  rt.SetParent(&engine::RectTransform::Ensure(selector.gameObject()), false);
+  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt.SetAnchoredPosition({0, 0});
+  transform().SetLocalScale({1, 1, 1});
+}
+
+void DailyStar::StampOn(DateSelector& selector) {
+  auto& rt = engine::RectTransform::Ensure(gameObject());
+  auto& target = engine::RectTransform::Ensure(selector.gameObject());
+  rt.SetAnchoredPosition(rt.parentRect() ? rt.parentRect()->WorldToLocal(target.LocalToWorld({0, 0})) : engine::Vec2{});
+  engine::Image* image = _imageObject.get();
+  if (!image) return;
+  engine::Transform& t = image->transform();
+  t.SetLocalScale({6.5f, 6.5f, 6.5f});
+  t.SetLocalRotationZ(80);
+  _stamp.Kill();
+  _stamp = engine::Tween::Sequence();
+  _stamp.AppendInterval(0.1f)
+      .Append(engine::Tween::Scale(t, 1.0f, 0.4f).SetEase(engine::Ease::InBack))
+      .Join(engine::Tween::LocalRotateZ(t, 0, 0.4f).SetEase(engine::Ease::InBack))
+      .SetLink(gameObject());
+}
+
+DailyStar& DailyStarController::GetDailyStar() {
+  if (_dailyStarPool.empty()) {
+    engine::GameObject& go = _pool->AddChild("daily_star");
+    auto& rt = engine::RectTransform::Ensure(go);
+    rt.SetSizeDelta({kStarSize, kStarSize});
+    engine::GameObject& picture = go.AddChild("star_image");
+    engine::RectTransform::Ensure(picture).SetSizeDelta({kStarSize, kStarSize});
+    auto& image = picture.AddComponent<engine::Image>();
+    image.SetColor(kStar);
+    image.SetRaycastTarget(false);
+    // A diamond reads as a star at this size.
+    picture.transform().SetLocalRotationZ(45);
+    _dailyStarPool.push_back(&go.AddComponent<DailyStar>(image));
+  }
+  DailyStar* star = _dailyStarPool.front();
+  _dailyStarPool.pop_front();
+  auto& rt = engine::RectTransform::Ensure(star->gameObject());
+  rt.SetParent(&engine::RectTransform::Ensure(gameObject()), false);
+  star->transform().SetLocalScale({1, 1, 1});
+  star->gameObject().SetActive(true);
+  _activeDailyStars.insert(star);
+  return *star;
+}
+
+void DailyStarController::RetrieveAll() {
+  for (DailyStar* star : _activeDailyStars) {
+    star->gameObject().SetActive(false);
+    engine::RectTransform::Ensure(star->gameObject()).SetParent(&engine::RectTransform::Ensure(*_pool), false);
+    _dailyStarPool.push_back(star);
+  }
+  _activeDailyStars.clear();
+}
+
+void DailyStarController::MarkDailyStars(const DailyChallengeRecord& record) {
+  RetrieveAll();
+  Calender* calender = _calender.get();
+  if (!calender) return;
+  for (DateSelector* selector : calender->DateSelectors())
+    if (selector->Available().Value() && record.IsCleared(selector->Date())) GetDailyStar().MarkOn(*selector);
+}
+
+void DailyStarController::StampDailyStar(DateSelector& selector) { GetDailyStar().StampOn(selector); }
+
+}  // namespace zolt
