@@ -5,6 +5,7 @@
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -46,8 +47,23 @@ std::string DisplayName(const std::string& key, const std::string& fallback) {
   return texts && texts->Has(key) ? texts->Get(key) : fallback;
 }
 
+// Hidden parts are also switched off: labels do not shrink with their scale.
 void ScaleNow(engine::Component* c, float s) {
-  if (c) c->transform().SetLocalScale({s, s, s});
+  if (!c) return;
+  c->transform().SetLocalScale({s, s, s});
+  c->gameObject().SetActive(s > 0);
+}
+
+void ScaleIn(engine::Component& c, float duration, float delay = 0) {
+  c.gameObject().SetActive(true);
+  engine::Tween::Scale(c.transform(), 1.0f, duration).SetEase(engine::Ease::OutBack).SetDelay(delay);
+}
+
+// A reward without a picture shows a gold coin.
+void ShowPicture(engine::Image* image, std::shared_ptr<const engine::Sprite> sprite) {
+  if (!image) return;
+  image->SetColor(sprite ? engine::Color::White() : engine::Color(0.98f, 0.8f, 0.3f));
+  image->SetSprite(std::const_pointer_cast<engine::Sprite>(sprite ? sprite : engine::ProceduralSprites::SoftCircle()));
 }
 
 }  // namespace
@@ -70,14 +86,14 @@ void DailyQuestBoxAnimation::OpenImpl(const UIPropertiesPtr& properties) {
   _currency = nullptr;
   _amount = 0;
   if (_item) {
-    if (_parts.image) _parts.image->SetSprite(std::const_pointer_cast<engine::Sprite>(_item->Thumbnail()));
+    ShowPicture(_parts.image, _item->Thumbnail());
     const auto* skin = dynamic_cast<const IntegratedSkin*>(_item);
     if (_parts.rewardName)
       _parts.rewardName->SetText(skin ? DisplayName(skin->LocalizedNickname(), skin->Name())
                                       : DisplayName("daily_quest_reward_" + _item->Name(), _item->Name()));
   } else if ((_currency = Read<const Korvi::Currency::CurrencyType*>(properties, kCurrency))) {
     _amount = properties->GetInt(kCurrencyAmount);
-    if (_parts.image) _parts.image->SetSprite(std::const_pointer_cast<engine::Sprite>(_currency->currencyImage));
+    ShowPicture(_parts.image, _currency->currencyImage);
     if (_parts.rewardName)
       _parts.rewardName->SetText(DisplayName("daily_quest_reward_" + _currency->currencyName, _currency->currencyName));
   }
@@ -92,7 +108,7 @@ void DailyQuestBoxAnimation::OpenImpl(const UIPropertiesPtr& properties) {
   ScaleNow(_parts.rewardName, 0);
   ScaleNow(_parts.claimButton, 0);
   ScaleNow(_parts.doubleCoinHandler, 0);
-  ScaleNow(_parts.image, 0);
+  if (_parts.image) _parts.image->transform().SetLocalScale({0, 0, 0});
   ScaleNow(_parts.skeletonGraphic, 1);
 
   engine::SkeletonGraphic* box = _parts.skeletonGraphic;
@@ -140,10 +156,8 @@ engine::Task<> DailyQuestBoxAnimation::BoxComplete() {
   co_await engine::BindTo(LifetimeToken());
   _rewardShown = true;
   if (_item) {
-    if (engine::Text* name = _parts.rewardName)
-      engine::Tween::Scale(name->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
-    if (engine::Button* claim = _parts.claimButton)
-      engine::Tween::Scale(claim->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetDelay(0.1f);
+    if (engine::Text* name = _parts.rewardName) ScaleIn(*name, 0.3f);
+    if (engine::Button* claim = _parts.claimButton) ScaleIn(*claim, 0.3f, 0.1f);
     co_return;
   }
   const Korvi::Currency::CurrencyType* currency = _currency;
@@ -153,8 +167,9 @@ engine::Task<> DailyQuestBoxAnimation::BoxComplete() {
     if (frame) frame->ClosePopup(this);
     co_return;
   }
+  coins->gameObject().SetActive(true);
   coins->Set(*currency, _amount);
-  engine::Tween::Scale(coins->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+  ScaleIn(*coins, 0.3f);
   const int amount = co_await coins->Handle();
   if (_parts.portableHandler && frame) _parts.portableHandler->Handle(*frame, *currency, amount);
   if (frame) frame->ClosePopup(this);
