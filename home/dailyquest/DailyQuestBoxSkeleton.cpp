@@ -26,7 +26,8 @@ std::shared_ptr<const engine::SkeletonData> DailyQuestBoxSkeleton() {
     open.keys["box"] = {{0, {0, 0}, 0, {1, 1}}, {0.1f, {0, -0.05f}, 0, {1.08f, 0.9f}}, {0.5f, {0, 0}, 0, {1, 1}}};
     engine::SkeletonAnimationData opened{"opened", 0.5f, {}};
     for (const char* p : {"lid", "knot"})
-      opened.keys[p] = {{0, {0.3f, 0.9f}, 25, {1, 1}}, {0.25f, {0.3f, 1.0f}, 20, {1, 1}}, {0.5f, {0.3f, 0.9f}, 25, {1, 1}}};
+      opened.keys[p] = {
+          {0, {0.3f, 0.9f}, 25, {1, 1}}, {0.25f, {0.3f, 1.0f}, 20, {1, 1}}, {0.5f, {0.3f, 0.9f}, 25, {1, 1}}};
     d->animations = {ready, open, opened};
     return std::shared_ptr<const engine::SkeletonData>(d);
   }();

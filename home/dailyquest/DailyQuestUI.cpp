@@ -64,7 +64,8 @@ void DailyQuestUI::SetupDailyQuest(std::shared_ptr<DailyQuest> quest, bool atFir
     marker->gameObject().SetActive(true);
     const float x = w * static_cast<float>(i) / static_cast<float>(objective);
     if (auto* rect = marker->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({x, 0});
-    if (i == quest->Current && progress) progress->SetAnchoredPosition({atFirst ? 0 : x, progress->anchoredPosition().y});
+    if (i == quest->Current && progress)
+      progress->SetAnchoredPosition({atFirst ? 0 : x, progress->anchoredPosition().y});
     marker->Initialize(i < quest->Current);
   }
   // A finished quest has no marker at its count: the walker stands at the end.

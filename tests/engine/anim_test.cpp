@@ -150,8 +150,12 @@ TEST(AnimSkeleton, AQueuedChainPlaysInTurnWithEachEntrysOwnEventsThenEmptiesTheT
   auto& sk = b.engine().CreateObject("Box").AddComponent<SkeletonAnimation>(Box());
   std::vector<std::string> log;
   // Frames of an eighth of a second, so every hand-over falls on a frame.
-  auto at = [&](const std::string& what) { log.push_back(what + " @" + std::to_string(std::lround(Time::time() * 8))); };
-  sk.AnimationState().End = [&](const TrackEntry& e) { log.push_back("end " + (e.empty ? "<empty>" : e.animationName)); };
+  auto at = [&](const std::string& what) {
+    log.push_back(what + " @" + std::to_string(std::lround(Time::time() * 8)));
+  };
+  sk.AnimationState().End = [&](const TrackEntry& e) {
+    log.push_back("end " + (e.empty ? "<empty>" : e.animationName));
+  };
   b.Step(0);
   ASSERT_NE(sk.SetAnimation(0, "ready", false), nullptr);
   TrackEntry* open = sk.AddAnimation(0, "open", false);

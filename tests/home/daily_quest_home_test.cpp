@@ -121,10 +121,11 @@ class DailyQuestHome : public ::testing::Test, protected questtest::QuestWorld {
   }
 
   testsupport::TempDir dir;
+  // Made after the engine, gone after it: the home scene follows them to the end.
+  std::unique_ptr<zolt::DailyQuestManager> quests;
+  zolt::AdsManager adsManager;
   engine::HeadlessBackend backend{{dir.path(), 1}};
   HandAds* ads = nullptr;
-  zolt::AdsManager adsManager;
-  std::unique_ptr<zolt::DailyQuestManager> quests;
   zolt::HomeScreen* home = nullptr;
   zolt::DailyQuestUI* widget = nullptr;
   zolt::UpdateDailyQuestUI* update = nullptr;

@@ -86,7 +86,8 @@ struct QuestWorld {
   Korvi::Currency::CurrencyType sCoin{"SkinCoin", "s_coin"};
   testsupport::FakeInGameConfig config;
   zolt::ItemLockManager locks;
-  std::shared_ptr<zolt::IntegratedSkin> wood = std::make_shared<zolt::IntegratedSkin>(1001, "Wood", zolt::SkinTier::Normal);
+  std::shared_ptr<zolt::IntegratedSkin> wood =
+      std::make_shared<zolt::IntegratedSkin>(1001, "Wood", zolt::SkinTier::Normal);
   Korvi::ItemSystem::SimpleItem unlockItem{106, "daily_challenge_unlock"};
 };
 

@@ -28,7 +28,8 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Shown& s) {
-  return os << zolt::ToString(s.type) << " " << s.current << "/" << s.objective << " of " << s.day.ToString("yyyy-MM-dd");
+  return os << zolt::ToString(s.type) << " " << s.current << "/" << s.objective << " of "
+            << s.day.ToString("yyyy-MM-dd");
 }
 
 std::optional<Shown> Current(const zolt::DailyQuestManager& m) {
