@@ -178,6 +178,13 @@ TEST_F(DailyQuestChain, AGameEndingBetweenMidnightAndThePollPaysTheOldDay) {
   DayPassed();
   EXPECT_EQ(Current(*m), (Shown{Type::Normal, 0, 2, day1}));
   EXPECT_EQ(m->CurrentDate(), day1);
+  // The debug date moves the game's day: its quests are dated by it.
+  Korvi::KorviDateTime::OverrideToday(DateTime(2026, 4, 1, 15, 0, 0));
+  DayPassed();
+  EXPECT_EQ(Current(*m), (Shown{Type::Normal, 0, 2, DateTime(2026, 4, 1)}));
+  EXPECT_EQ(m->CurrentDate(), DateTime(2026, 4, 1));
+  Games(2);
+  EXPECT_EQ(currencies.grants.back(), (Grant{"s_coin", 1, 20010}));
 }
 
 TEST_F(DailyQuestChain, TheSaveKeepsItsShapeAndAStartAfterItRestoresTheLiftedLock) {
