@@ -5,6 +5,7 @@
 
 #include "app/AdsSetup.h"
 #include "app/DailyChallengeSetup.h"
+#include "app/DailyQuestSetup.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
 #include "core/environment/GamePlacementStack.h"
@@ -68,6 +69,7 @@ void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) 
   road.homeConfig->widgets.push_back(
       zolt::HomeWidgetsBuilder(services.highScores ? &services.highScores->GlobalHighScore() : nullptr));
   road.homeConfig->widgets.push_back(SetUpDailyChallenge(engine, services, road.gameStart.get()));
+  road.homeConfig->widgets.push_back(DailyQuestWidgetBuilder(engine));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);

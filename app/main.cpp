@@ -7,6 +7,7 @@
 #include "app/AudioSetup.h"
 #include "app/BalloonSetup.h"
 #include "app/CoinBlockSetup.h"
+#include "app/DailyQuestSetup.h"
 #include "app/DayChangeSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
@@ -51,6 +52,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpResultScreens(e);
     app::SetUpTutorial(e);
     app::SetUpDayChange(e);
+    app::SetUpDailyQuest(e);
     // Last: it opens the home (and a game asked for with --mode or --template).
     app::SetUpHome(e, o, failure);
   } catch (const std::exception& ex) {

@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,42 +12,97 @@
 
 namespace engine {
 
+SkeletonAnimationState::EntryPtr SkeletonAnimationState::MakeEntry(int track, const std::string& name, bool loop,
+                                                                   float duration, bool empty) {
+  auto e = std::make_unique<TrackEntry>();
+  e->trackIndex = track;
+  e->animationName = name;
+  e->loop = loop;
+  e->duration = duration;
+  e->empty = empty;
+  e->serial = ++nextSerial_;
+  return e;
+}
+
+void SkeletonAnimationState::Fire(Kind kind, const TrackEntry& entry) {
+  // Copies: a listener may replace or clear the entry it hears about.
+  const TrackEntry copy = entry;
+  const TrackListener& own = kind == Kind::Start ? copy.Start : kind == Kind::Complete ? copy.Complete : copy.End;
+  if (own) own(copy);
+  const Listener all = kind == Kind::Start ? Start : kind == Kind::Complete ? Complete : End;
+  if (all) all(copy);
+}
+
+bool SkeletonAnimationState::IsCurrent(int track, uint64_t serial) const {
+  auto it = tracks_.find(track);
+  return it != tracks_.end() && it->second->serial == serial;
+}
+
+TrackEntry* SkeletonAnimationState::Begin(EntryPtr entry) {
+  const int track = entry->trackIndex;
+  const uint64_t serial = entry->serial;
+  if (auto it = tracks_.find(track); it != tracks_.end()) {
+    EntryPtr old = std::move(it->second);
+    tracks_.erase(it);
+    Fire(Kind::End, *old);
+  }
+  // An End listener may have put something on the track meanwhile: the newer wins.
+  if (tracks_.count(track)) return nullptr;
+  TrackEntry* placed = (tracks_[track] = std::move(entry)).get();
+  Fire(Kind::Start, *placed);
+  return IsCurrent(track, serial) ? GetCurrent(track) : nullptr;
+}
+
 TrackEntry* SkeletonAnimationState::SetAnimation(int track, const std::string& name, bool loop) {
   const SkeletonAnimationData* anim = data_ ? data_->FindAnimation(name) : nullptr;
   if (!anim) {
     Log::Warning("SkeletonAnimation: no animation named \"{0}\"", name);
     return nullptr;
   }
-  if (auto it = tracks_.find(track); it != tracks_.end()) {
-    TrackEntry old = it->second;
-    tracks_.erase(it);
-    if (End) End(old);
+  queues_.erase(track);
+  return Begin(MakeEntry(track, name, loop, anim->duration, false));
+}
+
+TrackEntry* SkeletonAnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+  const SkeletonAnimationData* anim = data_ ? data_->FindAnimation(name) : nullptr;
+  if (!anim) {
+    Log::Warning("SkeletonAnimation: no animation named \"{0}\"", name);
+    return nullptr;
   }
-  TrackEntry e;
-  e.trackIndex = track;
-  e.animationName = name;
-  e.loop = loop;
-  e.duration = anim->duration;
-  TrackEntry& placed = tracks_[track] = e;
-  if (Start) Start(placed);
-  auto it = tracks_.find(track);
-  return it == tracks_.end() ? nullptr : &it->second;
+  EntryPtr e = MakeEntry(track, name, loop, anim->duration, false);
+  if (!tracks_.count(track)) return Begin(std::move(e));
+  e->delay = std::max(0.0f, delay);
+  return queues_[track].emplace_back(std::move(e)).get();
+}
+
+TrackEntry* SkeletonAnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
+  EntryPtr e = MakeEntry(track, "", false, std::max(0.0f, mixDuration), true);
+  if (!tracks_.count(track)) return Begin(std::move(e));
+  e->delay = std::max(0.0f, delay);
+  return queues_[track].emplace_back(std::move(e)).get();
 }
 
 TrackEntry* SkeletonAnimationState::GetCurrent(int track) {
   auto it = tracks_.find(track);
-  return it == tracks_.end() ? nullptr : &it->second;
+  return it == tracks_.end() ? nullptr : it->second.get();
+}
+
+size_t SkeletonAnimationState::QueuedCount(int track) const {
+  auto it = queues_.find(track);
+  return it == queues_.end() ? 0 : it->second.size();
 }
 
 void SkeletonAnimationState::ClearTrack(int track) {
+  queues_.erase(track);
   auto it = tracks_.find(track);
   if (it == tracks_.end()) return;
-  TrackEntry old = it->second;
+  EntryPtr old = std::move(it->second);
   tracks_.erase(it);
-  if (End) End(old);
+  Fire(Kind::End, *old);
 }
 
 void SkeletonAnimationState::ClearTracks() {
+  queues_.clear();
   while (!tracks_.empty()) ClearTrack(tracks_.begin()->first);
 }
 
@@ -54,26 +110,53 @@ void SkeletonAnimationState::Update(float dt) {
   if (dt <= 0) return;
   std::vector<int> ids;
   for (auto& [id, e] : tracks_) ids.push_back(id);
-  for (int id : ids) {
-    auto it = tracks_.find(id);
-    if (it == tracks_.end()) continue;
-    TrackEntry& e = it->second;
-    if (e.complete) continue;
-    float before = e.trackTime;
-    e.trackTime += dt;
-    if (e.duration <= 0) continue;
-    // One Complete per pass crossed (a loop), or once at the end.
-    auto passes = static_cast<int64_t>(std::floor(e.trackTime / e.duration)) -
-                  static_cast<int64_t>(std::floor(before / e.duration));
-    if (!e.loop && e.trackTime >= e.duration) {
-      e.complete = true;
-      passes = 1;
+  for (int id : ids) Advance(id, dt);
+}
+
+void SkeletonAnimationState::Advance(int track, float dt) {
+  float left = dt;
+  // Each round plays one entry; time left over at a hand-over goes to the next one.
+  // The bound keeps a queue of zero-length entries from spinning.
+  for (int round = 0; round < 256; ++round) {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) return;
+    TrackEntry& e = *it->second;
+    const uint64_t serial = e.serial;
+    const float before = e.trackTime;
+    e.trackTime += left;
+    left = 0;
+    if (!e.complete) {
+      int64_t passes = 0;
+      if (e.duration > 0) {
+        // One Complete per pass crossed (a loop), or once at the end.
+        passes = static_cast<int64_t>(std::floor(e.trackTime / e.duration)) -
+                 static_cast<int64_t>(std::floor(before / e.duration));
+        if (!e.loop && e.trackTime >= e.duration) {
+          e.complete = true;
+          passes = 1;
+        }
+      } else if (!e.loop) {
+        e.complete = true;
+        passes = 1;
+      }
+      for (int64_t p = 0; p < passes && IsCurrent(track, serial); ++p) Fire(Kind::Complete, *GetCurrent(track));
+      if (!IsCurrent(track, serial)) return;
     }
-    for (int64_t p = 0; p < passes && Complete; ++p) {
-      TrackEntry copy = e;
-      Complete(copy);
-      if (tracks_.find(id) == tracks_.end()) break;
+    TrackEntry& cur = *GetCurrent(track);
+    auto q = queues_.find(track);
+    if (q == queues_.end() || q->second.empty()) {
+      if (cur.empty && cur.complete) ClearTrack(track);
+      return;
     }
+    const float handOver = cur.duration + q->second.front()->delay;
+    if (cur.trackTime < handOver) return;
+    left = cur.trackTime - handOver;
+    EntryPtr next = std::move(q->second.front());
+    q->second.pop_front();
+    if (q->second.empty()) queues_.erase(q);
+    const uint64_t nextSerial = next->serial;
+    Begin(std::move(next));
+    if (!IsCurrent(track, nextSerial)) return;
   }
 }
 
@@ -112,10 +195,10 @@ SkeletonPose SkeletonAnimation::PoseOf(const std::string& part) const { return s
 SkeletonPose SkeletonAnimationState::PoseOf(const std::string& part) const {
   auto it = tracks_.find(0);
   if (it == tracks_.end() || !data_) return {};
-  const auto* anim = data_->FindAnimation(it->second.animationName);
+  const auto* anim = data_->FindAnimation(it->second->animationName);
   if (!anim) return {};
-  float t = it->second.trackTime;
-  if (anim->duration > 0) t = it->second.loop ? std::fmod(t, anim->duration) : std::min(t, anim->duration);
+  float t = it->second->trackTime;
+  if (anim->duration > 0) t = it->second->loop ? std::fmod(t, anim->duration) : std::min(t, anim->duration);
   return SkeletonData::Sample(*anim, part, t);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,27 +13,46 @@
 
 namespace engine {
 
-// What one track plays.
+struct TrackEntry;
+using TrackListener = std::function<void(const TrackEntry&)>;
+
+// What one track plays, or waits in the track's queue to play next.
 struct TrackEntry {
   int trackIndex = 0;
-  std::string animationName;
+  std::string animationName;  // empty for an empty animation (the rest pose)
   bool loop = false;
   float trackTime = 0;  // seconds since it started
   float duration = 0;
   bool complete = false;  // a non-looping entry reached its end
+  // Queued: seconds after the entry before it ends (its first pass when it loops).
+  float delay = 0;
+  // An empty animation clears its track once it has played.
+  bool empty = false;
+  uint64_t serial = 0;  // tells entries apart, also after one was replaced
+  // This entry's own listeners; they run before the state's.
+  TrackListener Start, Complete, End;
 };
 
 // Tracks of a skeleton: SetAnimation(track, name, loop) replaces what the track
-// plays. Start runs when an entry begins, Complete at the end of each pass, End when
-// an entry is replaced or cleared.
+// plays and drops its queue; AddAnimation queues behind it. Start runs when an entry
+// begins, Complete at the end of each pass, End when an entry is replaced, followed
+// or cleared. Entry pointers stay valid until that entry ends or is dropped.
 class SkeletonAnimationState {
  public:
-  using Listener = std::function<void(const TrackEntry&)>;
+  using Listener = TrackListener;
   Listener Start, Complete, End;
 
   // Null (and a warning) when the skeleton has no animation of that name.
   TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+  // Plays after the track's last entry (at once on an empty track), `delay` seconds
+  // after that entry ends. Null (and a warning) for an unknown name.
+  TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+  // Queues the rest pose for `mixDuration` seconds, after which the track is empty.
+  TrackEntry* AddEmptyAnimation(int track, float mixDuration = 0, float delay = 0);
   TrackEntry* GetCurrent(int track);
+  // Entries waiting behind the current one.
+  size_t QueuedCount(int track) const;
+  // Ends the current entry and drops the queue.
   void ClearTrack(int track);
   void ClearTracks();
   void Update(float dt);
@@ -41,8 +62,20 @@ class SkeletonAnimationState {
 
  private:
   friend class SkeletonAnimation;
+  using EntryPtr = std::unique_ptr<TrackEntry>;
+  enum class Kind { Start, Complete, End };
+
+  EntryPtr MakeEntry(int track, const std::string& name, bool loop, float duration, bool empty);
+  // Puts the entry on its track, ending the one it replaces.
+  TrackEntry* Begin(EntryPtr entry);
+  void Fire(Kind kind, const TrackEntry& entry);
+  bool IsCurrent(int track, uint64_t serial) const;
+  void Advance(int track, float dt);
+
   std::shared_ptr<const SkeletonData> data_;
-  std::map<int, TrackEntry> tracks_;
+  std::map<int, EntryPtr> tracks_;
+  std::map<int, std::deque<EntryPtr>> queues_;
+  uint64_t nextSerial_ = 0;
 };
 
 // Draws a SkeletonData at its object's position, `scale` units per skeleton unit,
@@ -56,6 +89,12 @@ class SkeletonAnimation : public Component, public DrawSource {
   SkeletonAnimationState& AnimationState() { return state_; }
   TrackEntry* SetAnimation(int track, const std::string& name, bool loop) {
     return state_.SetAnimation(track, name, loop);
+  }
+  TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay = 0) {
+    return state_.AddAnimation(track, name, loop, delay);
+  }
+  TrackEntry* AddEmptyAnimation(int track, float mixDuration = 0, float delay = 0) {
+    return state_.AddEmptyAnimation(track, mixDuration, delay);
   }
   const SkeletonData& skeleton() const { return *data_; }
 

@@ -19,6 +19,12 @@ class SkeletonGraphic : public Graphic {
   TrackEntry* SetAnimation(int track, const std::string& name, bool loop) {
     return state_.SetAnimation(track, name, loop);
   }
+  TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay = 0) {
+    return state_.AddAnimation(track, name, loop, delay);
+  }
+  TrackEntry* AddEmptyAnimation(int track, float mixDuration = 0, float delay = 0) {
+    return state_.AddEmptyAnimation(track, mixDuration, delay);
+  }
   const SkeletonData& skeleton() const { return *data_; }
 
   float timeScale = 1;

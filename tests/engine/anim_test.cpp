@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/anim/Timeline.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -129,6 +132,86 @@ TEST(AnimSkeleton, SetAnimationOnTrackZeroLoopsAndReportsEvents) {
   LogCapture capture;
   EXPECT_EQ(sk.SetAnimation(0, "dance", true), nullptr);
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
+
+// A box that stands ready, opens and stays open, with each step's length.
+std::shared_ptr<const SkeletonData> Box() {
+  auto d = std::make_shared<SkeletonData>();
+  d->parts = {{"lid", nullptr, Color::White(), {0, 0.5f}, {1, 0.2f}, 0}};
+  SkeletonAnimationData ready{"ready", 0.5f, {}}, open{"open", 1.0f, {}}, opened{"opened", 0.5f, {}};
+  open.keys["lid"] = {{0, {0, 0}, 0, {1, 1}}, {1.0f, {0, 1}, 0, {1, 1}}};
+  opened.keys["lid"] = {{0, {0, 1}, 0, {1, 1}}, {0.5f, {0, 1}, 0, {1, 1}}};
+  d->animations = {ready, open, opened};
+  return d;
+}
+
+TEST(AnimSkeleton, AQueuedChainPlaysInTurnWithEachEntrysOwnEventsThenEmptiesTheTrack) {
+  HeadlessBackend b({"", 1, false});
+  auto& sk = b.engine().CreateObject("Box").AddComponent<SkeletonAnimation>(Box());
+  std::vector<std::string> log;
+  // Frames of an eighth of a second, so every hand-over falls on a frame.
+  auto at = [&](const std::string& what) {
+    log.push_back(what + " @" + std::to_string(std::lround(Time::time() * 8)));
+  };
+  sk.AnimationState().End = [&](const TrackEntry& e) {
+    log.push_back("end " + (e.empty ? "<empty>" : e.animationName));
+  };
+  b.Step(0);
+  ASSERT_NE(sk.SetAnimation(0, "ready", false), nullptr);
+  TrackEntry* open = sk.AddAnimation(0, "open", false);
+  ASSERT_NE(open, nullptr);
+  open->Start = [&](const TrackEntry&) { at("opening"); };
+  open->End = [&](const TrackEntry&) { at("opened"); };
+  ASSERT_NE(sk.AddAnimation(0, "opened", false, 0.25f), nullptr);
+  ASSERT_NE(sk.AddEmptyAnimation(0), nullptr);
+  EXPECT_EQ(sk.AnimationState().QueuedCount(0), 3u);
+  EXPECT_EQ(sk.AddAnimation(0, "dance", false), nullptr);  // unknown: nothing queued
+  EXPECT_EQ(sk.AnimationState().QueuedCount(0), 3u);
+
+  for (int i = 0; i < 5; ++i) b.Step(125);  // ready ends at 0.5 s, open is 0.125 s in
+  EXPECT_EQ(sk.AnimationState().GetCurrent(0)->animationName, "open");
+  EXPECT_NEAR(sk.AnimationState().GetCurrent(0)->trackTime, 0.125f, 1e-4f);
+  EXPECT_NEAR(sk.PoseOf("lid").offset.y, 0.125f, 1e-3f);
+  for (int i = 0; i < 20; ++i) b.Step(125);
+  EXPECT_EQ(sk.AnimationState().GetCurrent(0), nullptr);
+  EXPECT_EQ(sk.AnimationState().QueuedCount(0), 0u);
+  // "opened" waits a quarter second after open played, then takes over (which ends
+  // open) and plays its half second.
+  EXPECT_EQ(log, (std::vector<std::string>{"end ready", "opening @4", "opened @14", "end open", "end opened",
+                                           "end <empty>"}));
+  EXPECT_FLOAT_EQ(sk.PoseOf("lid").offset.y, 0);  // back to the rest pose
+}
+
+TEST(AnimSkeleton, SetAnimationDropsTheQueueAndALongFrameRunsTheWholeChain) {
+  HeadlessBackend b({"", 1, false});
+  auto& sk = b.engine().CreateObject("Box").AddComponent<SkeletonAnimation>(Box());
+  int openStarts = 0, openEnds = 0;
+  sk.SetAnimation(0, "ready", false);
+  sk.AddAnimation(0, "open", false)->Start = [&](const TrackEntry&) { ++openStarts; };
+  sk.SetAnimation(0, "opened", true);  // the player skipped ahead: the queued open never plays
+  b.Step(2000);
+  EXPECT_EQ(openStarts, 0);
+  EXPECT_EQ(sk.AnimationState().GetCurrent(0)->animationName, "opened");
+
+  // One frame longer than the whole chain: every entry starts and ends, in order.
+  sk.SetAnimation(0, "ready", false);
+  TrackEntry* open = sk.AddAnimation(0, "open", false);
+  open->Start = [&](const TrackEntry&) { ++openStarts; };
+  open->End = [&](const TrackEntry&) { ++openEnds; };
+  sk.AddEmptyAnimation(0);
+  b.Step(5000);
+  EXPECT_EQ(openStarts, 1);
+  EXPECT_EQ(openEnds, 1);
+  EXPECT_EQ(sk.AnimationState().GetCurrent(0), nullptr);
+
+  // A listener that replaces the track from an End keeps what it put there.
+  sk.SetAnimation(0, "ready", false);
+  sk.AddAnimation(0, "open", false)->End = [&](const TrackEntry&) { sk.SetAnimation(0, "ready", true); };
+  sk.AddAnimation(0, "opened", false);
+  b.Step(1600);
+  ASSERT_NE(sk.AnimationState().GetCurrent(0), nullptr);
+  EXPECT_EQ(sk.AnimationState().GetCurrent(0)->animationName, "ready");
+  EXPECT_TRUE(sk.AnimationState().GetCurrent(0)->loop);
 }
 
 TEST(AnimParticles, BurstsFallAndFadeAway) {
