@@ -20,6 +20,7 @@ void DailyPlantButton::Start() {
   _initialized = _dailyPlantManager.OnInitialized([this] {
     PlantController* c = _dailyPlantManager.GetPlantController();
     if (parts_.lockInfo) parts_.lockInfo->SetActive(false);
+    if (parts_.highlight) parts_.highlight->SetActive(false);
     if (c && c->HavePlant()) {
       UseMaterial(parts_.plantImageMaterial);
       _currentState = State::NewPlant;

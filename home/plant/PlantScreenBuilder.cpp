@@ -15,6 +15,7 @@
 #include "features/ui/UiParts.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "home/plant/DailyPlantApplicationFocusHandler.h"
 #include "home/plant/DailyPlantBackground.h"
@@ -22,6 +23,7 @@
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantRewardController.h"
 #include "home/plant/DailyPlantScreen.h"
+#include "home/plant/DailyPlantSnail.h"
 #include "home/plant/NewPlantSequencePlayer.h"
 #include "home/plant/PlantScreenViewController.h"
 #include "home/plant/PlantViewer.h"
@@ -130,6 +132,23 @@ GameObject& LevelPlant(GameObject& parent, int level, const std::shared_ptr<engi
   return root;
 }
 
+// A help page of the plant screen: a text and an OK button that closes it.
+class PlantHelpPopup : public UIPopup {};
+
+engine::Prefab HelpPopup(const char* textKey) {
+  return engine::Prefab("PlantHelp", [textKey](GameObject& go) {
+    engine::RectTransform::Ensure(go).SetSizeDelta({820, 560});
+    auto& panel = go.AddComponent<engine::Image>();
+    panel.SetColor(Color{0.98f, 0.98f, 0.96f, 1});
+    panel.SetSprite(Rounded());
+    engine::Text& text = ui::Label(go, "Text", {740, 300}, {0, 70}, 52, kInk, textKey);
+    text.SetWordWrap(true);
+    engine::Button& ok = TextButton(go, "Ok", {300, 120}, {0, -180}, kWaterBlue, "plant_help_ok");
+    auto& popup = go.AddComponent<PlantHelpPopup>();
+    ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
+  });
+}
+
 GameObject& Face(GameObject& button, const char* name) {
   GameObject& go = button.AddChild(name);
   engine::RectTransform::Ensure(go).StretchToParent();
@@ -235,6 +254,39 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   auto& viewer = viewerGo.AddComponent<PlantViewer>(vp);
   set.viewer = &viewer;
 
+  // The snail on the floor, and the coins it gives.
+  GameObject& snail = ui::Box(world, "Snail", {200, 130}, {-380, -560});
+  GameObject& snailSprite = ui::Box(snail, "Sprite", {200, 130}, {0, 0});
+  Shape(snailSprite, "Body", {180, 50}, {0, -35}, Color{0.93f, 0.8f, 0.55f, 1}, Rounded());
+  Shape(snailSprite, "Shell", {110, 110}, {-15, 10}, Color{0.72f, 0.45f, 0.3f, 1}, Disc());
+  Shape(snailSprite, "Eye", {22, 22}, {75, 10}, kInk, Disc());
+  auto& snailButton = snail.AddComponent<engine::Button>();
+  snail.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0});
+  GameObject& crying = ui::Box(snail, "Crying", {160, 90}, {40, 120});
+  crying.AddComponent<engine::Image>().SetSprite(Rounded());
+  ui::Label(crying, "Text", {160, 90}, {0, 0}, 48, kWaterBlue).SetText(";_;");
+  GameObject& snailCoins = ui::Box(snail, "Coins", {10, 10}, {0, 40});
+  auto& coinPs = snailCoins.AddComponent<engine::ParticleSystem>();
+  coinPs.space = engine::DrawSpace::Canvas;
+  coinPs.sortingLayerName = "Overlay";
+  coinPs.startColor = kCoin;
+  coinPs.startSpeedMin = 500;
+  coinPs.startSpeedMax = 700;
+  coinPs.spreadDeg = 40;
+  coinPs.startSizeMin = coinPs.startSizeMax = 50;
+  coinPs.gravity = 1600;
+  DailyPlantSnail::Parts sn;
+  sn.waypoint0 = {-380, -560};
+  sn.waypoint1 = {380, -560};
+  sn.snail = &snail;
+  sn.snailSprite = &snailSprite;
+  sn.crying = &crying;
+  sn.touchButton = &snailButton;
+  sn.coinParticle = &coinPs;
+  sn.currencyManager = config.currencyManager;
+  sn.coin = config.coin;
+  snail.AddComponent<DailyPlantSnail>(sn);
+
   // The screen's own controls over the world.
   GameObject& ui = screenGo.AddChild("Controls");
   engine::RectTransform::Ensure(ui).StretchToParent();
@@ -325,6 +377,11 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   auto& sequence = naming.AddComponent<NewPlantSequencePlayer>(waterButton, viewer, background, np);
   set.sequence = &sequence;
   screenGo.AddComponent<PlantScreenViewController>(manager, sequence, viewer);
+
+  home.AddPopup(DailyPlantHelpPopupOpener::kWaterHelp, HelpPopup("plant_help_water_text"));
+  home.AddPopup(DailyPlantHelpPopupOpener::kDryHelp, HelpPopup("plant_help_dry_text"));
+  screenGo.AddComponent<DailyPlantHelpPopupOpener>(
+      [&frame](const std::string& id) { frame.ShowPopup(id); }, viewer);
 
   DailyPlantScreen::Parts sp;
   sp.closeButton = &close;

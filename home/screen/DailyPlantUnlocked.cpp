@@ -22,6 +22,7 @@ DailyPlantUnlocked::DailyPlantUnlocked(InGameConfig& config, DailyPlantButton& b
 }
 
 engine::Task<> DailyPlantUnlocked::Interrupt() {
+  co_await engine::BindTo(LifetimeToken());  // ends with the interrupter
   for (engine::Selectable* s : raycastersToDisable) s->SetEnabled(false);
   DailyPlantButton* button = &_homeDailyPlantButton;
   auto* images = TransportableImageController::Instance();

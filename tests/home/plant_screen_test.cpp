@@ -14,12 +14,15 @@
 #include "home/plant/DailyPlantButton.h"
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantScreen.h"
+#include "home/plant/DailyPlantSnail.h"
+#include "engine/settings/SettingsStore.h"
 #include "home/plant/NewPlantSequencePlayer.h"
 #include "home/plant/PlantScreenBuilder.h"
 #include "home/plant/PlantTimeText.h"
 #include "home/plant/PlantViewer.h"
 #include "home/plant/PlantWitherIndex.h"
 #include "home/plant/WaterPlantButton.h"
+#include "home/screen/FeatureUnlockInterrupters.h"
 #include "home/screen/HomeScreen.h"
 #include "tests/home/plant_support.h"
 #include "tests/support/FakeInGameConfig.h"
@@ -230,6 +233,103 @@ TEST_F(PlantScreenTest, TheHomeButtonAsksForWaterAndCountsDownAfterIt) {
   EXPECT_FALSE(Korvi::DirtyMarkManager::GetDirtyMark(zolt::DailyPlantButton::kMarkId).Value());
   auto* timer = set.homeButton->gameObject().FindChild("Timer")->GetComponent<engine::Text>();
   EXPECT_EQ(timer->text(), "03:00:00");
+}
+
+// Ten paid taps, then tears until the world opens again more than 5 min after
+// the last paid one.
+TEST_F(PlantScreenTest, TheSnailPaysTenTapsThenCriesUntilFiveMinutesPassed) {
+  config.dailyPlant = true;
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  OpenPlant();
+  auto* snail = set.manager->gameObject().FindChild("Snail")->GetComponent<zolt::DailyPlantSnail>();
+  ASSERT_NE(snail, nullptr);
+  auto* crying = set.manager->gameObject().FindChild("Snail")->FindChild("Crying");
+  for (int i = 0; i < 10; ++i) snail->Tap();
+  EXPECT_EQ(snail->touchCount(), 10);
+  EXPECT_EQ(engine::Settings::GetInt("snail_touch_counter", -1), 10);
+  snail->Tap();
+  Frames(30);
+  EXPECT_EQ(snail->touchCount(), 10);
+  EXPECT_GT(crying->transform().localScale().x, 0.5f) << "the 11th tap cries";
+  struct Case {
+    TimeSpan after;
+    int count;
+  } cases[] = {{TimeSpan(0, 4, 0), 10}, {TimeSpan(0, 5, 1), 0}};
+  const auto tapped = Now();
+  for (const Case& c : cases) {
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(1);
+    SetLocal(tapped + c.after);
+    OpenPlant();
+    EXPECT_EQ(snail->touchCount(), c.count);
+  }
+  EXPECT_FLOAT_EQ(zolt::DailyPlantSnail::WalkPhase(600), 1.0f);
+  EXPECT_FLOAT_EQ(zolt::DailyPlantSnail::WalkPhase(1500), 0.5f);
+}
+
+TEST_F(PlantScreenTest, EachHelpPageShowsOnceEver) {
+  config.dailyPlant = true;
+  BuildHome();
+  SetLocal(Local(2026, 5, 1, 9));
+  Controller().RegisterNewPlant("Fern");
+  SetLocal(Local(2026, 5, 5, 9));
+  Controller().ProcessPlantState();  // dry
+  OpenPlant();
+  Frames(240);
+  EXPECT_EQ(engine::Settings::GetInt("popup_shown_plant_help_dry", 0), 1);
+  EXPECT_EQ(engine::Settings::GetInt("popup_shown_plant_help_water", 0), 0);
+  // Seen again later: the marker keeps it away.
+  home->Frame().CloseTopPopup();
+  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  Frames(2);
+  OpenPlant();
+  Frames(240);
+  EXPECT_TRUE(zolt::DailyPlantHelpPopupOpener::GetPopupShown("plant_help_dry"));
+}
+
+}  // namespace
+
+namespace {
+
+// The unlock interrupters are due only for an unlock that happens while the app
+// runs, and once.
+TEST(FeatureUnlockInterrupters, DueOnlyForAnUnlockOfThisRunAndOnce) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend{{dir.path(), 1}};
+  struct Case {
+    const char* name;
+    bool unlockedAtStart;
+    int otherUpdates;
+    bool unlockNow;
+    bool due;
+  } cases[] = {
+      {"unlocked in an earlier run", true, 0, false, false},
+      {"an update that leaves it locked", false, 2, false, false},
+      {"unlocked now", false, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::FakeInGameConfig config;
+    config.footer = c.unlockedAtStart;
+    int played = 0;
+    auto& go = backend.engine().PersistentScene().CreateObject("Footer");
+    auto& footer = go.AddComponent<zolt::FooterPanelUnlocked>(config, [&played]() -> engine::Task<> {
+      ++played;
+      co_return;
+    });
+    for (int i = 0; i < c.otherUpdates; ++i) config.InvokeOnUpdated();
+    if (c.unlockNow) config.UnlockFooterPanel();
+    EXPECT_EQ(footer.ShouldInterrupt(), c.due);
+    if (c.due) {
+      footer.Interrupt().Forget();
+      backend.Step();
+      EXPECT_EQ(played, 1);
+      EXPECT_FALSE(footer.ShouldInterrupt()) << "shown once per run";
+    }
+    backend.engine().Destroy(go);
+    backend.Step();
+  }
 }
 
 }  // namespace
