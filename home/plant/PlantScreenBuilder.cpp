@@ -23,6 +23,7 @@
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantRewardController.h"
 #include "home/plant/DailyPlantScreen.h"
+#include "home/plant/PlantCoinSender.h"
 #include "home/plant/DailyPlantSnail.h"
 #include "home/plant/NewPlantSequencePlayer.h"
 #include "home/plant/PlantScreenViewController.h"
@@ -345,6 +346,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
     wp.recoverAdsPlacement = config.recoverPlacement;
   }
   auto& waterButton = waterGo.AddComponent<WaterPlantButton>(manager, rewardController, wp);
+  ui.AddComponent<PlantCoinSender>(viewer, rewardController, ui, waterGo);
   set.waterButton = &waterButton;
 
   // The naming page of the first visit, on a white cover.

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "framework/economy/currency/ICurrencyManager.h"
+#include "framework/economy/currency/ICurrencyType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
@@ -161,6 +163,51 @@ TEST_F(PlantScreenTest, TheWaterAnimationCompletesFromTheDropsCollision) {
   EXPECT_EQ(set.viewer->shownData().growthLevel, 1);
   EXPECT_EQ(set.viewer->shownData().state, State::Happy);
   set.waterDrop->onParticleCollision = std::move(previous);
+}
+
+// A new level is offered only once its coin has landed in the button, and pays
+// 500 once however many levels were gained.
+TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
+  config.dailyPlant = true;
+  struct Coins : Korvi::Currency::ICurrencyManager {
+    int gained = 0;
+    int GetAmount(const Korvi::Currency::ICurrencyType&) override { return gained; }
+    bool HaveGreaterOrEqual(const Korvi::Currency::ICurrencyType&, int) override { return true; }
+    bool TryUse(const Korvi::Currency::ICurrencyType&, int, int, int) override { return false; }
+    void Gain(const Korvi::Currency::ICurrencyType&, int amount, int, int) override { gained += amount; }
+  } coins;
+  struct Coin : Korvi::Currency::ICurrencyType {
+    std::string n = "coin";
+    const std::string& CurrencyName() const override { return n; }
+  } coin;
+  auto homeConfig = std::make_shared<zolt::HomeScreen::Config>();
+  zolt::PlantScreenConfig c;
+  c.inGameConfig = &config;
+  c.currencyManager = &coins;
+  c.coin = &coin;
+  homeConfig->widgets.push_back(zolt::PlantWidgetsBuilder(c, &set));
+  zolt::HomeScreen::Register(backend.engine(), homeConfig);
+  backend.engine().LoadScene(zolt::HomeScreen::kSceneName);
+  backend.Step();
+  home = zolt::HomeScreen::Find(backend.engine());
+  SetLocal(Local(2026, 5, 1, 9));
+  Controller().RegisterNewPlant("Fern");
+  Controller().CurrentPlant()->GrowthPoint = 2.5f;
+  SetLocal(Local(2026, 5, 2, 12));
+  Controller().ProcessPlantState();
+  OpenPlant();
+  Frames(240);
+  set.waterButton->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(Controller().GrowthRewardBuffered());
+  Frames(2);
+  EXPECT_EQ(set.waterButton->CurrentState(), Face::WaterCooldown) << "the coin has not landed yet";
+  ASSERT_TRUE(backend.RunUntil([&] { return set.waterButton->CurrentState() == Face::Reward; }, 600));
+  auto* button = set.waterButton->gameObject().GetComponent<engine::Button>();
+  button->onClick.Invoke();
+  button->onClick.Invoke();
+  EXPECT_EQ(coins.gained, 500);
+  Frames(1);
+  EXPECT_EQ(set.waterButton->CurrentState(), Face::WaterCooldown);
 }
 
 TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
