@@ -11,6 +11,12 @@ PlantController* DailyPlantApplicationFocusHandler::Controller() const {
   return c && c->HavePlant() ? c : nullptr;
 }
 
+void DailyPlantApplicationFocusHandler::Start() {
+  if (!Controller()) return;
+  if (NotificationManager* notifications = NotificationManager::Instance())
+    notifications->CancelNotification(NOTI_ID);
+}
+
 void DailyPlantApplicationFocusHandler::OnApplicationFocus(bool focused) {
   if (!isActiveAndEnabled()) return;
   PlantController* controller = Controller();

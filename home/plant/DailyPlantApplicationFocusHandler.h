@@ -24,6 +24,12 @@ class DailyPlantApplicationFocusHandler : public engine::Component {
 
   void OnApplicationFocus(bool focused) override;
 
+ protected:
+  // The app starts in focus: a reminder left by the previous run is dropped.
+  void Start() override;
+
+ public:
+
   bool InNotificationTime() const;
   Notification GetPushNotification() const;
   std::string GetNotiTitle() const;

@@ -2,6 +2,7 @@
 
 #include "core/records/InGameConfig.h"
 #include "engine/async/Awaiters.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ui/transport/TransportableImageController.h"
 #include "framework/ui/transport/UITransportDestination.h"
@@ -24,13 +25,16 @@ DailyPlantUnlocked::DailyPlantUnlocked(InGameConfig& config, DailyPlantButton& b
 engine::Task<> DailyPlantUnlocked::Interrupt() {
   co_await engine::BindTo(LifetimeToken());  // ends with the interrupter
   for (engine::Selectable* s : raycastersToDisable) s->SetEnabled(false);
-  DailyPlantButton* button = &_homeDailyPlantButton;
+  // The key may land after the home scene is gone.
+  engine::ComponentRef<DailyPlantButton> button(&_homeDailyPlantButton);
   auto* images = TransportableImageController::Instance();
   UITransportDestination* dst = images ? UITransportDestination::Get(kDestination) : nullptr;
   if (images && dst)
-    images->StartTransportation(_keySprite, dst, {0, 0}, {300, 300}, 0, [button] { button->PlayUnlockSequence(); });
+    images->StartTransportation(_keySprite, dst, {0, 0}, {300, 300}, 0, [button] {
+      if (DailyPlantButton* b = button.get()) b->PlayUnlockSequence();
+    });
   else
-    button->PlayUnlockSequence();  // nothing to fly: the button unlocks at once
+    _homeDailyPlantButton.PlayUnlockSequence();  // nothing to fly: the button unlocks at once
   co_await engine::Delay(700);
   for (engine::Selectable* s : raycastersToDisable) s->SetEnabled(true);
   _shouldInterrupt = false;
