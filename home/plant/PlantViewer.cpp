@@ -75,6 +75,17 @@ void PlantViewer::Update() {
   if (e->input().GetKeyDown(engine::Key::Alpha0)) ChangeGrowthLevel(9);
 }
 
+void PlantViewer::OnDisable() {
+  // A drop still falling when the world closes never lands: without this the
+  // queued growth and mood changes would wait for the next watering's drop.
+  // The next opening shows the plant as it is anyway.
+  if (!_isWaterAnimationPlaying) return;
+  _dropLanded.Dispose();
+  _isWaterAnimationPlaying = false;
+  _sequenceBuffer.clear();
+  if (parts_.waterParticleSystem) parts_.waterParticleSystem->Clear();
+}
+
 void PlantViewer::SetLighter(float v) {
   if (parts_.plantMaterial) parts_.plantMaterial->SetFloat(_lighterProperty, v);
 }

@@ -72,6 +72,7 @@ class PlantViewer : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   void OnDropLanded();

@@ -210,6 +210,31 @@ TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
   EXPECT_EQ(set.waterButton->CurrentState(), Face::WaterCooldown);
 }
 
+// Closing the screen while the drop falls must not leave the mood and growth
+// changes queued behind a drop that never lands.
+TEST_F(PlantScreenTest, LeavingWhileTheDropFallsLeavesNothingQueued) {
+  config.dailyPlant = true;
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  OpenPlant();
+  Frames(10);
+  Controller().Water();
+  ASSERT_TRUE(set.viewer->isWaterAnimationPlaying());
+  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  Frames(2);
+  EXPECT_FALSE(set.viewer->isWaterAnimationPlaying());
+  EXPECT_EQ(set.viewer->queuedSequences(), 0u);
+  SetLocal(Now() + TimeSpan::FromHours(3));
+  Controller().ProcessPlantState();
+  OpenPlant();
+  EXPECT_EQ(set.viewer->shownData().state, State::Perfect);
+  int done = 0;
+  auto d = set.viewer->OnWaterAnimationDone.AsObservable().Subscribe([&](engine::Unit) { ++done; });
+  Controller().Water();
+  ASSERT_TRUE(backend.RunUntil([&] { return done == 1; }, 600));
+  EXPECT_EQ(set.viewer->shownData().state, State::Happy);
+}
+
 TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
   config.dailyPlant = true;
   BuildHome();
