@@ -17,6 +17,10 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/transport/UITransportDestination.h"
+#include "core/events/AudioEvents.h"
+#include "core/events/EventBroadcaster.h"
+#include "engine/core/Log.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "home/plant/DailyPlantApplicationFocusHandler.h"
 #include "home/plant/DailyPlantBackground.h"
 #include "home/plant/DailyPlantButton.h"
@@ -150,6 +154,20 @@ engine::Prefab HelpPopup(const char* textKey) {
   });
 }
 
+// Plays one of the plant's sounds ("water", "water_drop", "growth", "coin",
+// "snail") from the object; without the sound library the plant stays quiet.
+std::function<void(const std::string&)> PlantSound(GameObject& source) {
+  return [&source](const std::string& name) {
+    const Korvi::AudioClipObject* clip = nullptr;
+    try {
+      clip = Korvi::AudioClipLibrary::Default().Find("plant_" + name);
+    } catch (const std::exception& e) {
+      engine::Log::Warning("DailyPlant :: no sound {0}: {1}", name, e.what());
+    }
+    if (clip) EventBroadcaster::Broadcast(PlayAudioEvent::SFX("plant", clip, &source, 1));
+  };
+}
+
 GameObject& Face(GameObject& button, const char* name) {
   GameObject& go = button.AddChild(name);
   engine::RectTransform::Ensure(go).StretchToParent();
@@ -249,6 +267,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   vp.stateBalloon = &balloon;
   vp.stateFace = &face;
   vp.stateText = &moodText;
+  vp.playSound = PlantSound(viewerGo);
   vp.levelTemplate = [material](GameObject& parent, int level) -> GameObject& {
     return LevelPlant(parent, level, material);
   };
@@ -286,6 +305,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   sn.coinParticle = &coinPs;
   sn.currencyManager = config.currencyManager;
   sn.coin = config.coin;
+  sn.playSound = [sound = PlantSound(snail)] { sound("snail"); };
   snail.AddComponent<DailyPlantSnail>(sn);
 
   // The screen's own controls over the world.
@@ -333,6 +353,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   wp.recover = &fRecover;
   wp.recoverWithAd = &fRecoverAd;
   wp.recovering = &fRecovering;
+  wp.playSound = PlantSound(waterGo);
   if (config.adsManager) {
     GameObject& adGo = ui::Box(fRecoverAd, "AdButton", {280, 280}, {0, 0});
     auto& adButton = adGo.AddComponent<engine::Button>();
@@ -388,6 +409,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   DailyPlantScreen::Parts sp;
   sp.closeButton = &close;
   sp.coinUi = &coinUi;
+  sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin"); };
   sp.flowerText = &engine::RectTransform::Ensure(flower.gameObject());
   auto& screen = screenGo.AddComponent<DailyPlantScreen>(manager, sp);
   screen.SetId(DailyPlantScreen::kScreenId);
