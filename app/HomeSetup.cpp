@@ -7,6 +7,7 @@
 #include "app/DailyChallengeSetup.h"
 #include "app/DailyQuestSetup.h"
 #include "app/Options.h"
+#include "app/PlantSetup.h"
 #include "app/StartGuard.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/gameflow/GameTemplate.h"
@@ -70,6 +71,7 @@ void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) 
       zolt::HomeWidgetsBuilder(services.highScores ? &services.highScores->GlobalHighScore() : nullptr));
   road.homeConfig->widgets.push_back(SetUpDailyChallenge(engine, services, road.gameStart.get()));
   road.homeConfig->widgets.push_back(DailyQuestWidgetBuilder(engine));
+  road.homeConfig->widgets.push_back(SetUpPlant(engine, services));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);

@@ -145,6 +145,20 @@ def main():
     write("coin_vanish.wav", finish(mix((0, note(659.25, 0.25, decay=14, harmonics=WOOD, bend=-1.2), 0.8),
                                         (0, noise(0.12, 30, seed=11, lowpass=0.15), 0.6)), peak=0.35))
 
+    # The plant is watered: a short soft pour.
+    write("water.wav", finish(mix((0, noise(0.35, 9, seed=21, lowpass=0.08), 1.0),
+                                  (0.02, note(440, 0.2, decay=20, harmonics=WOOD, bend=0.4), 0.3)), peak=0.35))
+    # The drop lands on the soil: a round "plip" that bends up.
+    write("water_drop.wav", finish(mix((0, note(660, 0.16, decay=24, harmonics=((1, 1.0),), bend=0.9), 1.0)),
+                                   peak=0.45))
+    # The plant grows a level: a leafy rising glissando of three notes.
+    write("growth.wav", finish(mix((0.00, note(392.0, 0.3, decay=10, harmonics=BELL, bend=0.3), 1.0),
+                                   (0.08, note(523.25, 0.3, decay=10, harmonics=BELL, bend=0.3), 0.9),
+                                   (0.16, note(783.99, 0.5, decay=7, harmonics=BELL), 0.8)), peak=0.5))
+    # The snail is tapped: a tiny squeak.
+    write("snail.wav", finish(mix((0, note(1200, 0.09, decay=40, harmonics=((1, 1.0), (2, 0.3)), bend=0.6), 1.0)),
+                              peak=0.35))
+
 
 if __name__ == "__main__":
     main()

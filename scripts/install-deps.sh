@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  libfreetype-dev libunibreak-dev libvorbis-dev
+  libfreetype-dev libunibreak-dev libvorbis-dev libnotify-dev
   fonts-dejavu-core fonts-nanum mono-runtime mono-mcs
 )
 missing=()
