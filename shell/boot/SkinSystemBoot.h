@@ -29,8 +29,10 @@ class SkinSystemBoot : public engine::Component {
   // Reads the catalogue from content (a bad skin file throws with its file and
   // field) and boots over the app's records.
   void Boot(NormalGameServices& services);
-  // The same over a given catalogue (tests).
-  void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults);
+  // The same over a given catalogue (tests). itemsRegistered: the item system's boot
+  // step has already made the skins known and given the default skins.
+  void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults,
+            bool itemsRegistered = false);
 
   const SkinInfoTable& Table() const { return table_; }
   Equipment& GetEquipment() { return *equipment_; }
