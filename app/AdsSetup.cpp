@@ -39,8 +39,8 @@ class AdsApp : public engine::Component {
         engine::Log::Warning("Ads :: the item catalogue has no \"{0}\" item; ads are never removed", kNoAdsItem);
         return nullptr;
       }
+      // Loaded by the boot.
       config = std::make_unique<zolt::InGameConfigImpl>(*services.inventory, *noads);
-      config->Initialize();
       services.config = config.get();
       return config.get();
     } catch (const std::exception& e) {
