@@ -17,6 +17,7 @@
 #include "app/AppStart.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
+#include "app/StatisticsSetup.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
@@ -28,6 +29,8 @@
 #include "core/scene/NormalGameServices.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
@@ -53,10 +56,16 @@ void ResetProcess() {
   zolt::SkinManager::Clear();
 }
 
-bool HomeInteractive() {
+// At home, no loading lock held and the loading overlay faded out and gone, so that
+// touches reach the home.
+bool HomeInteractive(engine::Engine& engine) {
   const zolt::NormalGameServices* s = zolt::NormalGameServices::Current();
-  return s && zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == Placement::HOME &&
-         s->loading.LoadingCount().Value() <= 0;
+  if (!s || zolt::GamePlacementStack::Depth() == 0 || zolt::GamePlacementStack::Current() != Placement::HOME ||
+      s->loading.LoadingCount().Value() > 0)
+    return false;
+  const engine::GameObject* screen = engine.PersistentScene().Find("LoadingScreen");
+  const engine::GameObject* overlay = screen ? screen->FindChild("Waiting") : nullptr;
+  return !overlay || !overlay->activeInHierarchy();
 }
 
 // One run of the app up to the interactive home; answers the frames it took. The
@@ -72,11 +81,11 @@ struct Run {
     app::Options o;
     o.headless = true;
     app::StartApp(backend->engine(), o, failure);
-    while (!HomeInteractive() && !failure.failed() && frames < kMaxFrames) {
+    while (!HomeInteractive(backend->engine()) && !failure.failed() && frames < kMaxFrames) {
       backend->Step();
       ++frames;
     }
-    if (!HomeInteractive()) throw std::runtime_error("the home did not open: " + failure.message());
+    if (!HomeInteractive(backend->engine())) throw std::runtime_error("the home did not open: " + failure.message());
   }
   void Close() {
     backend->engine().NotifyQuit();
@@ -134,9 +143,19 @@ fs::path ProfileDir() {
 }
 
 void BM_BootToHome(benchmark::State& state) {
-  const fs::path dir = ProfileDir();
   // The boot's log lines are not what is measured.
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  const fs::path dir = ProfileDir();
+  {
+    // The profile is read back: every game is in the statistics.
+    Run check(dir);
+    const auto* host = check.backend->engine().PersistentScene().FindComponent<app::StatisticsHost>();
+    if (!host || host->statistics.PlayCount() < kProfileGames) {
+      state.SkipWithError("the long-played profile was not read back");
+      return;
+    }
+    check.Close();
+  }
   int frames = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
