@@ -1,11 +1,14 @@
 #include "app/AppStart.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
 #include "app/BalloonSetup.h"
 #include "app/BootSetup.h"
+#include "app/CloudSetup.h"
 #include "app/CoinBlockSetup.h"
 #include "app/DayChangeSetup.h"
 #include "app/EffectsSetup.h"
@@ -20,6 +23,7 @@
 #include "app/StatisticsSetup.h"
 #include "app/TutorialSetup.h"
 #include "core/scene/NormalGameApp.h"
+#include "shell/boot/BootServices.h"
 
 namespace app {
 
@@ -42,13 +46,14 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
     SetUpResultScreens(e);
     SetUpTutorial(e);
     SetUpDayChange(e);
+    std::shared_ptr<zolt::BootServices> cloud = SetUpCloud(e, o);
     SetUpHome(e, o);
     // The boot steps of the managers above; a later set-up may add its own under
     // BootChainObject(e).
     SetUpBootChain(e, o);
     // Last: the boot sequence, run from the first frame; it ends by opening the home
     // (and a game asked for with --mode or --template).
-    SetUpBoot(e, o, failure, nullptr);
+    SetUpBoot(e, o, failure, std::move(cloud));
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;
