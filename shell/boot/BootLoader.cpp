@@ -80,6 +80,8 @@ engine::Subscription BootLoader::AddBootingDone(std::function<void()> handler) {
 }
 
 engine::Task<> BootLoader::Boot() {
+  // The boot ends with its object (the app shutting down, even while offline).
+  co_await engine::BindTo(LifetimeToken());
   try {
     co_await Run();
   } catch (const engine::TaskCanceled&) {
@@ -91,6 +93,7 @@ engine::Task<> BootLoader::Boot() {
 }
 
 engine::Task<> BootLoader::Run() {
+  co_await engine::BindTo(LifetimeToken());
   LoadingSystem& loading = *_config.loadingSystem;
   BootServices& cloud = _config.cloudServices ? *_config.cloudServices : NoCloudServices();
   const double startTime = engine::Time::realtimeSinceStartup();
@@ -139,6 +142,7 @@ engine::Task<> BootLoader::Run() {
 }
 
 engine::Task<> BootLoader::FetchRemoteConfigBounded() {
+  co_await engine::BindTo(LifetimeToken());
   engine::Task<> fetch = _config.fetchRemoteConfig ? _config.fetchRemoteConfig()
                          : _config.remoteConfigFetcher ? _config.remoteConfigFetcher->Fetch()
                                                        : engine::CompletedTask();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -284,6 +285,18 @@ TEST_F(BootSequenceTest, AFailingStepStopsTheBootUnderTheOverlay) {
     counts_.Dispose();
     backend_.reset();
   }
+}
+
+TEST_F(BootSequenceTest, TheBootEndsWithItsObjectWhileWaitingForTheNetwork) {
+  platform::Reachability::Set(platform::NetworkReachability::NotReachable);
+  zolt::BootLoader& boot = Start();
+  backend_->Step(1500);
+  backend_->engine().Destroy(boot.gameObject());
+  platform::Reachability::Set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+  for (int i = 0; i < 200; ++i) backend_->Step(16);
+  const auto table = Table();
+  EXPECT_EQ(std::count(table.begin(), table.end(), "fake :: identity"), 0);
+  EXPECT_FALSE(log_.ContainsSubstring(engine::LogLevel::Error, "Unobserved"));
 }
 
 TEST_F(BootSequenceTest, PlayCountIsCopiedOnTheFirstBootPastOnePointEight) {
