@@ -73,11 +73,21 @@ class AdsApp : public engine::Component {
 void SetUpAds(engine::Engine& engine) {
   engine::GameObject& go = engine.PersistentScene().CreateObject("Ads");
   auto& app = go.AddComponent<AdsApp>();
+  app.BootConfig();
+}
+
+void LoadAdsScene(engine::Engine& engine) {
+  AdsApp* app = engine.PersistentScene().FindComponent<AdsApp>();
+  if (!app) {
+    engine::Log::Error("Ads :: the ads facade is not set up; no ads this run");
+    return;
+  }
+  engine::GameObject& go = engine.PersistentScene().CreateObject("AdsScene");
   auto& noAds = go.AddComponent<zolt::GameConfigBasedNoAdsController>();
-  noAds.SetInGameConfig(app.BootConfig());
+  noAds.SetInGameConfig(app->config.get());
   auto& system = go.AddComponent<zolt::FakeAdsSystem>();
-  system.SetParts(&app.manager, &noAds);
-  go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app.manager);
+  system.SetParts(&app->manager, &noAds);
+  go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app->manager);
 }
 
 zolt::AdsManager* AppAdsManager(engine::Engine& engine) {

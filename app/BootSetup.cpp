@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
 #include "app/HomeSetup.h"
 #include "app/Options.h"
@@ -212,6 +213,7 @@ void SetUpBoot(engine::Engine& engine, const Options&, StartFailure& failure,
   c.cloudServices = cloud.get();
   c.gameController = AppGameController(engine);
   c.openGame = [&engine, &failure] { OpenHome(engine, failure); };
+  c.loadAdsScene = [&engine] { LoadAdsScene(engine); };
   go.AddComponent<zolt::BootLoader>(std::move(c));
 }
 
