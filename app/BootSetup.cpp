@@ -38,6 +38,7 @@
 #include "shell/boot/CoreLoaders.h"
 #include "shell/boot/EconomyLoaders.h"
 #include "shell/boot/GameController.h"
+#include "shell/boot/InitialSettings.h"
 #include "shell/boot/LocalizationLoader.h"
 #include "shell/boot/SkinSystemBoot.h"
 #include "shell/boot/SystemLoader.h"
@@ -206,6 +207,7 @@ void SetUpBoot(engine::Engine& engine, const Options&, StartFailure& failure,
   zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
   engine::GameObject& go = engine.PersistentScene().CreateObject("BootLoader");
   go.AddComponent<CloudHolder>().services = cloud;
+  go.AddComponent<zolt::InitialSettings>();
   zolt::BootLoader::Config c;
   c.loadingSystem = &services.loading;
   c.remoteConfigFetcher = &go.AddComponent<zolt::RemoteConfigFetcher>();

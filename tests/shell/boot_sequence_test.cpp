@@ -287,6 +287,18 @@ TEST_F(BootSequenceTest, AFailingStepStopsTheBootUnderTheOverlay) {
   }
 }
 
+TEST_F(BootSequenceTest, WithoutTrackingTheAdIdIsNotKept) {
+  platform::AdvertisingId::SetDeviceAnswer("ad-5678", false);
+  platform::Analytics::ClearRecorded();
+  zolt::DebugModeSettings::AdId().SetValue("earlier");
+  zolt::BootLoader& boot = Start();
+  RunUntilFinished(boot);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "advertisingId ad-5678 False "));
+  EXPECT_EQ(platform::Analytics::UserProperty("ad_id"), std::nullopt);
+  EXPECT_EQ(zolt::DebugModeSettings::AdId().Value(), "earlier");
+  zolt::DebugModeSettings::AdId().SetValue("");
+}
+
 TEST_F(BootSequenceTest, TheBootEndsWithItsObjectWhileWaitingForTheNetwork) {
   platform::Reachability::Set(platform::NetworkReachability::NotReachable);
   zolt::BootLoader& boot = Start();
