@@ -56,13 +56,16 @@ void ResetProcess() {
   zolt::SkinManager::Clear();
 }
 
-// At home, no loading lock held and the loading overlay faded out and gone, so that
-// touches reach the home.
-bool HomeInteractive(engine::Engine& engine) {
+// At home with no loading lock held.
+bool HomeReleased() {
   const zolt::NormalGameServices* s = zolt::NormalGameServices::Current();
-  if (!s || zolt::GamePlacementStack::Depth() == 0 || zolt::GamePlacementStack::Current() != Placement::HOME ||
-      s->loading.LoadingCount().Value() > 0)
-    return false;
+  return s && zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == Placement::HOME &&
+         s->loading.LoadingCount().Value() <= 0;
+}
+
+// Released, and the loading overlay (which catches touches while it fades) gone.
+bool HomeInteractive(engine::Engine& engine) {
+  if (!HomeReleased()) return false;
   const engine::GameObject* screen = engine.PersistentScene().Find("LoadingScreen");
   const engine::GameObject* overlay = screen ? screen->FindChild("Waiting") : nullptr;
   return !overlay || !overlay->activeInHierarchy();
@@ -75,17 +78,18 @@ struct Run {
   std::unique_ptr<engine::HeadlessBackend> backend;
   int frames = 0;
 
-  explicit Run(const fs::path& dir) {
+  explicit Run(const fs::path& dir, bool toRelease = false) {
     ResetProcess();
     backend = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir.string(), 7, true});
     app::Options o;
     o.headless = true;
     app::StartApp(backend->engine(), o, failure);
-    while (!HomeInteractive(backend->engine()) && !failure.failed() && frames < kMaxFrames) {
+    auto done = [&] { return toRelease ? HomeReleased() : HomeInteractive(backend->engine()); };
+    while (!done() && !failure.failed() && frames < kMaxFrames) {
       backend->Step();
       ++frames;
     }
-    if (!HomeInteractive(backend->engine())) throw std::runtime_error("the home did not open: " + failure.message());
+    if (!done()) throw std::runtime_error("the home did not open: " + failure.message());
   }
   void Close() {
     backend->engine().NotifyQuit();
@@ -142,7 +146,10 @@ fs::path ProfileDir() {
   return dir;
 }
 
+// Arguments: 0 to the interactive home (the overlay's 0.5 s fade runs in virtual
+// time, so only its frames count), 1 to the release of the last loading lock.
 void BM_BootToHome(benchmark::State& state) {
+  const bool toRelease = state.range(0) == 1;
   // The boot's log lines are not what is measured.
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   const fs::path dir = ProfileDir();
@@ -159,7 +166,7 @@ void BM_BootToHome(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    Run run(dir);
+    Run run(dir, toRelease);
     const auto t1 = std::chrono::steady_clock::now();
     frames = run.frames;
     run.Close();
@@ -167,7 +174,7 @@ void BM_BootToHome(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_BootToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BootToHome)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
