@@ -37,9 +37,10 @@ std::string Setting(const char* name, const char* fallback) {
   return v && *v ? std::string(v) : std::string(fallback);
 }
 
-// Keeps the run's rating prompt and currency feeders alive.
+// Keeps the run's boot services, rating prompt and currency feeders alive.
 class CloudApp : public engine::Component {
  public:
+  std::unique_ptr<zolt::CloudBootServices> services;
   zolt::RatingSystem rating;
   std::unique_ptr<zolt::RatingSystemRequester> requester;
   std::vector<std::unique_ptr<zolt::CurrencyEventBroadcaster>> currencyFeeders;
@@ -62,7 +63,7 @@ void AddCurrencyFeeders(CloudApp& app) {
 
 }  // namespace
 
-std::shared_ptr<zolt::BootServices> SetUpCloud(engine::Engine& engine, const Options& /*options*/) {
+zolt::BootServices& SetUpCloud(engine::Engine& engine, const Options& /*options*/) {
   zolt::UserIdentityManager::SetIdentityPoolId(Setting("ZOLT_IDENTITY_POOL", kDefaultIdentityPool));
 
   engine::GameObject& root = engine.PersistentScene().CreateObject("CloudServices");
@@ -92,7 +93,8 @@ std::shared_ptr<zolt::BootServices> SetUpCloud(engine::Engine& engine, const Opt
   zolt::ForceUpdateSettings update;
   update.appstoreUrl = app.rating.urlIOS;
   update.playstoreUrl = app.rating.urlAndroid;
-  return std::make_shared<zolt::CloudBootServices>(&loader, std::make_unique<zolt::ForceUpdateStep>(update));
+  app.services = std::make_unique<zolt::CloudBootServices>(&loader, std::make_unique<zolt::ForceUpdateStep>(update));
+  return *app.services;
 }
 
 }  // namespace app

@@ -179,3 +179,15 @@ TEST_F(RatingTest, OtherPlatformsNeverPromptAndWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RatingTest, AnUnreadableCheckDateResetsTheCountInsteadOfStoppingTheStart) {
+  engine::Settings::SetInt("daily_count", 7);
+  engine::Settings::SetString("last_rating_check_date", "15/06/2026");
+  Boot();
+  EXPECT_EQ(requester->DailyCount(), 0);
+  EXPECT_EQ(engine::Settings::GetInt("daily_count"), 0);
+}
+
+}  // namespace
