@@ -1,8 +1,6 @@
 #include "app/AppStart.h"
 
 #include <exception>
-#include <memory>
-#include <utility>
 
 #include "app/AdsSetup.h"
 #include "app/AudioSetup.h"
@@ -46,14 +44,14 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
     SetUpResultScreens(e);
     SetUpTutorial(e);
     SetUpDayChange(e);
-    std::shared_ptr<zolt::BootServices> cloud = SetUpCloud(e, o);
+    zolt::BootServices& cloud = SetUpCloud(e, o);
     SetUpHome(e, o);
     // The boot steps of the managers above; a later set-up may add its own under
     // BootChainObject(e).
     SetUpBootChain(e, o);
     // Last: the boot sequence, run from the first frame; it ends by opening the home
     // (and a game asked for with --mode or --template).
-    SetUpBoot(e, o, failure, std::move(cloud));
+    SetUpBoot(e, o, failure, &cloud);
   } catch (const std::exception& ex) {
     failure.Fail(ex.what());
     return;

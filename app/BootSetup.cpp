@@ -95,12 +95,6 @@ class SkinSystemStep : public zolt::Loader {
   std::vector<std::shared_ptr<zolt::IntegratedSkin>> defaults_;
 };
 
-// Keeps the cloud services the boot awaits for the run.
-class CloudHolder : public engine::Component {
- public:
-  std::shared_ptr<zolt::BootServices> services;
-};
-
 template <typename T, typename... A>
 T& Step(engine::GameObject& chain, const std::string& name, std::vector<zolt::Loader*> deps, A&&... args) {
   T& step = chain.AddChild(name).AddComponent<T>(std::forward<A>(args)...);
@@ -202,17 +196,15 @@ void SetUpBootChain(engine::Engine& engine, const Options&) {
   migration._ingameConfig = services.config;
 }
 
-void SetUpBoot(engine::Engine& engine, const Options&, StartFailure& failure,
-               std::shared_ptr<zolt::BootServices> cloud) {
+void SetUpBoot(engine::Engine& engine, const Options&, StartFailure& failure, zolt::BootServices* cloud) {
   zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
   engine::GameObject& go = engine.PersistentScene().CreateObject("BootLoader");
-  go.AddComponent<CloudHolder>().services = cloud;
   go.AddComponent<zolt::InitialSettings>();
   zolt::BootLoader::Config c;
   c.loadingSystem = &services.loading;
   c.remoteConfigFetcher = &go.AddComponent<zolt::RemoteConfigFetcher>();
   c.systemLoader = BootChainObject(engine).GetComponent<zolt::SystemLoader>();
-  c.cloudServices = cloud.get();
+  c.cloudServices = cloud;
   c.gameController = AppGameController(engine);
   c.openGame = [&engine, &failure] { OpenHome(engine, failure); };
   c.loadAdsScene = [&engine] { LoadAdsScene(engine); };

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -34,8 +33,7 @@ zolt::Loader* FindBootStep(engine::Engine& engine, const std::string& name);
 
 // Last: the boot sequence, which starts on the first frame and ends by opening the
 // home (and the game asked for with --mode or --template). The cloud services are
-// those given (null: none), kept for the run.
-void SetUpBoot(engine::Engine& engine, const Options& options, StartFailure& failure,
-               std::shared_ptr<zolt::BootServices> cloud);
+// those given (null: none), which live for the run.
+void SetUpBoot(engine::Engine& engine, const Options& options, StartFailure& failure, zolt::BootServices* cloud);
 
 }  // namespace app
