@@ -154,7 +154,8 @@ void SetUpBootChain(engine::Engine& engine, const Options&) {
   Need(skinBoot, "the skin system (SetUpSkins)");
   // Placed now, run after the items: its catalogue is read here for the item step.
   auto& items = Step<zolt::ItemSystemLoader>(chain, "ItemSystemLoader", {});
-  auto& skins = Step<SkinSystemStep>(chain, "SkinSystemLoader", {&currency, &items}, *skinBoot, services);
+  // The rank locks read the rank (SimpleInitializer).
+  auto& skins = Step<SkinSystemStep>(chain, "SkinSystemLoader", {&simple, &currency, &items}, *skinBoot, services);
   items._skinInfoTable = &skins.Table();
   items._itemManager = &records.itemManager;
   items._inventory = services.inventory.get();
