@@ -39,8 +39,8 @@ class AdsApp : public engine::Component {
         engine::Log::Warning("Ads :: the item catalogue has no \"{0}\" item; ads are never removed", kNoAdsItem);
         return nullptr;
       }
+      // Loaded by the boot.
       config = std::make_unique<zolt::InGameConfigImpl>(*services.inventory, *noads);
-      config->Initialize();
       services.config = config.get();
       return config.get();
     } catch (const std::exception& e) {
@@ -73,11 +73,21 @@ class AdsApp : public engine::Component {
 void SetUpAds(engine::Engine& engine) {
   engine::GameObject& go = engine.PersistentScene().CreateObject("Ads");
   auto& app = go.AddComponent<AdsApp>();
+  app.BootConfig();
+}
+
+void LoadAdsScene(engine::Engine& engine) {
+  AdsApp* app = engine.PersistentScene().FindComponent<AdsApp>();
+  if (!app) {
+    engine::Log::Error("Ads :: the ads facade is not set up; no ads this run");
+    return;
+  }
+  engine::GameObject& go = engine.PersistentScene().CreateObject("AdsScene");
   auto& noAds = go.AddComponent<zolt::GameConfigBasedNoAdsController>();
-  noAds.SetInGameConfig(app.BootConfig());
+  noAds.SetInGameConfig(app->config.get());
   auto& system = go.AddComponent<zolt::FakeAdsSystem>();
-  system.SetParts(&app.manager, &noAds);
-  go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app.manager);
+  system.SetParts(&app->manager, &noAds);
+  go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app->manager);
 }
 
 zolt::AdsManager* AppAdsManager(engine::Engine& engine) {

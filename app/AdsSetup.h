@@ -9,10 +9,12 @@ class AdsManager;
 
 namespace app {
 
-// Puts the app's ads up for the run: the ads facade behind the simulated ad
-// network, with the no-ads state read from the game config, the banner during
-// games, and the debug keys F5 (interstitial) and F6 (rewarded ad).
+// The app's ads facade for the run, with the game config its no-ads state is read
+// from, and the debug keys F5 (interstitial) and F6 (rewarded ad).
 void SetUpAds(engine::Engine& engine);
+// What the boot starts last: the simulated ad network behind the facade, the
+// no-ads state and the banner during games.
+void LoadAdsScene(engine::Engine& engine);
 
 // The run's ads facade, or null before SetUpAds.
 zolt::AdsManager* AppAdsManager(engine::Engine& engine);

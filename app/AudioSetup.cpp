@@ -15,12 +15,15 @@ namespace {
 // writes to the engine's settings store.
 class AudioControllerHost : public engine::Component {
  public:
+  // Initialised by the boot (the stored mute switch applies then).
   Korvi::AudioController controller;
-
- protected:
-  void Awake() override { controller.Initialize(); }
 };
 }  // namespace
+
+Korvi::AudioController* AppAudioController(engine::Engine& engine) {
+  AudioControllerHost* host = engine.PersistentScene().FindComponent<AudioControllerHost>();
+  return host ? &host->controller : nullptr;
+}
 
 void SetUpAudio(engine::Engine& engine) {
   Korvi::AudioClipLibrary::Default();

@@ -77,9 +77,14 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   road.config.gameStart = gameStart;
   road.config.loading = &services.loading;
   road.config.inGameConfig = services.config;
-  if (auto* skins = engine.PersistentScene().FindComponent<zolt::SkinSystemBoot>())
-    road.config.equipment = &skins->GetEquipment();
-  return zolt::DailyChallengeBuilder(&road.config);
+  zolt::DailyChallengeScreenConfig* config = &road.config;
+  auto* skins = engine.PersistentScene().FindComponent<zolt::SkinSystemBoot>();
+  zolt::HomeScreen::WidgetBuilder build = zolt::DailyChallengeBuilder(config);
+  // The skins are booted by the boot chain; the home is built after it.
+  return [config, skins, build](zolt::HomeScreen& home) {
+    if (skins && !config->equipment) config->equipment = &skins->GetEquipment();
+    build(home);
+  };
 }
 
 }  // namespace app

@@ -9,7 +9,6 @@
 #include "app/Options.h"
 #include "app/PlantSetup.h"
 #include "app/StartGuard.h"
-#include "core/environment/GamePlacementStack.h"
 #include "core/gameflow/GameTemplate.h"
 #include "core/gameflow/InGameQuitController.h"
 #include "core/records/HighScoreManager.h"
@@ -34,9 +33,11 @@ class HomeRoad : public engine::Component {
  public:
   std::unique_ptr<zolt::GameStartController> gameStart;
   std::shared_ptr<zolt::HomeScreen::Config> homeConfig;
+  zolt::GameController* controller = nullptr;
+  const zolt::GameTemplate* chosen = nullptr;
 };
 
-engine::Task<bool> OpenHome(zolt::GameController& controller, const zolt::GameTemplate* chosen) {
+engine::Task<bool> OpenHomeThenChosen(zolt::GameController& controller, const zolt::GameTemplate* chosen) {
   // Each await into a local: GCC 12 mishandles a co_await in a condition.
   const bool home = co_await controller.OpenGame();
   if (!home || !chosen) co_return home;
@@ -46,8 +47,7 @@ engine::Task<bool> OpenHome(zolt::GameController& controller, const zolt::GameTe
 
 }  // namespace
 
-void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) {
-  using Placement = zolt::GamePlacementStack::Placement;
+void SetUpHome(engine::Engine& engine, const Options& o) {
   zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
   const zolt::GameTemplate* normal = zolt::NormalGameApp::FindTemplate(services, zolt::GameMode::Normal, std::nullopt);
   if (!normal) throw std::runtime_error("no Normal template");
@@ -84,11 +84,22 @@ void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) 
   c.normalGameTemplate = normal;
   // A game asked for on the command line replaces the first-game start.
   c.autoStartFirstGame = !chosen;
-  auto& controller = go.AddComponent<zolt::GameController>(std::move(c));
+  road.controller = &go.AddComponent<zolt::GameController>(std::move(c));
+  road.chosen = chosen;
+}
 
-  // The boot's place, under the home.
-  if (zolt::GamePlacementStack::Depth() == 0) zolt::GamePlacementStack::Push(Placement::LOADING);
-  failure.Watch(OpenHome(controller, chosen));
+zolt::GameController* AppGameController(engine::Engine& engine) {
+  HomeRoad* road = engine.PersistentScene().FindComponent<HomeRoad>();
+  return road ? road->controller : nullptr;
+}
+
+void OpenHome(engine::Engine& engine, StartFailure& failure) {
+  HomeRoad* road = engine.PersistentScene().FindComponent<HomeRoad>();
+  if (!road || !road->controller) {
+    failure.Fail("the home road is not set up");
+    return;
+  }
+  failure.Watch(OpenHomeThenChosen(*road->controller, road->chosen));
 }
 
 }  // namespace app

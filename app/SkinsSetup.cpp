@@ -1,6 +1,5 @@
 #include "app/SkinsSetup.h"
 
-#include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "shell/boot/SkinSystemBoot.h"
@@ -8,8 +7,8 @@
 namespace app {
 
 void SetUpSkins(engine::Engine& engine) {
-  zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
-  engine.PersistentScene().CreateObject("Skins").AddComponent<zolt::SkinSystemBoot>().Boot(services);
+  // Booted by its step in the boot chain, once the stocks are loaded.
+  engine.PersistentScene().CreateObject("Skins").AddComponent<zolt::SkinSystemBoot>();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/StatisticsSetup.h"
 
-#include <optional>
+#include <memory>
 
 #include "core/records/IScoreAverageSource.h"
 #include "engine/core/Engine.h"
@@ -12,26 +12,12 @@
 
 namespace app {
 
-namespace {
-// Owns the run's statistics; the core reads their average until the engine goes.
-class StatisticsHost : public engine::Component {
- public:
-  zolt::StatisticsManager statistics;
+void StatisticsHost::Awake() { zolt::IScoreAverageSource::Register(&statistics); }
 
- protected:
-  void Awake() override {
-    recorder_.emplace(statistics);
-    zolt::IScoreAverageSource::Register(&statistics);
-  }
-  void OnDestroy() override {
-    zolt::IScoreAverageSource::Register(nullptr);
-    recorder_.reset();
-  }
-
- private:
-  std::optional<zolt::StatisticsRecorder> recorder_;
-};
-}  // namespace
+void StatisticsHost::OnDestroy() {
+  zolt::IScoreAverageSource::Register(nullptr);
+  recorder.reset();
+}
 
 void SetUpStatistics(engine::Engine& engine) {
   engine.PersistentScene().CreateObject("StatisticsManager").AddComponent<StatisticsHost>();

@@ -3,24 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "app/AdsSetup.h"
-#include "app/AudioSetup.h"
-#include "app/BalloonSetup.h"
-#include "app/CoinBlockSetup.h"
-#include "app/DailyQuestSetup.h"
-#include "app/DayChangeSetup.h"
-#include "app/EffectsSetup.h"
-#include "app/FeaturesSetup.h"
-#include "app/HomeSetup.h"
-#include "app/LocaleSetup.h"
-#include "app/ResultsSetup.h"
+#include "app/AppStart.h"
 #include "app/Options.h"
-#include "app/PlatformSetup.h"
-#include "app/SkinsSetup.h"
-#include "app/StatisticsSetup.h"
 #include "app/StartGuard.h"
-#include "app/TutorialSetup.h"
-#include "core/scene/NormalGameApp.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -32,39 +17,10 @@
 
 namespace {
 
-// Everything the app sets up on a new engine before the first frame, in both
-// backends: scenes, app-wide services, then the game.
-void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failure) {
-  zolt::NormalGameApp::Register(e);
-  // App-wide services (one line each; their set-up lives in app/*Setup.cpp). A bad
-  // content file stops the start with its message.
-  try {
-    app::SetUpPlatform(o);
-    app::SetUpLocale(e, o);
-    app::SetUpAudio(e);
-    app::SetUpAds(e);
-    app::SetUpSkins(e);
-    app::SetUpStatistics(e);
-    app::SetUpEffects(e);
-    app::SetUpFeatures(e);
-    app::SetUpBalloons(e);
-    app::SetUpCoinBlocks();
-    app::SetUpResultScreens(e);
-    app::SetUpTutorial(e);
-    app::SetUpDayChange(e);
-    app::SetUpDailyQuest(e);
-    // Last: it opens the home (and a game asked for with --mode or --template).
-    app::SetUpHome(e, o, failure);
-  } catch (const std::exception& ex) {
-    failure.Fail(ex.what());
-    return;
-  }
-}
-
 int RunHeadless(const app::Options& o) {
   app::StartFailure failure;
   engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
-  StartApp(backend.engine(), o, failure);
+  app::StartApp(backend.engine(), o, failure);
   for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
   backend.engine().NotifyQuit();
   Korvi::Save::SaveManager::WaitForPendingWrites();
@@ -97,7 +53,7 @@ int Run(int argc, char** argv) {
   app::StartFailure failure;
   engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
   if (!backend.ok()) return 1;
-  StartApp(backend.engine(), o, failure);
+  app::StartApp(backend.engine(), o, failure);
   int rc = failure.failed() ? 1 : backend.Run();
   Korvi::Save::SaveManager::WaitForPendingWrites();
   if (failure.failed()) {

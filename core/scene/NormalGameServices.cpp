@@ -37,6 +37,20 @@ void NormalGameServices::Shutdown() { Slot().reset(); }
 
 NormalGameServices& NormalGameServices::Boot() {
   if (NormalGameServices* s = Current()) return *s;
+  NormalGameServices& s = Create();
+  s.InitializeRecords();
+  return s;
+}
+
+void NormalGameServices::InitializeRecords() {
+  currencies->Manager().Initialize();
+  inventory->Initialize();
+  highScores->Initialize();
+  mastery->Initialize();
+  rank->Initialize();
+}
+
+NormalGameServices& NormalGameServices::Create() {
   Slot().reset();
   auto s = std::make_unique<NormalGameServices>();
   Korvi::Save::SaveManager::Initialize();
@@ -46,16 +60,11 @@ NormalGameServices& NormalGameServices::Boot() {
   if (ShapeCatalog::Count() == 0) ShapeCatalog::LoadFromContent();
 
   s->currencies = Korvi::Currency::CurrencyAssets::Load();
-  s->currencies->Manager().Initialize();
   s->items = Korvi::ItemSystem::SimpleItemAssets::Load();
   s->inventory = std::make_unique<Korvi::ItemSystem::Inventory>();
-  s->inventory->Initialize();
   s->highScores = std::make_unique<HighScoreManager>();
-  s->highScores->Initialize();
   s->mastery = std::make_unique<PlayerMasteryManager>();
-  s->mastery->Initialize();
   s->rank = std::make_unique<RankManager>(&s->currencies->Manager(), s->currencies->Find("s_coin"));
-  s->rank->Initialize();
 
   DealingRecords records;
   records.highScoreManager = s->highScores.get();

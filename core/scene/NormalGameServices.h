@@ -34,6 +34,11 @@ struct NormalGameServices {
 
   // Boots for the running engine when not yet booted for it; content errors throw.
   static NormalGameServices& Boot();
+  // Makes the services and reads the content for the running engine, leaving the
+  // records unloaded: the app's boot steps load them. Content errors throw.
+  static NormalGameServices& Create();
+  // What the boot steps do for the records here (Boot does it after Create).
+  void InitializeRecords();
   // Null before Boot for the running engine.
   static NormalGameServices* Current();
   static void Shutdown();

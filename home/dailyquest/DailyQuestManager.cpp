@@ -30,6 +30,10 @@ DailyQuestManager::~DailyQuestManager() {
   EventBroadcaster::Unsubscribe(this, &DailyQuestManager::OnDayPassed);
 }
 
+bool DailyQuestManager::KeepsUnlocked(int skinId) const {
+  return _beginnersQuest2Done && _parts.woodSkin && _parts.woodSkin->Id() == skinId;
+}
+
 void DailyQuestManager::Initialize() {
   if (_initialized) return;
   _initialized = true;

@@ -67,6 +67,8 @@ class DailyQuestManager : public Korvi::Save::ISaveable, public IDailyQuestManag
   std::shared_ptr<DailyQuest> CurrentDailyQuest() const { return _currentDailyQuest; }
   const DailyQuestReward& GetDailyQuestReward() const { return _dailyQuestReward; }
   const Parts& GetParts() const { return _parts; }
+  // Whether the skin's rank lock stays lifted: the skin a finished quest unlocked.
+  bool KeepsUnlocked(int skinId) const;
 
   // The next quest of the chain becomes current (none when the day is done); saves.
   void FetchNextDailyQuest();

@@ -24,17 +24,18 @@ void SkinSystemBoot::Boot(NormalGameServices& services) {
 }
 
 void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
-                          std::vector<std::shared_ptr<IntegratedSkin>> defaults) {
+                          std::vector<std::shared_ptr<IntegratedSkin>> defaults, bool itemsRegistered) {
   table_ = std::move(table);
   Korvi::ItemSystem::Inventory& inventory = *services.inventory;
 
   // The item system's share: every skin is an item the player owns at most once.
   for (const SkinInfo& info : table_.skinInfos) {
-    SkinManager::AddSkin(info.skin);
+    if (!itemsRegistered) SkinManager::AddSkin(info.skin);
     if (info.purchaseCondition != PurchaseCondition::Currency) inventory.Obtain(*info.skin, 1, -1);
   }
-  for (const auto& skin : defaults)
-    if (skin) inventory.Obtain(*skin, 1, -1);
+  if (!itemsRegistered)
+    for (const auto& skin : defaults)
+      if (skin) inventory.Obtain(*skin, 1, -1);
   possession_ = std::make_unique<StockPossessionChecker>(inventory);
   const SkinInfoTable* catalogue = &table_;
   equipment_ = std::make_unique<Equipment>([catalogue](int id) -> Equipment::ItemPtr {
@@ -43,7 +44,7 @@ void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
   });
 
   rank_ = std::make_unique<PlayerRankSource>(*services.rank);
-  locks_.Initialize(table_.skinInfos, *rank_, inventory);
+  locks_.Initialize(table_.skinInfos, *rank_, inventory, liftedByHand_);
 
   SkinSystemLoader::Parts parts;
   parts.skinInfoTable = &table_;

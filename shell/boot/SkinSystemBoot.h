@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,13 +30,17 @@ class SkinSystemBoot : public engine::Component {
   // Reads the catalogue from content (a bad skin file throws with its file and
   // field) and boots over the app's records.
   void Boot(NormalGameServices& services);
-  // The same over a given catalogue (tests).
-  void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults);
+  // The same over a given catalogue (tests). itemsRegistered: the item system's boot
+  // step has already made the skins known and given the default skins.
+  void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults,
+            bool itemsRegistered = false);
 
   const SkinInfoTable& Table() const { return table_; }
   Equipment& GetEquipment() { return *equipment_; }
   SkinBonusManager& Bonus() { return bonus_; }
   ItemLockManager& Locks() { return locks_; }
+  // Asked for each rank lock as the locks are built at boot.
+  void SetLiftedByHand(ItemLockManager::LiftedByHand liftedByHand) { liftedByHand_ = std::move(liftedByHand); }
 
  private:
   SkinInfoTable table_;
@@ -43,6 +48,7 @@ class SkinSystemBoot : public engine::Component {
   std::unique_ptr<StockPossessionChecker> possession_;
   SkinBonusManager bonus_;
   ItemLockManager locks_;
+  ItemLockManager::LiftedByHand liftedByHand_;
   std::unique_ptr<PlayerRankSource> rank_;
   std::unique_ptr<SkinSystemLoader> loader_;
 };
