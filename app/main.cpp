@@ -12,6 +12,7 @@
 #include "app/FeaturesSetup.h"
 #include "app/HomeSetup.h"
 #include "app/LocaleSetup.h"
+#include "app/LoggersSetup.h"
 #include "app/ResultsSetup.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
@@ -44,6 +45,7 @@ void StartApp(engine::Engine& e, const app::Options& o, app::StartFailure& failu
     app::SetUpAds(e);
     app::SetUpSkins(e);
     app::SetUpStatistics(e);
+    app::SetUpLoggers(e);
     app::SetUpEffects(e);
     app::SetUpFeatures(e);
     app::SetUpBalloons(e);
