@@ -20,6 +20,7 @@
 #include "shell/widgets/CameraFOVSetter.h"
 #include "shell/widgets/CanvasScalerModifier.h"
 #include "shell/widgets/CorkFire.h"
+#include "shell/widgets/CreditPopup.h"
 #include "shell/widgets/RandomAnimationOffsetSetter.h"
 
 namespace {
@@ -146,6 +147,18 @@ TEST_F(Widgets, CopiesOfAnAnimationStartOutOfStep) {
   EXPECT_LE(animator.GetFloat("offset"), 1.f);
   EXPECT_GE(animator.GetFloat("speed"), 0.5f);
   EXPECT_LE(animator.GetFloat("speed"), 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CreditNames, TwoKeepTheirOrderAndOfThreeTheFirstAlwaysMoves) {
+  engine::Random random(5);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(zolt::CreditPopup::Shuffle({"a", "b"}, random), (std::vector<std::string>{"a", "b"}));
+    EXPECT_NE(zolt::CreditPopup::Shuffle({"a", "b", "c"}, random).front(), "a");
+  }
 }
 
 }  // namespace

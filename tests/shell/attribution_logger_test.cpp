@@ -33,6 +33,7 @@ class AttributionRuns : public ::testing::Test {
     End();
     Attribution::ClearRecorded();
     backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{folder_.dir.string(), 3, true});
+    Korvi::Save::SaveManager::Initialize();
     engine::GameObject& go = backend_->engine().PersistentScene().CreateObject("Attribution");
     logger_ = &go.AddComponent<zolt::AttributionEventLogger>();
     auto& starter = go.AddComponent<zolt::AttributionStarter>();

@@ -170,6 +170,8 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
   const bool result = co_await answer;
   engine::Log::Info("Rewarded ads result :: {0}", result ? "True" : "False");
   _rewardedPending = false;
+  // A show given up without a close left no request behind.
+  _sdk->LoadRewardedAd(_units.rewarded);
   co_return result;
 }
 
@@ -190,6 +192,8 @@ engine::Task<> MediationAdsSystem::ShowInterstitialAds(const AdsPlacement*) {
       break;
     }
   }
+  // One that never opened left no request behind.
+  _sdk->LoadInterstitial(_units.interstitial);
 }
 
 void MediationAdsSystem::Update() {
