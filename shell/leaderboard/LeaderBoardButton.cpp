@@ -30,6 +30,7 @@ void LeaderBoardButton::DestroyOverlay() {
 }
 
 void LeaderBoardButton::NoticeCheckGameCenter() {
+  ++noticesShown_;
   if (!uiFrame) return;
   UIPropertiesPtr bag = UIProperties::Get();
   bag->Set("title", failTitle);
@@ -61,10 +62,12 @@ engine::Task<> LeaderBoardButton::Open() {
   auto alive = std::weak_ptr<bool>(alive_);
   LeaderBoardController::Authenticate([this, alive](bool success) {
     if (alive.expired()) return;
+    // The time-out may have told the player already; a late failure says it once.
+    const bool stillWaiting = waiting;
     waiting = false;
     DestroyOverlay();
     if (!success) {
-      NoticeCheckGameCenter();
+      if (stillWaiting) NoticeCheckGameCenter();
       return;
     }
     LeaderBoardController::ReportHighscore(highScoreManager ? highScoreManager->GlobalHighScore().Value()

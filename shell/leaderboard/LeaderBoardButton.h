@@ -37,6 +37,7 @@ class LeaderBoardButton : public engine::Component {
   engine::Task<> Open();
   void NoticeCheckGameCenter();
   bool Waiting() const { return waiting; }
+  int NoticesShown() const { return noticesShown_; }
 
  protected:
   void Start() override;
@@ -55,6 +56,7 @@ class LeaderBoardButton : public engine::Component {
   bool waiting = false;
   engine::GameObject* overlay_ = nullptr;
   int listener_ = -1;
+  int noticesShown_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

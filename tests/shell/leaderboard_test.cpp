@@ -101,6 +101,7 @@ TEST_F(Boards, AFailedSignInEndsTheWaitAndTheNextClickTriesAgain) {
   auto open = button->Open();
   backend.RunFrames(20);
   EXPECT_FALSE(button->Waiting());
+  EXPECT_EQ(button->NoticesShown(), 1);
   EXPECT_EQ(Leaderboard::ReportCount(), 0);
   EXPECT_EQ(Leaderboard::ShowCount(), 0);
 
@@ -108,6 +109,16 @@ TEST_F(Boards, AFailedSignInEndsTheWaitAndTheNextClickTriesAgain) {
   auto again = button->Open();
   backend.RunFrames(20);
   EXPECT_EQ(Leaderboard::ShowCount(), 1);
+}
+
+TEST_F(Boards, ASignInThatTimesOutAndThenFailsTellsThePlayerOnce) {
+  Leaderboard::ScriptAuthentication(false, zolt::LeaderBoardButton::kFailureFrames + 100);
+  auto open = button->Open();
+  backend.RunFrames(zolt::LeaderBoardButton::kFailureFrames + 20);
+  EXPECT_FALSE(button->Waiting());
+  EXPECT_EQ(button->NoticesShown(), 1);
+  backend.RunFrames(200);
+  EXPECT_EQ(button->NoticesShown(), 1);
 }
 
 TEST_F(Boards, ABadScoresFileStartsEmpty) {
