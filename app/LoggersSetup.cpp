@@ -9,11 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/settings/SettingsStore.h"
 #include "engine/text/Localization.h"
 #include "framework/ui/popup/PopupManager.h"
 #include "framework/ui/frame/UIProperties.h"
 #include "platform/leaderboard/Leaderboard.h"
+#include "shell/analytics/CUIDGenerator.h"
 #include "shell/analytics/UserActivityEventLogger.h"
 #include "shell/analytics/game/AttributionEventLogger.h"
 #include "shell/analytics/game/AttributionStarter.h"
@@ -27,9 +27,6 @@
 namespace app {
 
 namespace {
-
-// The installation's client id as the settings store holds it.
-std::string StoredClientId() { return engine::Settings::GetString("user_cuid"); }
 
 std::string Text(const char* key) {
   const engine::Localization* l = engine::Localization::Current();
@@ -66,7 +63,7 @@ void SetUpLoggers(engine::Engine& engine) {
   zolt::UserActivityEventLogger::SetSkinNameLookup([](int id) { return zolt::SkinNameTable::Get(id); });
   zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
 
-  engine::GameObject& root = engine.PersistentScene().CreateObject("CloudServices");
+  engine::GameObject& root = engine.PersistentScene().CreateObject("AnalyticsLoggers");
   root.AddComponent<zolt::GameContextData>();
   root.AddComponent<zolt::BackButtonManager>();
   root.AddComponent<zolt::LeaderBoardReporter>().SetHighScoreManager(services.highScores.get());
@@ -76,11 +73,11 @@ void SetUpLoggers(engine::Engine& engine) {
   engine::GameObject& loggers = root.AddChild("Loggers");
   loggers.SetActive(false);
   loggers.AddComponent<zolt::UserActivityEventLogger>();
-  loggers.AddComponent<zolt::CloudAnalyticsEventLogger>().SetClientIdSource(&StoredClientId);
+  loggers.AddComponent<zolt::CloudAnalyticsEventLogger>().SetClientIdSource(&zolt::CUIDGenerator::GetCUID);
   loggers.AddComponent<zolt::GameEventLogger>().SetParts(services.equipment, services.highScores.get());
   auto& attribution = loggers.AddComponent<zolt::AttributionEventLogger>();
   auto& starter = loggers.AddComponent<zolt::AttributionStarter>();
-  starter.SetClientIdSource(&StoredClientId);
+  starter.SetClientIdSource(&zolt::CUIDGenerator::GetCUID);
   starter.SetConfig({"", "zolt", false, false});
   starter.SetEventLogger(&attribution);
   loggers.SetActive(true);

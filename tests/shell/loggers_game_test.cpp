@@ -10,7 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "core/scene/NormalGameHud.h"
 #include "platform/analytics/Analytics.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/currency/CurrencyManager.h"
 #include "shell/analytics/ActionIdTable.h"
+#include "shell/analytics/game/AdsEventLogger.h"
+#include "shell/analytics/game/CurrencyEventBroadcaster.h"
 #include "shell/analytics/game/CloudAnalyticsEventLogger.h"
 #include "shell/analytics/game/GameEventLogger.h"
 #include "tests/core/gameflow_support.h"
@@ -27,6 +31,7 @@ class LoggedGame : public gameflowtest::GameFixture {
   }
   void TearDown() override {
     GameFixture::TearDown();
+    zolt::AdsEventLogger::Shutdown();
     zolt::CloudAnalyticsEventLogger::ResetForTests();
     platform::Analytics::ClearRecorded();
   }
@@ -62,9 +67,16 @@ TEST_F(LoggedGame, AGameAPurchaseAndAnAdAreInTheFile) {
   Play(3);
   p.pipeline->ForceGameOver();
   ASSERT_TRUE(backend_->RunUntil([&] { return p.hud->GameOverShown(); }, 600));
-  // What the currency feeder and the ads logger broadcast for a reroll bought and an offer shown.
-  zolt::EventBroadcaster::Broadcast(zolt::AssetEvent(1, "coin", zolt::AssetEvent::State::out, -400, 900, 500, 10004, 0));
-  zolt::EventBroadcaster::Broadcast(zolt::AdEvent(zolt::AdEvent::Type::rv, zolt::AdEvent::State::view, 2, "revive"));
+  // A reroll bought with coins, through the currency feeder, and a rewarded offer shown.
+  zolt::NormalGameServices& services = zolt::NormalGameServices::Boot();
+  Korvi::Currency::CurrencyAssets& currencies = *services.currencies;
+  const auto* coin = currencies.Find("coin");
+  ASSERT_NE(coin, nullptr);
+  auto feeder = zolt::CurrencyEventBroadcaster::Build(currencies.Manager(), *coin, "coin");
+  currencies.Manager().Gain(*coin, 1000, 10001, 0);
+  ASSERT_TRUE(currencies.Manager().TryUse(*coin, 400, 10004, 0));
+  const zolt::AdsPlacement revive{2, "revive"};
+  zolt::AdsEventLogger::LogRewardAdsButtonViewed(&revive);
 
   const auto events = FileEvents();
   auto find = [&](const std::string& name) -> const std::vector<std::string>* {
@@ -89,6 +101,10 @@ TEST_F(LoggedGame, AGameAPurchaseAndAnAdAreInTheFile) {
   ASSERT_NE(ads, nullptr);
   EXPECT_EQ(*ads, (std::vector<std::string>{"gubun", "state", "network", "placement_id", "placement_name",
                                              "play_count", "acc_count"}));
+  auto spend = platform::Analytics::LastEvent("asset");
+  ASSERT_TRUE(spend);
+  EXPECT_EQ(std::get<int64_t>(spend->parameters[3].value), -400);
+  EXPECT_EQ(std::get<std::string>(spend->parameters[7].value), "buy_reroll");
   auto e = platform::Analytics::LastEvent("play_end");
   ASSERT_TRUE(e);
   EXPECT_EQ(std::get<std::string>(e->parameters[15].value), "메인모드");
