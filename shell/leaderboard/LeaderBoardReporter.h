@@ -10,6 +10,7 @@ class HighScoreManager;
 // player is signed in and debug mode is off. Subscribes when its scene starts.
 class LeaderBoardReporter : public engine::Component {
  public:
+  ~LeaderBoardReporter() override { OnDestroy(); }
   void SetHighScoreManager(const HighScoreManager* manager) { highScoreManager = manager; }
 
   void OnGameOver(const GameOverEvent& e);

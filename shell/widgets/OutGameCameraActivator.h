@@ -8,6 +8,7 @@ namespace zolt {
 // The home camera: hidden while a game is open, shown again when it closes.
 class OutGameCameraActivator : public engine::Component {
  public:
+  ~OutGameCameraActivator() override { OnDestroy(); }
   void OnGameClose(const GameCloseEvent&);
 
  protected:

@@ -16,6 +16,7 @@ class HighScoreManager;
 // Subscribes when its scene starts, for the rest of the run.
 class GameEventLogger : public engine::Component {
  public:
+  ~GameEventLogger() override { OnDestroy(); }
   void SetParts(const Equipment* equipment, const HighScoreManager* highScoreManager) {
     _equipment = equipment;
     _highScoreManager = highScoreManager;
