@@ -14,6 +14,7 @@
 #include "app/FeaturesSetup.h"
 #include "app/HomeSetup.h"
 #include "app/LocaleSetup.h"
+#include "app/LoggersSetup.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
 #include "app/ResultsSetup.h"
@@ -47,6 +48,7 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
     SetUpDayChange(e);
     SetUpDailyQuest(e);
     zolt::BootServices& cloud = SetUpCloud(e, o);
+    SetUpLoggers(e);
     SetUpHome(e, o);
     // The boot steps of the managers above; a later set-up may add its own under
     // BootChainObject(e).

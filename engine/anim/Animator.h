@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <deque>
 #include <functional>
 #include <string>
@@ -61,6 +62,13 @@ class Animator : public Component {
   float speed = 1;
   bool unscaledTime = false;
 
+  // Float parameters by name (a missing one reads 0), for what the states read.
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(const std::string& name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.f : it->second;
+  }
+
   // Advances by dt seconds (Update does this every frame).
   void Advance(float dt);
 
@@ -75,6 +83,7 @@ class Animator : public Component {
   float normalized_ = 0;
   bool fireAtStart_ = false;
   int default_ = 0;
+  std::map<std::string, float> floats_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -73,5 +75,15 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 void Camera::OnDestroy() { std::erase(Enabled(), this); }
+
+float Camera::OrthographicSizeForFieldOfView(float fieldOfViewDegrees, float distance) {
+  constexpr float kPi = 3.14159265358979f;
+  return distance * std::tan(fieldOfViewDegrees * kPi / 180.f * 0.5f);
+}
+
+void Camera::SetFieldOfView(float fieldOfViewDegrees, float distance) {
+  fieldOfView_ = fieldOfViewDegrees;
+  orthographicSize = OrthographicSizeForFieldOfView(fieldOfViewDegrees, distance);
+}
 
 }  // namespace engine

@@ -14,6 +14,13 @@ class Camera : public Component {
   float orthographicSize = 5;
 
   Camera() = default;
+
+  // A perspective rule carried onto this 2D camera: a vertical field of view seen
+  // from `distance` in front of the plane shows 2 * distance * tan(fov / 2) units
+  // from bottom to top, which becomes the orthographic size.
+  static float OrthographicSizeForFieldOfView(float fieldOfViewDegrees, float distance);
+  void SetFieldOfView(float fieldOfViewDegrees, float distance);
+  float fieldOfView() const { return fieldOfView_; }
   ~Camera() override;
 
   // The first enabled camera made (the game's main camera); null when there is none.
@@ -36,6 +43,9 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  float fieldOfView_ = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Image : public Graphic {
     ownMaterial_ = false;
   }
   Material& material();
+  // How much the image is blurred: its material's "_Size" (0 without a material).
+  float blur() const { return material_ ? material_->GetFloat("_Size") : 0.f; }
 
   void Populate(DrawList& list, const UiNodeState& state) override;
   bool Raycast(Vec2 canvasPoint, const UiNodeState& state) override;

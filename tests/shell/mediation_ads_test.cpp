@@ -1,0 +1,188 @@
+// The mediation ad system behind the ads facade: every way a show can go ends
+// within its bound with the answer the facade expects.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/records/DebugModeSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/render/Screen.h"
+#include "platform/remoteconfig/InstallMode.h"
+#include "shell/ads/game/MediationAdsSystem.h"
+#include "tests/shell/ads_test_support.h"
+
+namespace {
+
+using platform::AdFormat;
+using platform::MediationShowOutcome;
+using zolt::AdsResult;
+using zolt::MediationAdsSystem;
+
+class Mediation : public ::testing::Test {
+ protected:
+  Mediation() {
+    zolt::AdsManager::AdsBlocked = false;
+    Korvi::DeviceClock::SetUtcNow(Korvi::DateTime(2026, 3, 1, 12, 0, 0));
+    platform::AppInstall::SetMode(platform::InstallMode::Store);
+    engine::GameObject& go = backend.engine().PersistentScene().CreateObject("Ads");
+    noAds = &go.AddComponent<adstest::SwitchNoAds>();
+    system = &go.AddComponent<MediationAdsSystem>();
+    system->SetParts(&manager, noAds);
+    system->SetConfig({{"B1", "I1", "R1"}, {"tB", "tI", "tR"}, "store-1", false});
+    for (auto f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) sdk().SetLatency(f, 200);
+  }
+  ~Mediation() override {
+    Korvi::DeviceClock::Reset();
+    platform::AppInstall::SetMode(platform::InstallMode::DeveloperBuild);
+    zolt::DebugModeSettings::Shutdown();
+  }
+  platform::MediationSdk& sdk() { return system->sdk(); }
+  int64_t NowMs() { return backend.engine().GetScheduler().UnscaledNow() / 1000; }
+  // Starts the system, lets the network come up and the first ads load.
+  void Boot() { backend.RunFrames(40); }
+
+  // Runs the task to its end and says how long it took (nullopt: not within 10 minutes).
+  template <typename T>
+  std::optional<int64_t> Finish(engine::Task<T>& task, const std::function<void()>& midway = {}) {
+    const int64_t start = NowMs();
+    bool ranMidway = false;
+    backend.RunUntil(
+        [&] {
+          if (midway && !ranMidway && NowMs() - start >= 500) {
+            ranMidway = true;
+            midway();
+          }
+          return task.IsDone();
+        },
+        60 * 60 * 10);
+    if (!task.IsDone()) return std::nullopt;
+    return NowMs() - start;
+  }
+
+  engine::HeadlessBackend backend{{"", 1, false}};
+  zolt::AdsManager manager;
+  zolt::AdsPlacement placement{7, "revive"};
+  adstest::SwitchNoAds* noAds = nullptr;
+  MediationAdsSystem* system = nullptr;
+};
+
+TEST_F(Mediation, EveryRewardedOutcomeEndsWithinItsBound) {
+  struct Case {
+    const char* name;
+    MediationShowOutcome outcome;
+    bool unrelatedLoadFailure;
+    AdsResult expected;
+    int64_t boundMs;
+  };
+  const int close = 3000;
+  const Case cases[] = {
+      {"reward", MediationShowOutcome::Reward, false, AdsResult::Complete, 100 + close + 100},
+      {"early close", MediationShowOutcome::EarlyClose, false, AdsResult::Canceled, 100 + close + 100},
+      {"never shown", MediationShowOutcome::NeverShown, false, AdsResult::Canceled,
+       MediationAdsSystem::kRewardedOpenTimeoutMs + 100},
+      {"failure", MediationShowOutcome::Failure, false, AdsResult::Canceled, 200},
+      {"closed without its close", MediationShowOutcome::SilentClose, false, AdsResult::Canceled,
+       100 + close + MediationAdsSystem::kRewardedFocusGraceMs + 100},
+      {"reward with a load failure meanwhile", MediationShowOutcome::Reward, true, AdsResult::Complete,
+       100 + close + 100},
+  };
+  Boot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.RunUntil([&] { return sdk().IsRewardedAdReady("R1"); }, 600);
+    ASSERT_TRUE(manager.IsRewardedAdsReady(&placement));
+    sdk().ScriptShow(AdFormat::Rewarded, {c.outcome, 100, close, 3});
+    auto show = manager.ShowRewarded(&placement);
+    // The readiness loop's kind of request, failing while the ad is up.
+    auto failMeanwhile = [&] {
+      sdk().FailNextLoad(AdFormat::Rewarded);
+      system->IsRewardedAdsReady(nullptr);
+    };
+    const auto took = Finish(show, c.unrelatedLoadFailure ? std::function<void()>(failMeanwhile) : nullptr);
+    ASSERT_TRUE(took.has_value());
+    EXPECT_LE(*took, c.boundMs);
+    EXPECT_EQ(show.Result(), c.expected);
+    EXPECT_TRUE(backend.engine().isFocused());
+    Korvi::DeviceClock::Advance(Korvi::TimeSpan::FromMinutes(5));
+  }
+}
+
+TEST_F(Mediation, EveryInterstitialOutcomeEndsWithinItsBound) {
+  struct Case {
+    const char* name;
+    MediationShowOutcome outcome;
+    int unfocusForMs;  // the app is elsewhere from the show on, for this long (0: in front)
+    int64_t boundMs;
+  };
+  const int brk = zolt::AdsManager::kBreakScreenMs;
+  const Case cases[] = {
+      {"shown", MediationShowOutcome::EarlyClose, 0, brk + 100 + 100},
+      {"never shown, app in front", MediationShowOutcome::NeverShown, 0,
+       brk + MediationAdsSystem::kInterstitialFocusCheckMs + 100},
+      {"never shown, app away then back", MediationShowOutcome::NeverShown, brk + 4000, brk + 4000 + 100},
+      {"never shown, app stays away", MediationShowOutcome::NeverShown, 60000,
+       brk + MediationAdsSystem::kInterstitialMaxMs + 100},
+      {"display failure", MediationShowOutcome::Failure, 0, brk + 200},
+  };
+  Boot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.RunUntil([&] { return sdk().IsInterstitialReady("I1"); }, 600);
+    sdk().ScriptShow(AdFormat::Interstitial, {c.outcome, 100, 1000, 3});
+    if (c.unfocusForMs > 0) backend.engine().NotifyFocus(false);
+    const int64_t start = NowMs();
+    auto show = manager.ShowInterstitial(&placement);
+    backend.RunUntil(
+        [&] {
+          if (c.unfocusForMs > 0 && NowMs() - start >= c.unfocusForMs && !backend.engine().isFocused())
+            backend.engine().NotifyFocus(true);
+          return show.IsDone();
+        },
+        60 * 120);
+    ASSERT_TRUE(show.IsDone());
+    EXPECT_LE(NowMs() - start, c.boundMs);
+    EXPECT_EQ(show.Result(), AdsResult::Complete);
+    backend.engine().NotifyFocus(true);
+    backend.RunFrames(240);  // a closing ad gives focus back
+    Korvi::DeviceClock::Advance(Korvi::TimeSpan::FromMinutes(5));
+  }
+}
+
+TEST_F(Mediation, UnitsAndBanners) {
+  Boot();
+  EXPECT_EQ(system->units().rewarded, "R1");
+  EXPECT_EQ(sdk().CountCalls("load rewarded R1"), 1);
+  EXPECT_EQ(sdk().CountCalls("load interstitial I1"), 1);
+
+  system->ShowBanner();
+  system->ShowBanner();
+  EXPECT_EQ(sdk().CountCalls("create banner B1 " + std::to_string(engine::Screen::width()) + "x50"), 1);
+  system->HideBanner();
+  system->ShowBanner();
+  int creates = 0;
+  for (const auto& c : sdk().Calls()) creates += c.rfind("create banner", 0) == 0;
+  EXPECT_EQ(creates, 2);
+
+}
+
+TEST_F(Mediation, AMissingInterstitialIsRequestedAgainByTheReadinessLoop) {
+  sdk().SetFill(AdFormat::Interstitial, false);
+  Boot();
+  EXPECT_EQ(sdk().CountCalls("load failed interstitial I1"), 1);
+  sdk().ClearCalls();
+  backend.RunFrames(60 * 28);
+  EXPECT_EQ(sdk().CountCalls("load interstitial I1"), 0);
+  backend.RunFrames(60 * 3);
+  EXPECT_EQ(sdk().CountCalls("load interstitial I1"), 1);
+}
+
+TEST_F(Mediation, TestUnitsOutsideTheStoreAndInDebugMode) {
+  platform::AppInstall::SetMode(platform::InstallMode::DeveloperBuild);
+  Boot();
+  EXPECT_EQ(system->units().banner, "tB");
+  EXPECT_EQ(system->units().interstitial, "tI");
+  EXPECT_EQ(system->units().rewarded, "tR");
+}
+
+}  // namespace
