@@ -2,7 +2,6 @@
 // network state on its 10-second check, and the installation's id.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <variant>
 #include <string>
 #include <vector>
@@ -153,12 +152,23 @@ TEST_F(NetworkTrackerTest, TheChecksEndWithTheComponent) {
   EXPECT_TRUE(States().empty());
 }
 
+// Lower-case 8-4-4-4-12 hex digits, version 4, variant 10xx.
+bool IsLowerCaseGuid(const std::string& s) {
+  if (s.size() != 36) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = s[i];
+    if (dash != (c == '-')) return false;
+    if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return s[14] == '4' && (s[19] == '8' || s[19] == '9' || s[19] == 'a' || s[19] == 'b');
+}
+
 TEST(CUIDGeneratorTest, TheIdIsMadeOnceAndKept) {
   engine::HeadlessBackend backend{{"", 1, false}};
   EXPECT_FALSE(engine::Settings::HasKey("user_cuid"));
   const std::string first = zolt::CUIDGenerator::GetCUID();
-  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-      << first;
+  EXPECT_TRUE(IsLowerCaseGuid(first)) << first;
   EXPECT_EQ(engine::Settings::GetString("user_cuid"), first);
   EXPECT_EQ(zolt::CUIDGenerator::GetCUID(), first);
   engine::Settings::DeleteAll();
