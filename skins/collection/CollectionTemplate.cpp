@@ -24,6 +24,7 @@
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/SkinBonusPanel.h"
 #include "skins/collection/SkinPreviewOpener.h"
+#include "skins/collection/CollectionSelectorArea.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/ui/SkinUiBuild.h"
 
@@ -47,7 +48,6 @@ engine::Prefab CellTemplate(ItemLockManager* locks) {
   return engine::Prefab("CollectionItem", [locks](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta(kCell);
     auto& background = go.AddComponent<engine::Image>();
-    background.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(24)));
     background.SetColor(kCard);
     auto& button = go.AddComponent<engine::Button>();
 
@@ -101,7 +101,7 @@ const PageKind kPages[] = {{"coin", "collection_page_coin", PurchaseCondition::C
                            {"special", "collection_page_special", PurchaseCondition::Currency, "s_coin"},
                            {"basic", "collection_page_basic", PurchaseCondition::None, ""}};
 
-SkinBonusPanel& BuildBonusPanel(engine::GameObject& parent, const SkinUiServices& s) {
+engine::GameObject& BuildBonusPanel(engine::GameObject& parent, const SkinUiServices& s) {
   // Hung from its top edge: unfolding grows it downward, and what lies below its
   // folded height is clipped.
   engine::Image& back = Panel(parent, "SkinBonusPanel", {0, 700}, {1000, 200}, kCard);
@@ -140,7 +140,8 @@ SkinBonusPanel& BuildBonusPanel(engine::GameObject& parent, const SkinUiServices
     bars[i]->percent = &Label(detail, "Percent", {290, y}, {120, 60}, 34, kGold, "");
     bars[i]->count = &Label(detail, "Count", {400, y}, {140, 60}, 30, kInk, "");
   }
-  return panel.AddComponent<SkinBonusPanel>(p);
+  panel.AddComponent<SkinBonusPanel>(p);
+  return panel;
 }
 
 }  // namespace
@@ -150,10 +151,11 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   engine::GameObject& go = screens.AddChild("Collection");
   engine::RectTransform::Ensure(go).StretchToParent();
   go.AddComponent<engine::Image>().SetColor(kBackground);
-  BuildBonusPanel(go, s);
+  engine::GameObject& bonusPanel = BuildBonusPanel(go, s);
 
   // One tab of skins; its pages by how they are bought.
   engine::GameObject& tabObject = Box(go, "SkinTab", {0, -160}, {1080, 1200});
+  tabObject.AddComponent<CollectionSelectorArea>(&bonusPanel, 1200.0f);
   auto& group = tabObject.AddComponent<engine::ToggleGroup>();
   std::vector<TabViewPage*> pageViews;
   std::vector<engine::Toggle*> toggles;
@@ -165,6 +167,11 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
         Panel(tabObject, std::string("Toggle_") + kind.id, {-340.0f + 340.0f * static_cast<float>(i), 540}, {320, 90}, kCard);
     auto& toggle = tabButton.gameObject().AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
+    // The chosen page's toggle is underlined.
+    engine::Image& on = Panel(tabButton.gameObject(), "On", {0, -40}, {320, 10}, kGold);
+    on.SetRaycastTarget(false);
+    on.gameObject().SetActive(false);
+    toggle.onValueChanged.AddListener([target = &on.gameObject()](bool isOn) { target->SetActive(isOn); });
     Label(tabButton.gameObject(), "Label", {0, 0}, {320, 90}, 36, kInk, kind.titleKey);
     toggles.push_back(&toggle);
 

@@ -14,6 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/ui/frame/UIScreen.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/collection/CollectionHome.h"
@@ -97,15 +100,26 @@ bool Gold(const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 110; }
 struct CollectionShot {
   void operator()(engine::SdlBackend& backend, zolt::HomeScreen& home, zolt::SkinSystemBoot&) const {
     home.Frame().ShowScreen("collection");
-    for (int i = 0; i < 90; ++i) backend.Frame(1.0 / 60);
+    backend.Frame(1.0 / 60);
     ASSERT_TRUE(home.Frame().IsCurrentScreen("collection"));
+    // The coin skins' page.
+    engine::GameObject* tab = home.Frame().GetScreen("collection")->gameObject().FindChild("SkinTab");
+    ASSERT_NE(tab, nullptr);
+    tab->FindChild("Toggle_coin")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    for (int i = 0; i < 90; ++i) backend.Frame(1.0 / 60);
   }
   void Check(const Picture& pic) const {
     // The header's greeting in gold at the top.
     EXPECT_GT(pic.Count(0, 820, 300, 40, Gold), 30);
-    // The bonus panel and the cells: cards on the dark backdrop.
+    // The bonus panel: a card on the dark backdrop.
     EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
-    EXPECT_GT(pic.Count(0, -200, 480, 400, Card), 400);
+    // The coin page's cells in rank order, shaded while not owned: mint's green,
+    // then wood's brown, then ocean's blue.
+    auto green = [](const uint8_t* p) { return p[1] > p[0] + 25 && p[1] > p[2] + 5; };
+    auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 100);
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 100);
+    EXPECT_EQ(pic.Count(280, 210, 60, 60, green), 0);
     // The footer's collection button along the bottom edge.
     EXPECT_GT(pic.Count(0, -900, 500, 40, Gold), 10);
   }
