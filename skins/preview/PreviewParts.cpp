@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,8 @@ std::shared_ptr<engine::Sprite> Writable(std::shared_ptr<const engine::Sprite> s
 void ShowSprite(engine::Image* image, const SkinSprite& sprite) {
   if (!image) return;
   image->SetSprite(Writable(sprite.Resolve()));
-  image->SetColor(engine::Color::White());
+  // Block and cell pictures carry their colour; the plain shapes are tinted.
+  image->SetColor(sprite.kind == "block" || sprite.kind == "cell" ? engine::Color::White() : sprite.color);
 }
 }  // namespace
 
@@ -192,7 +194,21 @@ void PreviewBackground::Show(const ThemeSkin& theme) {
   }
   if (!theme.background.Valid()) return;
   _background = &e->Instantiate(theme.background, &transform());
-  engine::RectTransform::Ensure(*_background).StretchToParent();
+  // The game draws the backdrop in the world; on the stage each of its pictures
+  // becomes an image of the same look, one world unit to one board cell.
+  for (engine::SpriteRenderer* r : _background->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    engine::GameObject& go = r->gameObject();
+    const engine::Vec3 at = go.transform().localPosition();
+    auto& rt = engine::RectTransform::Ensure(go);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetSizeDelta({r->size().x * kPreviewUnit, r->size().y * kPreviewUnit});
+    rt.SetAnchoredPosition({at.x * kPreviewUnit, at.y * kPreviewUnit});
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(r->sprite()));
+    image.SetColor(r->color());
+    image.SetRaycastTarget(false);
+    r->SetEnabled(false);
+  }
 }
 
 void PreviewLevelUI::Start() {

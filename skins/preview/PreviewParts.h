@@ -23,6 +23,9 @@ namespace zolt {
 
 class SkinPreview;
 
+// Canvas units of one board cell on the preview stage.
+inline constexpr float kPreviewUnit = 50;
+
 // A part's link to the stage's skin: each skin asks for one part and applies it
 // when it is there; an answer for a skin no longer shown is dropped.
 class PreviewSkinFollower {

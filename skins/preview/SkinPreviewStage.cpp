@@ -14,7 +14,7 @@ namespace zolt {
 
 namespace {
 
-constexpr float kUnit = 50;
+constexpr float kUnit = kPreviewUnit;
 
 engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size) {
   engine::GameObject& go = parent.AddChild(name);
