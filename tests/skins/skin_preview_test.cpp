@@ -3,7 +3,11 @@
 // that shows it.
 #include <gtest/gtest.h>
 
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "skins/loading/SkinContentLoader.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -187,6 +191,44 @@ TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff)
   EXPECT_TRUE(stage->gameObject().activeSelf());  // 0.5 s later, not at once
   backend.RunFrames(20);
   EXPECT_FALSE(stage->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A theme's backdrop from content: its wash and spots drawn in the world behind the
+// board, and a bad spot named by file and field.
+TEST(SkinBackdropContentTest, ABackdropBuildsItsPicturesAndABadSpotIsNamed) {
+  engine::HeadlessBackend backend({"", 1, false});
+  const std::string theme =
+      R"({"theme":{"cell":{"sprite":"cell"},"shadedCell":{"sprite":"cell"},"onColor":"#FFFFFF","offColor":"#FFFFFF",
+          "bonusBubble":{"sprite":"rounded"},"bestScoreIndicator":{"sprite":"rounded"},
+          "levelBarBack":{"sprite":"rounded"},"levelBarEmpty":{"sprite":"rounded"},
+          "levelBarFilled":{"sprite":"rounded"},"levelTextColor":"#FFFFFF","bonusTextColor":"#FFFFFF",
+          "bonusBubbleColor":"#FFFFFF",
+          "background":{"color":"#102030","spots":[{"at":[1,2],"size":SIZE,"color":"#FFFFFF80"}]}}})";
+  auto with = [&](const std::string& size) {
+    std::string text = theme;
+    text.replace(text.find("SIZE"), 4, size);
+    return engine::ContentLoader::ParseJson(text, "bg.json");
+  };
+  auto part = zolt::SkinContentLoader::ReadThemeSkin(with("3"));
+  ASSERT_TRUE(part->background.Valid());
+  engine::GameObject& go = backend.engine().Instantiate(part->background);
+  auto renderers = go.GetComponentsInChildren<engine::SpriteRenderer>(true);
+  ASSERT_EQ(renderers.size(), 2u);
+  EXPECT_EQ(renderers[0]->sortingLayerName(), "Background");
+  EXPECT_FLOAT_EQ(renderers[0]->color().r, 0x10 / 255.0f);
+  EXPECT_FLOAT_EQ(renderers[1]->size().x, 3);
+  EXPECT_FLOAT_EQ(renderers[1]->gameObject().transform().localPosition().y, 2);
+  try {
+    zolt::SkinContentLoader::ReadThemeSkin(with("0"));
+    ADD_FAILURE() << "a spot of size 0 was accepted";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.file(), "bg.json");
+    EXPECT_EQ(e.field(), "theme.background.spots[0].size");
+  }
 }
 
 }  // namespace
