@@ -12,13 +12,13 @@
 
 namespace zolt {
 
-std::vector<std::string> HomeHeaderPanel::GreetingsAt(const Greetings& g, int hour, int minute) {
+std::vector<std::string> HomeHeaderPanel::GreetingsAt(const Greetings& g, int hour, int minute, int second) {
   std::vector<std::string> keys = g.any;
-  const int minutes = hour * 60 + minute;
-  const std::vector<std::string>& part = minutes <= 6 * 60    ? g.midnight
-                                         : minutes <= 11 * 60 ? g.morning
-                                         : minutes <= 17 * 60 ? g.afternoon
-                                                              : g.evening;
+  const int t = (hour * 60 + minute) * 60 + second;
+  const std::vector<std::string>& part = t <= 6 * 3600    ? g.midnight
+                                         : t <= 11 * 3600 ? g.morning
+                                         : t <= 17 * 3600 ? g.afternoon
+                                                          : g.evening;
   keys.insert(keys.end(), part.begin(), part.end());
   return keys;
 }
@@ -49,7 +49,7 @@ void HomeHeaderPanel::OnGameClose(const GameCloseEvent& /*e*/) { ShowGreeting();
 void HomeHeaderPanel::ShowGreeting() {
   if (!_p.welcome) return;
   const Korvi::DateTime now = Korvi::KorviDateTime::Now();
-  const std::vector<std::string> keys = GreetingsAt(_p.greetings, now.Hour(), now.Minute());
+  const std::vector<std::string> keys = GreetingsAt(_p.greetings, now.Hour(), now.Minute(), now.Second());
   if (keys.empty()) return;
   const int pick = engine::Random::Global().Range(0, static_cast<int>(keys.size()));
   _p.welcome->Set(keys[static_cast<size_t>(pick)]);

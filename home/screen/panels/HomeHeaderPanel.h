@@ -36,9 +36,9 @@ class HomeHeaderPanel : public UIPanel {
   };
   explicit HomeHeaderPanel(Parts parts) : _p(std::move(parts)) { SetId(kId); }
 
-  // The greeting keys for a local hour and minute: the general ones, then the list
-  // of that time of day.
-  static std::vector<std::string> GreetingsAt(const Greetings& g, int hour, int minute);
+  // The greeting keys for a local time of day: the general ones, then the list of
+  // that time of day (each ends at its hour exactly: 6:00, 11:00, 17:00).
+  static std::vector<std::string> GreetingsAt(const Greetings& g, int hour, int minute, int second = 0);
 
  protected:
   void OnAwake() override;
