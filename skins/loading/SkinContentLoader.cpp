@@ -7,6 +7,9 @@
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "skins/model/PulseTrophy.h"
 
 namespace zolt {
 
@@ -42,6 +45,22 @@ engine::Prefab ReadBackground(const engine::ContentNode& n) {
       r.SetSortingLayerName("Background");
       r.SetSortingOrder(2);
     }
+  });
+}
+
+SkinSprite ReadSprite(const engine::ContentNode& n);
+
+// The trophy beside the score: one picture filling its slot.
+engine::Prefab ReadTrophy(const engine::ContentNode& n) {
+  const SkinSprite sprite = ReadSprite(n["sprite"]);
+  return engine::Prefab("Trophy", [sprite](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).StretchToParent();
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(sprite.Resolve()));
+    // Block and cell pictures carry their colour; the plain shapes are tinted.
+    image.SetColor(sprite.kind == "block" || sprite.kind == "cell" ? engine::Color::White() : sprite.color);
+    image.SetRaycastTarget(false);
+    go.AddComponent<PulseTrophy>();
   });
 }
 
@@ -132,6 +151,7 @@ std::shared_ptr<ThemeSkin> SkinContentLoader::ReadThemeSkin(const engine::Conten
   theme->_bonusBubbleColor = t["bonusBubbleColor"].AsColor();
   if (auto preview = t.Find("preview")) theme->_preview = ReadSprite(*preview);
   if (auto background = t.Find("background")) theme->background = ReadBackground(*background);
+  if (auto trophy = t.Find("trophy")) theme->trophy = ReadTrophy(*trophy);
   return theme;
 }
 

@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "engine/core/Engine.h"
+#include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
+#include "skins/model/Trophy.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -225,11 +227,57 @@ void PreviewLevelUI::Start() {
 }
 
 void PreviewScoreUI::Start() {
+  _started = true;
   if (!_skinPreview) return;
   _follower.FollowTheme(*this, *_skinPreview, [this](const ThemeSkin& theme) {
     if (auto* t = _scoreText.get()) t->SetColor(theme._onColor);
     if (auto* t = _highScoreText.get()) t->SetColor(theme._offColor);
+    ShowTrophy(theme);
   });
+}
+
+Trophy* PreviewScoreUI::CurrentTrophy() const {
+  return _currentTrophy ? _currentTrophy->GetComponentInChildren<Trophy>(true) : nullptr;
+}
+
+void PreviewScoreUI::ShowTrophy(const ThemeSkin& theme) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !_trophyLayout) return;
+  if (_currentTrophy) {
+    e->Destroy(*_currentTrophy);
+    _currentTrophy = nullptr;
+  }
+  ++_timerRun;
+  if (!theme.trophy.Valid()) return;
+  _currentTrophy = &e->Instantiate(theme.trophy, &_trophyLayout->transform());
+  if (Trophy* trophy = CurrentTrophy()) trophy->Initialize(*this);
+  SetTimerCoroutine();
+}
+
+void PreviewScoreUI::OnEnable() {
+  // Shown again: the trophy's timer starts over from its first wait.
+  if (!_started) return;
+  if (Trophy* trophy = CurrentTrophy()) {
+    trophy->Initialize(*this);  // a trophy stops listening while hidden
+    SetTimerCoroutine();
+  }
+}
+
+void PreviewScoreUI::OnDisable() { ++_timerRun; }
+
+void PreviewScoreUI::SetTimerCoroutine() {
+  Trophy* trophy = CurrentTrophy();
+  if (!trophy) return;
+  Timer(++_timerRun, trophy->AnimationDuration()).Forget();
+}
+
+engine::Task<> PreviewScoreUI::Timer(int run, double duration) {
+  co_await engine::BindTo(LifetimeToken());
+  co_await engine::DelaySeconds(1.0);
+  while (run == _timerRun) {
+    InvokeTrophyAnimation();
+    co_await engine::DelaySeconds(duration + 2.0);
+  }
 }
 
 void PreviewItemButton::Start() {

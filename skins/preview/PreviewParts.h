@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "skins/model/BlockSkin.h"
 #include "skins/model/ThemeSkin.h"
+#include "skins/model/TrophyAnimationInvoker.h"
+#include "engine/async/Task.h"
 
 namespace engine {
 class Image;
@@ -22,6 +24,7 @@ class Text;
 namespace zolt {
 
 class SkinPreview;
+class Trophy;
 
 // Canvas units of one board cell on the preview stage.
 inline constexpr float kPreviewUnit = 50;
@@ -166,20 +169,34 @@ class PreviewLevelUI : public engine::Component {
   PreviewSkinFollower _follower;
 };
 
-// The score and best score labels in the theme's on and off colours.
-class PreviewScoreUI : public engine::Component {
+// The score and best score labels in the theme's on and off colours, and the
+// theme's trophy, played 1 s after the stage shows and then every duration + 2 s.
+class PreviewScoreUI : public TrophyAnimationInvoker {
  public:
-  PreviewScoreUI(SkinPreview* stage, engine::Text* scoreText, engine::Text* highScoreText)
-      : _skinPreview(stage), _scoreText(scoreText), _highScoreText(highScoreText) {}
+  PreviewScoreUI(SkinPreview* stage, engine::Text* scoreText, engine::Text* highScoreText,
+                 engine::GameObject* trophyLayout)
+      : _skinPreview(stage), _scoreText(scoreText), _highScoreText(highScoreText), _trophyLayout(trophyLayout) {}
+
+  Trophy* CurrentTrophy() const;
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override { _follower.Stop(); }
 
  private:
+  void ShowTrophy(const ThemeSkin& theme);
+  void SetTimerCoroutine();
+  engine::Task<> Timer(int run, double duration);
+
   SkinPreview* _skinPreview;
   engine::ComponentRef<engine::Text> _scoreText, _highScoreText;
+  engine::GameObject* _trophyLayout;
+  engine::GameObject* _currentTrophy = nullptr;
   PreviewSkinFollower _follower;
+  int _timerRun = 0;
+  bool _started = false;
 };
 
 // The item button in the theme's bonus colours.

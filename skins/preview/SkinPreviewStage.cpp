@@ -87,7 +87,8 @@ SkinPreview& BuildSkinPreviewStage(engine::GameObject& parent, engine::Vec2 size
 
   engine::Text& score = Label(root, "Score", {0, size.y / 2 - 120}, 64, "1280");
   engine::Text& best = Label(root, "Best", {0, size.y / 2 - 175}, 30, "2450");
-  score.gameObject().AddComponent<PreviewScoreUI>(&stage, &score, &best);
+  engine::GameObject& trophy = Box(root, "Trophy", {-150, size.y / 2 - 120}, {80, 80});
+  score.gameObject().AddComponent<PreviewScoreUI>(&stage, &score, &best, &trophy);
 
   engine::GameObject& board = Box(root, "Board", {0, 10}, {8 * kUnit, 8 * kUnit});
   PreviewGameBoard::Parts bp;

@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "skins/model/PulseTrophy.h"
+#include "skins/preview/PreviewParts.h"
 #include "skins/preview/SkinPreview.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewTemplates.h"
@@ -191,6 +193,28 @@ TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff)
   EXPECT_TRUE(stage->gameObject().activeSelf());  // 0.5 s later, not at once
   backend.RunFrames(20);
   EXPECT_FALSE(stage->gameObject().activeSelf());
+}
+
+
+TEST_F(SkinPreviewTest, TheTrophyPlaysOneSecondAfterTheStageShowsThenEveryDurationPlusTwo) {
+  auto theme = std::make_shared<zolt::ThemeSkin>();
+  theme->trophy = engine::Prefab("Trophy", [](engine::GameObject& go) { go.AddComponent<zolt::PulseTrophy>(); });
+  engine::Addressables::Register<zolt::ThemeSkin>(Skin(kNeon)->ThemeSkinReference(), [theme] { return theme; });
+  Open(kNeon);  // two frames
+  auto* score = zolt::SkinPreview::Instance()->gameObject().GetComponentInChildren<zolt::PreviewScoreUI>(true);
+  ASSERT_NE(score, nullptr);
+  auto* trophy = dynamic_cast<zolt::PulseTrophy*>(score->CurrentTrophy());
+  ASSERT_NE(trophy, nullptr);
+  // d = 0.6 s: plays at about 1 s, 3.6 s, 6.2 s.
+  const struct {
+    int untilFrame, plays;
+  } marks[] = {{54, 0}, {66, 1}, {210, 1}, {222, 2}, {366, 2}, {378, 3}};
+  int frame = 2;
+  for (const auto& m : marks) {
+    backend.RunFrames(m.untilFrame - frame);
+    frame = m.untilFrame;
+    EXPECT_EQ(trophy->Plays(), m.plays) << "at frame " << frame;
+  }
 }
 
 }  // namespace
