@@ -6,6 +6,7 @@
 #include "app/AdsSetup.h"
 #include "app/DailyChallengeSetup.h"
 #include "app/DailyQuestSetup.h"
+#include "app/CollectionSetup.h"
 #include "app/Options.h"
 #include "app/PlantSetup.h"
 #include "app/StartGuard.h"
@@ -72,6 +73,7 @@ void SetUpHome(engine::Engine& engine, const Options& o) {
   road.homeConfig->widgets.push_back(SetUpDailyChallenge(engine, services, road.gameStart.get()));
   road.homeConfig->widgets.push_back(DailyQuestWidgetBuilder(engine));
   road.homeConfig->widgets.push_back(SetUpPlant(engine, services));
+  road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);

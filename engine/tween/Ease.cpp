@@ -39,6 +39,7 @@ double EaseValue(Ease ease, double t) {
     case Ease::OutCubic: return 1 - u * u * u;
     case Ease::InQuart: return t * t * t * t;
     case Ease::OutQuart: return 1 - u * u * u * u;
+    case Ease::InOutQuart: return t < 0.5 ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - u * u);
     case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;

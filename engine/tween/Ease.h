@@ -13,6 +13,7 @@ enum class Ease : uint8_t {
   OutCubic,
   InQuart,
   OutQuart,
+  InOutQuart,
   InCirc,
   OutCirc,
   InBack,

@@ -4,10 +4,66 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "skins/model/PulseTrophy.h"
 
 namespace zolt {
 
 namespace {
+// A theme's backdrop drawn behind the board: a wash of colour with soft spots of
+// light, in world units on the "Background" layer above the game's plain backdrop.
+engine::Prefab ReadBackground(const engine::ContentNode& n) {
+  struct Spot {
+    engine::Vec2 at;
+    float size;
+    engine::Color color;
+  };
+  const engine::Color wash = n["color"].AsColor();
+  std::vector<Spot> spots;
+  if (n.Has("spots"))
+    for (const engine::ContentNode& e : n["spots"].Elements()) {
+      const float size = e["size"].AsFloat();
+      if (!(size > 0)) e["size"].Fail("must be above 0");
+      spots.push_back({e["at"].AsVec2(), size, e["color"].AsColor()});
+    }
+  return engine::Prefab("SkinBackground", [wash, spots](engine::GameObject& go) {
+    auto& back = go.AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::White());
+    back.SetSize({40, 40});
+    back.SetColor(wash);
+    back.SetSortingLayerName("Background");
+    back.SetSortingOrder(1);
+    for (const Spot& s : spots) {
+      engine::GameObject& spot = go.AddChild("Spot");
+      spot.transform().SetLocalPosition({s.at.x, s.at.y, 0});
+      auto& r = spot.AddComponent<engine::SpriteRenderer>(engine::ProceduralSprites::SoftCircle());
+      r.SetSize({s.size, s.size});
+      r.SetColor(s.color);
+      r.SetSortingLayerName("Background");
+      r.SetSortingOrder(2);
+    }
+  });
+}
+
+SkinSprite ReadSprite(const engine::ContentNode& n);
+
+// The trophy beside the score: one picture filling its slot.
+engine::Prefab ReadTrophy(const engine::ContentNode& n) {
+  const SkinSprite sprite = ReadSprite(n["sprite"]);
+  return engine::Prefab("Trophy", [sprite](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).StretchToParent();
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(sprite.Resolve()));
+    // Block and cell pictures carry their colour; the plain shapes are tinted.
+    image.SetColor(sprite.kind == "block" || sprite.kind == "cell" ? engine::Color::White() : sprite.color);
+    image.SetRaycastTarget(false);
+    go.AddComponent<PulseTrophy>();
+  });
+}
+
 SkinSprite ReadSprite(const engine::ContentNode& n) {
   SkinSprite s;
   s.kind = n["sprite"].AsString();
@@ -94,6 +150,8 @@ std::shared_ptr<ThemeSkin> SkinContentLoader::ReadThemeSkin(const engine::Conten
   theme->_bonusTextColor = t["bonusTextColor"].AsColor();
   theme->_bonusBubbleColor = t["bonusBubbleColor"].AsColor();
   if (auto preview = t.Find("preview")) theme->_preview = ReadSprite(*preview);
+  if (auto background = t.Find("background")) theme->background = ReadBackground(*background);
+  if (auto trophy = t.Find("trophy")) theme->trophy = ReadTrophy(*trophy);
   return theme;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // ---- Eases and curves ----
 
 const Ease kAllEases[] = {Ease::Linear,   Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                          Ease::OutCubic, Ease::InQuart, Ease::OutQuart, Ease::InCirc,   Ease::OutCirc,
+                          Ease::OutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InCirc,   Ease::OutCirc,
                           Ease::InBack,   Ease::OutBack, Ease::InOutBack, Ease::OutElastic, Ease::OutBounce};
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOneExactly) {
@@ -39,6 +39,7 @@ TEST(EaseTest, KnownValues) {
       {Ease::Linear, 0.3, 0.3},          {Ease::InQuad, 0.5, 0.25},         {Ease::OutQuad, 0.5, 0.75},
       {Ease::InOutQuad, 0.25, 0.125},    {Ease::InOutQuad, 0.75, 0.875},    {Ease::InCubic, 0.5, 0.125},
       {Ease::OutCubic, 0.5, 0.875},      {Ease::InQuart, 0.5, 0.0625},      {Ease::OutQuart, 0.5, 0.9375},
+      {Ease::InOutQuart, 0.25, 0.03125}, {Ease::InOutQuart, 0.5, 0.5},   {Ease::InOutQuart, 0.75, 0.96875},
       {Ease::InCirc, 0.5, 1 - std::sqrt(0.75)}, {Ease::OutCirc, 0.5, std::sqrt(0.75)},
       {Ease::InBack, 0.5, -0.0876975},   {Ease::OutBack, 0.5, 1.0876975},   {Ease::InOutBack, 0.5, 0.5},
       {Ease::OutElastic, 0.5, 1.015625}, {Ease::OutBounce, 0.5, 0.765625},

@@ -1,0 +1,239 @@
+#include "home/collection/CollectionHome.h"
+
+#include "engine/render/ProceduralSprites.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UnmaskHole.h"
+#include "framework/ui/frame/PanelLayer.h"
+#include "framework/ui/frame/ScreenLayer.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/widgets/DarkScreen.h"
+#include "framework/ui/widgets/FingerPointer.h"
+#include "home/rank/RankMedal.h"
+#include "home/rank/RankTemplates.h"
+#include "home/rank/UpdateRankPopup.h"
+#include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/panels/HomeFooterPanel.h"
+#include "home/screen/panels/HomeHeaderPanel.h"
+#include "home/theme/ThemeTutorial.h"
+#include "home/theme/ThemeTutorialInCollection.h"
+#include "skins/collection/Collection.h"
+#include "skins/collection/CollectionPage.h"
+#include "skins/collection/CollectionTab.h"
+#include "skins/collection/CollectionTemplate.h"
+#include "skins/preview/SkinPreviewPopup.h"
+#include "skins/preview/SkinPreviewTemplates.h"
+#include "skins/preview/ThemePurchasedPopup.h"
+#include "skins/ui/SkinUiBuild.h"
+
+namespace zolt {
+
+namespace {
+using skinui::Box;
+using skinui::Label;
+using skinui::Panel;
+
+const engine::Color kBar{0.13f, 0.15f, 0.25f, 1};
+const engine::Color kInk{0.95f, 0.95f, 1, 1};
+const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
+const engine::Color kPanel{0.16f, 0.18f, 0.28f, 1};
+const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
+
+engine::RectTransform& Edge(engine::GameObject& go, bool top, float height) {
+  auto& rt = engine::RectTransform::Ensure(go);
+  rt.SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+  rt.SetPivot({0.5f, top ? 1.0f : 0.0f});
+  rt.SetSizeDelta({0, height});
+  rt.SetAnchoredPosition({0, 0});
+  return rt;
+}
+
+PanelLayer& EnsurePanelLayer(HomeScreen& home) {
+  UIFrame& frame = home.Frame();
+  if (PanelLayer* layer = frame.GetPanelLayer()) return *layer;
+  engine::GameObject& panels = home.parts().root->AddChild("Panels");
+  engine::RectTransform::Ensure(panels).StretchToParent();
+  // Above the screens, below the popups.
+  panels.transform().SetSiblingIndex(home.Screen().gameObject().parent()->transform().GetSiblingIndex() + 1);
+  auto& layer = panels.AddComponent<PanelLayer>();
+  frame.SetPanelLayer(&layer);
+  return layer;
+}
+
+// Panels are built asleep and woken once their layer lists them, since a panel's
+// first steps show or hide it through the frame.
+HomeHeaderPanel& BuildHeader(engine::GameObject& panels, UIFrame& frame, RankManager* rank) {
+  engine::GameObject& go = panels.AddChild("Header");
+  go.SetActive(false);
+  Edge(go, true, 240);
+  go.AddComponent<engine::Image>().SetColor(kBar);
+  engine::Text& name = Label(go, "Name", {-180, 40}, {640, 80}, 52, kInk, "");
+  engine::Text& greeting = Label(go, "Greeting", {-180, -40}, {640, 70}, 38, kGold, "");
+  auto& welcome = greeting.gameObject().AddComponent<engine::LocalizedText>();
+  RankMedal& medal = BuildRankMedal(go, &frame, {400, 0}, 180);
+  HomeHeaderPanel::Parts p;
+  p.rankManager = rank;
+  p.rankMedal = &medal;
+  p.nameText = &name;
+  p.welcome = &welcome;
+  p.greetings.any = {"home_greeting_any_0", "home_greeting_any_1"};
+  p.greetings.midnight = {"home_greeting_midnight_0"};
+  p.greetings.morning = {"home_greeting_morning_0"};
+  p.greetings.afternoon = {"home_greeting_afternoon_0"};
+  p.greetings.evening = {"home_greeting_evening_0"};
+  p.greetings.goodName = "welcome_good_name";
+  auto& header = go.AddComponent<HomeHeaderPanel>(std::move(p));
+  header.AddGameObjectEntry("rank_medal", medal.gameObject());
+  return header;
+}
+
+HomeFooterPanel& BuildFooter(engine::GameObject& panels, InGameConfig* config) {
+  engine::GameObject& go = panels.AddChild("Footer");
+  go.SetActive(false);
+  Edge(go, false, 200);
+  go.AddComponent<engine::Image>().SetColor(kBar);
+  auto& group = go.AddComponent<engine::CanvasGroup>();
+  auto& toggles = go.AddComponent<engine::ToggleGroup>();
+  engine::GameObject& bar = Box(go, "UnderBar", {0, -80}, {300, 16});
+  bar.AddComponent<engine::Image>().SetColor(kGold);
+  const char* keys[] = {"footer_home", "footer_collection", "footer_statistics"};
+  const char* names[] = {"home_button", "collection_button", "statistics_button"};
+  engine::Toggle* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& t = Box(go, names[i], {-360.0f + 360.0f * static_cast<float>(i), 10}, {340, 150});
+    t.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    made[i] = &t.AddComponent<engine::Toggle>();
+    made[i]->SetGroup(&toggles);
+    Label(t, "Label", {0, 0}, {340, 150}, 44, kInk, keys[i]);
+  }
+  made[1]->gameObject().AddComponent<UITransportDestination>("collection_button");
+  HomeFooterPanel::Parts p;
+  p.graphicRaycaster = &group;
+  p.homeButton = made[0];
+  p.collectionButton = made[1];
+  p.statisticsButton = made[2];
+  p.underBar = &bar;
+  p.inGameConfig = config;
+  auto& footer = go.AddComponent<HomeFooterPanel>(p);
+  footer.AddGameObjectEntry("collection_button", made[1]->gameObject());
+  return footer;
+}
+
+engine::Prefab ThemeHelpPopupTemplate() {
+  return engine::Prefab("ThemeHelpPopup", [](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
+    engine::Image& panel = Panel(go, "Panel", {0, 0}, {860, 700}, kPanel);
+    Label(panel.gameObject(), "Title", {0, 240}, {780, 100}, 60, kGold, "theme_help_title");
+    engine::Text& body = Label(panel.gameObject(), "Body", {0, 20}, {760, 300}, 42, kInk, "theme_help_body");
+    body.SetWordWrap(true);
+    engine::Button& ok = skinui::TextButton(panel.gameObject(), "Ok", {0, -240}, {320, 120}, kGreen, "message_popup_ok");
+    auto& popup = go.AddComponent<UIPopup>();
+    popup.SetId(kThemeHelpPopupId);
+    ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
+  });
+}
+
+struct TourParts {
+  DarkScreen* dark = nullptr;
+  FingerPointer* finger = nullptr;
+};
+
+// The dimmer with its hole and the pointing hand, above everything else.
+TourParts BuildTourOverlay(engine::GameObject& root) {
+  engine::GameObject& overlay = root.AddChild("TourOverlay");
+  engine::RectTransform::Ensure(overlay).StretchToParent();
+  auto& canvas = overlay.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.SetSortingOrder(HomeScreen::kSortingOrder + 50);
+  auto& group = overlay.AddComponent<engine::CanvasGroup>();
+  group.alpha = 0;
+  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
+  auto& hole = overlay.AddComponent<engine::UnmaskHole>();
+  auto& dark = overlay.AddComponent<DarkScreen>();
+  dark.SetParts(&hole, &canvas, &group);
+
+  engine::GameObject& fingerRoot = root.AddChild("TourFinger");
+  auto& screenRect = engine::RectTransform::Ensure(fingerRoot);
+  screenRect.StretchToParent();
+  auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
+  fingerCanvas.overrideSorting = true;
+  fingerCanvas.SetSortingOrder(HomeScreen::kSortingOrder + 60);
+  engine::GameObject& pointer = Box(fingerRoot, "Pointer", {0, 0}, {10, 10});
+  engine::GameObject& hand = Box(pointer, "Hand", {0, 150}, {110, 110});
+  auto& handImage = hand.AddComponent<engine::Image>();
+  handImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
+  handImage.SetColor({1, 0.9f, 0.6f, 1});
+  handImage.SetRaycastTarget(false);
+  auto& finger = fingerRoot.AddComponent<FingerPointer>();
+  finger.SetParts(&screenRect, &engine::RectTransform::Ensure(pointer), &engine::RectTransform::Ensure(hand), nullptr);
+  return {&dark, &finger};
+}
+
+}  // namespace
+
+HomeScreen::WidgetBuilder CollectionWidgetsBuilder(CollectionHomeConfig config) {
+  return [config](HomeScreen& home) {
+    UIFrame& frame = home.Frame();
+    ScreenLayer* screens = frame.GetScreenLayer();
+    engine::GameObject* screensObject = home.Screen().gameObject().parent();
+    if (!screens || !screensObject) return;
+
+    // The screen first: the footer binds its toggles to it.
+    Collection& collection = BuildCollectionScreen(*screensObject, *screens, frame, config.skins, nullptr);
+    if (screensObject->activeInHierarchy()) {
+      // The screen layer woke before this screen joined it: do its first steps here.
+      collection.Initialize();
+      collection.gameObject().SetActive(false);
+    }
+
+    PanelLayer& panels = EnsurePanelLayer(home);
+    HomeHeaderPanel& header = BuildHeader(panels.gameObject(), frame, config.rankManager);
+    panels.AddPanel(header);
+    header.gameObject().SetActive(true);
+    HomeFooterPanel& footer = BuildFooter(panels.gameObject(), config.inGameConfig);
+    panels.AddPanel(footer);
+    footer.gameObject().SetActive(true);
+
+    home.AddPopup(SkinPreviewPopup::kId, SkinPreviewPopupTemplate(config.skins));
+    home.AddPopup(ThemePurchasedPopup::kId, ThemePurchasedPopupTemplate());
+    home.AddPopup(UpdateRankPopup::kId,
+                  UpdateRankPopupTemplate(config.rankManager, config.inGameConfig, config.skinCurrency));
+    home.AddPopup(kThemeHelpPopupId, ThemeHelpPopupTemplate());
+
+    engine::GameObject& root = *home.parts().root;
+    const TourParts tour = BuildTourOverlay(root);
+    auto& homeTour = root.AddComponent<ThemeTutorial>(
+        ThemeTutorial::Parts{&frame, config.inGameConfig, tour.finger, tour.dark});
+    home.Interrupts().AddInterrupter(homeTour);
+
+    if (config.tourSkin && !collection.Tabs().empty()) {
+      CollectionPage* page = nullptr;
+      for (CollectionPage* p : collection.Tabs().front()->CollectionPages())
+        if (p && p->PageId() == "coin") page = p;
+      auto& interrupts = root.AddComponent<UIScreenInterruptController>(frame, Collection::kScreenId);
+      ThemeTutorialInCollection::Parts tp;
+      tp.normalPage = page;
+      tp.woodSkin = config.tourSkin;
+      tp.fingerPointer = tour.finger;
+      tp.darkScreen = tour.dark;
+      tp.popupLayer = frame.GetPopupLayer();
+      tp.uiFrame = &frame;
+      tp.inventory = config.skins.inventory;
+      tp.itemLockManager = config.skins.itemLockManager;
+      tp.helpPopupId = kThemeHelpPopupId;
+      auto& collectionTour = root.AddComponent<ThemeTutorialInCollection>(std::move(tp));
+      interrupts.AddInterrupter(collectionTour);
+    }
+  };
+}
+
+}  // namespace zolt

@@ -1,0 +1,57 @@
+#include "home/collection/CollectionRecords.h"
+
+#include "core/scene/NormalGameServices.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/items/Inventory.h"
+#include "home/theme/ThemeTourSkin.h"
+#include "shell/boot/SkinSystemBoot.h"
+#include "skins/loading/SkinSystemLoader.h"
+#include "skins/model/SkinInfoTable.h"
+
+namespace zolt {
+
+CollectionRecords::CollectionRecords() = default;
+CollectionRecords::~CollectionRecords() = default;
+
+CollectionRecords* CollectionRecords::Create(engine::Engine& engine, NormalGameServices& services, AdsManager* ads) {
+  SkinSystemBoot* skins = engine.PersistentScene().FindComponent<SkinSystemBoot>();
+  if (!skins || !services.inventory || !services.currencies) return nullptr;
+  auto& self = engine.PersistentScene().CreateObject("CollectionRecords").AddComponent<CollectionRecords>();
+  for (const SkinInfo& info : skins->Table().skinInfos)
+    if (info.skin) self.items_.AddItem(*info.skin);
+  self.possession_.Initialize(self.items_, *services.inventory, self.timeLimits_);
+
+  // What it takes to buy each sold skin: the shop's share of the skin start-up.
+  SkinSystemLoader::Parts parts;
+  parts.skinInfoTable = &skins->Table();
+  parts.inventory = services.inventory.get();
+  parts.coin = services.currencies->Find("coin");
+  parts.specialCoin = services.currencies->Find("s_coin");
+  parts.currencyManager = &services.currencies->Manager();
+  parts.itemManager = &self.items_;
+  if (parts.coin && parts.specialCoin) {
+    self.conditions_ = std::make_unique<SkinSystemLoader>(parts);
+    self.conditions_->InitializeUnlockConditions();
+  }
+
+  CollectionHomeConfig& c = self.config_;
+  c.skins.equipment = &skins->GetEquipment();
+  c.skins.inventory = services.inventory.get();
+  c.skins.itemLockManager = &skins->Locks();
+  c.skins.skinBonusManager = &skins->Bonus();
+  c.skins.skinInfoTable = &skins->Table();
+  c.skins.itemPossessionChecker = &self.possession_;
+  c.skins.currencyManager = &services.currencies->Manager();
+  c.skins.adsManager = ads;
+  c.rankManager = services.rank.get();
+  c.inGameConfig = services.config;
+  c.skinCurrency = services.currencies->Find("s_coin");
+  c.tourSkin = ThemeTourSkin(skins->Table());
+  KeepTourSkinUnlocked(skins->Locks(), c.tourSkin);
+  return &self;
+}
+
+}  // namespace zolt

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "features/items/ItemPossessionChecker.h"
+#include "features/items/TimeLimitItemManager.h"
+#include "framework/economy/items/ItemManager.h"
+#include "home/collection/CollectionHome.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace zolt {
+
+class AdsManager;
+class SkinSystemBoot;
+class SkinSystemLoader;
+struct NormalGameServices;
+
+// The records the home's skin side needs beyond the skin system, kept for the run
+// on the persistent scene: the skins as items, whether the player owns one now, and
+// what it takes to buy each sold skin.
+class CollectionRecords : public engine::Component {
+ public:
+  CollectionRecords();
+  ~CollectionRecords() override;
+
+  // Null when the skin system or the balances are not booted.
+  static CollectionRecords* Create(engine::Engine& engine, NormalGameServices& services, AdsManager* ads);
+
+  const CollectionHomeConfig& Config() const { return config_; }
+
+ private:
+  Korvi::ItemSystem::ItemManager items_;
+  TimeLimitItemManager timeLimits_;
+  ItemPossessionChecker possession_;
+  std::unique_ptr<SkinSystemLoader> conditions_;
+  CollectionHomeConfig config_;
+};
+
+}  // namespace zolt

@@ -1,0 +1,97 @@
+#include "home/rank/RankTemplates.h"
+
+#include "engine/render/ProceduralSprites.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/economy/currency/CurrencyType.h"
+#include "framework/ui/widgets/AwaitableButton.h"
+#include "home/rank/RankMedal.h"
+#include "home/rank/RankUpdateTransportableHandler.h"
+#include "home/rank/SkinUnlockedText.h"
+#include "home/rank/UpdateRankPopup.h"
+#include "skins/ui/SkinUiBuild.h"
+
+namespace zolt {
+
+namespace {
+using skinui::Box;
+using skinui::Label;
+using skinui::Panel;
+
+const engine::Color kInk{0.95f, 0.95f, 1, 1};
+const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
+const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
+const engine::Color kMedal{0.35f, 0.45f, 0.95f, 1};
+
+engine::Prefab LineTemplate() {
+  return engine::Prefab("SkinUnlockedText", [](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).SetSizeDelta({700, 170});
+    Panel(go, "Back", {0, 0}, {700, 170}, {0.2f, 0.23f, 0.35f, 1});
+    engine::Image& thumb = Panel(go, "Thumbnail", {-250, 0}, {140, 140}, engine::Color::White(), false);
+    Label(go, "Text", {80, 0}, {480, 120}, 44, kInk, "rank_up_skin_unlocked");
+    go.AddComponent<SkinUnlockedText>(&thumb);
+  });
+}
+}  // namespace
+
+RankMedal& BuildRankMedal(engine::GameObject& parent, UIFrame* frame, engine::Vec2 pos, float size) {
+  engine::GameObject& go = Box(parent, "rank_medal", pos, {size, size});
+  engine::GameObject& imageObject = Box(go, "Medal", {0, 0}, {size, size});
+  auto& image = imageObject.AddComponent<engine::Image>();
+  image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
+  image.SetColor(kMedal);
+  auto& button = imageObject.AddComponent<engine::Button>();
+  engine::Text& rank = Label(imageObject, "Rank", {0, 0}, {size, size}, size * 0.45f, kInk, "", "1");
+  return go.AddComponent<RankMedal>(frame, &image, &rank, &button);
+}
+
+engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* inGameConfig,
+                                       const Korvi::Currency::CurrencyType* skinCurrency) {
+  return engine::Prefab("UpdateRankPopup", [rankManager, inGameConfig, skinCurrency](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
+    engine::GameObject& slot = Box(go, "MedalSlot", {0, 300}, {260, 260});
+    engine::GameObject& gauge = Box(go, "Gauge", {0, 60}, {760, 60});
+    Panel(gauge, "Back", {0, 0}, {760, 60}, {0.1f, 0.1f, 0.15f, 1});
+    engine::Image& filled = Panel(gauge, "Filled", {0, 0}, {740, 44}, kGold, false);
+    filled.SetFillMethod(engine::FillMethod::Horizontal);
+    engine::Text& plus = Label(go, "Plus", {0, -40}, {600, 90}, 56, kInk, "");
+    auto& plusKey = plus.gameObject().AddComponent<engine::LocalizedText>();
+    plusKey.Set("rank_blocks_plus", int64_t{0});
+    engine::GameObject& title = Box(go, "RankUp", {0, 560}, {900, 140});
+    Label(title, "Text", {0, 0}, {900, 140}, 96, kGold, "rank_up_title");
+    engine::GameObject& point = Box(go, "UnlockPoint", {0, -180}, {700, 170});
+    engine::GameObject& single = Box(go, "SingleCoin", {0, -520}, {420, 160});
+    engine::Image& singleBack = Panel(single, "Button", {0, 0}, {420, 160}, kGreen);
+    singleBack.gameObject().AddComponent<engine::Button>();
+    auto& awaitable = singleBack.gameObject().AddComponent<AwaitableButton>();
+    engine::Image& coinIcon = Panel(singleBack.gameObject(), "Coin", {-110, 0}, {90, 90}, engine::Color::White(), false);
+    if (skinCurrency && skinCurrency->currencyImage)
+      coinIcon.SetSprite(std::const_pointer_cast<engine::Sprite>(skinCurrency->currencyImage));
+    engine::Text& singleText = Label(singleBack.gameObject(), "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+
+    auto& flights =
+        go.AddComponent<RankUpdateTransportableHandler>(skinCurrency ? skinCurrency->currencyImage : nullptr);
+    UpdateRankPopup::Parts p;
+    p.rankManager = rankManager;
+    p.inGameConfig = inGameConfig;
+    p.medalSlot = &slot;
+    p.gauge = &gauge;
+    p.filledGauge = &filled;
+    p.expPlusText = &plusKey;
+    p.rankUpText = &title;
+    p.unlockTextPoint = &point;
+    p.unlockedLineTemplate = LineTemplate();
+    p.transportHandler = &flights;
+    p.coin = skinCurrency;
+    p.singleCoinObject = &single;
+    p.singleCoinButton = &awaitable;
+    p.singleCoinText = &singleText;
+    auto& popup = go.AddComponent<UpdateRankPopup>(std::move(p));
+    popup.SetId(UpdateRankPopup::kId);
+  });
+}
+
+}  // namespace zolt

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+
+#include "engine/reactive/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/ComponentRef.h"
+#include "shell/ads/AdsPlacement.h"
+#include "skins/loading/SkinUnlockCondition.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+namespace Korvi::Currency {
+class ICurrencyManager;
+}
+namespace Korvi::ShopSystem {
+class Product;
+}
+
+namespace zolt {
+
+class RewardedAdButton;
+
+// One way of getting a skin, shown in the preview's unlock panel. Each showing
+// pops it in.
+class UnlockInfoView : public engine::Component {
+ public:
+  void Show();
+  void Hide();
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override { _scaleTween.Kill(); }
+
+ private:
+  engine::TweenHandle _scaleTween;
+};
+
+// The price and currency of a sold skin, its buy button and, for coin skins, the
+// rewarded-ad offer of extra coins.
+class UnlockByPurchaseView : public UnlockInfoView {
+ public:
+  struct Parts {
+    engine::Text* priceText = nullptr;
+    engine::Text* rewardAmountText = nullptr;
+    engine::Image* unlockCurrencyImage = nullptr;
+    engine::Button* unlockButton = nullptr;
+    RewardedAdButton* rewardedAdButton = nullptr;  // may be null
+    Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
+  };
+  explicit UnlockByPurchaseView(Parts parts) : _p(parts) {}
+
+  engine::Event<> OnTryPurchase;
+
+  void Fetch(const UnlockByPurchase& condition, bool locked);
+  const std::shared_ptr<Korvi::ShopSystem::Product>& CurrentProduct() const { return _currentProduct; }
+  engine::Button* UnlockButton() const { return _p.unlockButton; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OfferSupplement(const CurrencyRewardedAdData& supplement);
+  void OnGetReward(const CurrencyRewardedAdData& data);
+
+  Parts _p;
+  std::shared_ptr<Korvi::ShopSystem::Product> _currentProduct;
+  AdsPlacement _supplementPlacement;
+};
+
+}  // namespace zolt

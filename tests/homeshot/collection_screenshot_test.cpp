@@ -1,0 +1,158 @@
+// The collection and a skin's preview as the player sees them, drawn offscreen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/environment/GamePlacementStack.h"
+#include "core/scene/NormalGameApp.h"
+#include "core/scene/NormalGameServices.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "framework/save/SaveManager.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "home/collection/CollectionHome.h"
+#include "home/collection/CollectionRecords.h"
+#include "home/screen/GameStartController.h"
+#include "home/screen/HomeScreen.h"
+#include "home/theme/ThemeTutorialInCollection.h"
+#include "shell/boot/SkinSystemBoot.h"
+#include "skins/model/SkinInfoTable.h"
+#include "skins/model/SkinResourceManager.h"
+#include "tests/support/FakeInGameConfig.h"
+#include "tests/support/ShotFolder.h"
+
+namespace {
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  // Pixels in the canvas rectangle (centre x, y; half sizes) that pass the test.
+  int Count(float cx, float cy, float hx, float hy, const std::function<bool(const uint8_t*)>& test) const {
+    const float s = static_cast<float>(w) / 1080.0f;
+    int n = 0;
+    for (float y = cy - hy; y <= cy + hy; y += 4)
+      for (float x = cx - hx; x <= cx + hx; x += 4) {
+        const int px_ = static_cast<int>(static_cast<float>(w) / 2 + x * s);
+        const int py_ = static_cast<int>(static_cast<float>(h) / 2 - y * s);
+        if (px_ < 0 || py_ < 0 || px_ >= w || py_ >= h) continue;
+        if (test(&px[(static_cast<size_t>(py_) * static_cast<size_t>(w) + static_cast<size_t>(px_)) * 4])) ++n;
+      }
+    return n;
+  }
+};
+
+// The home with its skin side over the content's skins, on the desktop backend.
+template <typename Body>
+void Shoot(const char* name, Body body) {
+  testsupport::ShotFolder dir(std::string("zolt_collectionshot_") + name);
+  engine::SdlOptions o;
+  o.offscreen = true;
+  engine::SdlBackend backend({dir.path(), 11, false}, o);
+  ASSERT_TRUE(backend.ok());
+  engine::Engine& e = backend.engine();
+  auto& texts = e.Extension<engine::Localization>();
+  texts.Load();
+  texts.SelectLocale("en");
+  engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
+  zolt::NormalGameApp::Register(e);
+  zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
+  testsupport::FakeInGameConfig flags;
+  flags.footer = true;
+  services.config = &flags;
+  auto& skins = e.PersistentScene().CreateObject("Skins").AddComponent<zolt::SkinSystemBoot>();
+  skins.Boot(services);
+  zolt::CollectionRecords* records = zolt::CollectionRecords::Create(e, services, nullptr);
+  ASSERT_NE(records, nullptr);
+  zolt::GameStartController start(nullptr, nullptr);
+  auto config = std::make_shared<zolt::HomeScreen::Config>();
+  config->gameStart = &start;
+  config->playTemplate = zolt::NormalGameApp::FindTemplate(services, zolt::GameMode::Normal, std::nullopt);
+  config->widgets.push_back(zolt::CollectionWidgetsBuilder(records->Config()));
+  zolt::HomeScreen::Register(e, config);
+  zolt::GamePlacementStack::Push(zolt::GamePlacementStack::Placement::HOME);
+  e.LoadScene(zolt::HomeScreen::kSceneName);
+  for (int i = 0; i < 10; ++i) backend.Frame(1.0 / 60);
+  zolt::HomeScreen* home = zolt::HomeScreen::Find(e);
+  ASSERT_NE(home, nullptr);
+  body(backend, *home, skins);
+  Picture pic;
+  ASSERT_TRUE(backend.Capture(pic.w, pic.h, pic.px));
+  if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
+    backend.SaveScreenshot((std::filesystem::path(out) / (std::string(name) + ".png")).string());
+  body.Check(pic);
+  services.config = nullptr;
+  e.NotifyQuit();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+}
+
+bool Card(const uint8_t* p) { return p[0] > 40 && p[0] < 65 && p[1] > 48 && p[1] < 72 && p[2] > 78 && p[2] < 100; }
+bool Gold(const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 110; }
+
+struct CollectionShot {
+  void operator()(engine::SdlBackend& backend, zolt::HomeScreen& home, zolt::SkinSystemBoot&) const {
+    home.Frame().ShowScreen("collection");
+    backend.Frame(1.0 / 60);
+    ASSERT_TRUE(home.Frame().IsCurrentScreen("collection"));
+    // The coin skins' page.
+    engine::GameObject* tab = home.Frame().GetScreen("collection")->gameObject().FindChild("SkinTab");
+    ASSERT_NE(tab, nullptr);
+    tab->FindChild("Toggle_coin")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    for (int i = 0; i < 90; ++i) backend.Frame(1.0 / 60);
+  }
+  void Check(const Picture& pic) const {
+    // The header's greeting in gold at the top.
+    EXPECT_GT(pic.Count(0, 820, 300, 40, Gold), 30);
+    // The bonus panel: a card on the dark backdrop.
+    EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
+    // The coin page's cells in rank order, shaded while not owned: mint's green,
+    // then wood's brown, then ocean's blue.
+    auto green = [](const uint8_t* p) { return p[1] > p[0] + 25 && p[1] > p[2] + 5; };
+    auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 100);
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 100);
+    EXPECT_EQ(pic.Count(280, 210, 60, 60, green), 0);
+    // The footer's collection button along the bottom edge.
+    EXPECT_GT(pic.Count(0, -900, 500, 40, Gold), 10);
+  }
+};
+
+struct PreviewShot {
+  void operator()(engine::SdlBackend& backend, zolt::HomeScreen& home, zolt::SkinSystemBoot& skins) const {
+    home.Frame().ShowScreen("collection");
+    backend.Frame(1.0 / 60);
+    std::shared_ptr<zolt::IntegratedSkin> wood;
+    for (const auto& info : skins.Table().skinInfos)
+      if (info.skin && info.skin->EventId() == "skin_wood") wood = info.skin;
+    ASSERT_TRUE(wood);
+    zolt::SkinResourceManager::LoadSkin(wood);
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("skin", wood);
+    ASSERT_NE(home.Frame().ShowPopup("skin_preview", bag), nullptr);
+    for (int i = 0; i < 120; ++i) backend.Frame(1.0 / 60);
+  }
+  void Check(const Picture& pic) const {
+    // The board in wood's dark brown cells with its orange and tan blocks.
+    auto brown = [](const uint8_t* p) { return p[0] > 45 && p[0] < 110 && p[0] > p[1] + 8 && p[1] > p[2] + 4; };
+    auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 90 && p[1] < 200 && p[2] < 120; };
+    EXPECT_GT(pic.Count(0, 170, 190, 190, brown), 300);
+    EXPECT_GT(pic.Count(0, 170, 190, 190, orange), 100);
+    // A new player is below wood's rank: the grey lock note under the stage.
+    auto grey = [](const uint8_t* p) { return p[0] > 95 && p[0] < 135 && p[2] > p[0] + 8 && p[2] < 160; };
+    EXPECT_GT(pic.Count(0, -600, 300, 60, grey), 100);
+  }
+};
+
+TEST(CollectionShot, TheCollectionShowsTheBonusPanelAndTheSkinCells) { Shoot("collection", CollectionShot{}); }
+
+TEST(CollectionShot, APreviewShowsTheSkinOnItsMiniatureBoard) { Shoot("preview", PreviewShot{}); }
+
+}  // namespace

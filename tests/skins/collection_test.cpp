@@ -1,0 +1,198 @@
+// The collection: its pages and cells, the equipped marker, the new-item marks and
+// their save, the bonus panel and the preview opener.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "framework/dirtymark/DirtyMarkManager.h"
+#include "framework/save/nrbf/SaveList.h"
+#include "skins/collection/Collection.h"
+#include "skins/collection/CollectionDirtyManager.h"
+#include "skins/collection/CollectionItem.h"
+#include "skins/collection/CollectionItemSelectionHandler.h"
+#include "skins/collection/CollectionPage.h"
+#include "skins/collection/CollectionTab.h"
+#include "skins/collection/CollectionTemplate.h"
+#include "skins/collection/SkinBonusPanel.h"
+#include "skins/preview/SkinPreviewPopup.h"
+#include "skins/preview/SkinPreviewTemplates.h"
+#include "skins/preview/ThemePurchasedPopup.h"
+#include "skin_ui_support.h"
+
+namespace {
+
+using Korvi::DirtyMarkManager;
+
+// A "collection_dirty" record as an earlier run (or an older content) left it.
+class SavedMarks : public Korvi::Save::ISaveable {
+ public:
+  explicit SavedMarks(std::vector<std::string> ids) : ids_(std::move(ids)) {}
+  std::string Key() const override { return "collection_dirty"; }
+  Korvi::Save::SaveDict GetSaveData() override {
+    Korvi::Save::SaveList list(Korvi::Save::TypeRef::String());
+    for (const auto& id : ids_) list.Add(Korvi::Save::SaveValue(id));
+    Korvi::Save::SaveDict d;
+    d.Set("marked", std::move(list));
+    return d;
+  }
+  void Load(const Korvi::Save::SaveDict*) override {}
+
+ private:
+  std::vector<std::string> ids_;
+};
+
+class CollectionTest : public skinui_test::SkinUiRig {
+ protected:
+  void Build(std::vector<std::string> saved = {}) {
+    if (!saved.empty()) {
+      SavedMarks marks(std::move(saved));
+      Korvi::Save::SaveManager::Save(marks);
+      Korvi::Save::SaveManager::WaitForPendingWrites();
+    }
+    for (const char* id : {"collection.coin.1001", "collection.coin.1003", "collection.special.1002"})
+      DirtyMarkManager::Clean(id);
+    AddHomeScreen();
+    popupTable.Add(zolt::SkinPreviewPopup::kId, zolt::SkinPreviewPopupTemplate(services));
+    popupTable.Add(zolt::ThemePurchasedPopup::kId, zolt::ThemePurchasedPopupTemplate());
+    collection = &zolt::BuildCollectionScreen(screens->gameObject(), *screens, *frame, services, nullptr);
+    Activate();
+  }
+  zolt::CollectionTab& Tab() { return *collection->Tabs().front(); }
+  zolt::CollectionItem* Cell(int id) {
+    for (zolt::CollectionPage* p : Tab().CollectionPages())
+      if (auto* c = p->GetCollectionItem(Skin(id).get())) return c;
+    return nullptr;
+  }
+  const std::vector<std::string>& Marked() { return collection->DirtyManager()->MarkedItems(); }
+  bool IsMarked(const std::string& id) {
+    return std::find(Marked().begin(), Marked().end(), id) != Marked().end();
+  }
+  void OpenScreen() {
+    frame->ShowScreen(zolt::Collection::kScreenId);
+    backend.Step();
+  }
+  void CloseScreen() {
+    frame->ShowScreen("home");
+    backend.Step();
+  }
+
+  zolt::Collection* collection = nullptr;
+};
+
+TEST_F(CollectionTest, PagesSplitTheSkinsByHowTheyAreBoughtInRankOrder) {
+  Build();
+  const auto& pages = Tab().CollectionPages();
+  ASSERT_EQ(pages.size(), 3u);
+  auto ids = [](const zolt::CollectionPage& p) {
+    std::vector<int> out;
+    for (auto* c : p.Items()) out.push_back(c->Item()->Id());
+    return out;
+  };
+  EXPECT_EQ(ids(*pages[0]), (std::vector<int>{kMint, kWood}));  // coins, by unlock rank
+  EXPECT_EQ(ids(*pages[1]), (std::vector<int>{kNeon}));
+  EXPECT_EQ(ids(*pages[2]), (std::vector<int>{kDefault}));
+  EXPECT_EQ(Cell(kWood)->DirtyMarkId(), "collection.coin.1001");
+  EXPECT_TRUE(Cell(kWood)->ShowsLock());
+  EXPECT_TRUE(Cell(kWood)->ShowsNotOwned());
+  EXPECT_FALSE(Cell(kDefault)->ShowsNotOwned());
+  EXPECT_TRUE(Cell(kDefault)->ShowsSelected());
+}
+
+TEST_F(CollectionTest, NewItemMarks) {
+  // How a skin arrives, with the screen open or closed, and whether it is badged.
+  struct Case {
+    const char* what;
+    bool open;
+    int skin;
+    bool unlockByRank;  // else: the skin is received
+    bool marked;
+  } cases[] = {
+      {"received while closed", false, kMint, false, true},
+      {"received while open (bought in the preview)", true, kNeon, false, false},
+      {"unlocked by a rank-up while open", true, kWood, true, true},
+  };
+  Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.open) OpenScreen();
+    if (c.unlockByRank)
+      rank.RaiseTo(5);
+    else
+      inventory.Obtain(*Skin(c.skin), 1, -1);
+    const std::string id = Cell(c.skin)->DirtyMarkId();
+    EXPECT_EQ(IsMarked(id), c.marked);
+    EXPECT_EQ(DirtyMarkManager::GetDirtyMark(id).Value(), c.marked);
+    if (c.open) CloseScreen();
+  }
+  // The owned overlay and the lock follow at once.
+  EXPECT_FALSE(Cell(kNeon)->ShowsNotOwned());
+  EXPECT_FALSE(Cell(kWood)->ShowsLock());
+  EXPECT_TRUE(DirtyMarkManager::GetDirtyMark("collection").Value());
+}
+
+TEST_F(CollectionTest, ATapClearsTheMarkForGoodAndAMarkIsListedOnce) {
+  Build();
+  rank.RaiseTo(5);                           // wood's lock lifts: marked
+  inventory.Obtain(*Skin(kWood), 1, -1);     // and then received while closed
+  EXPECT_EQ(std::count(Marked().begin(), Marked().end(), "collection.coin.1001"), 1);
+  OpenScreen();
+  Cell(kWood)->Click();
+  EXPECT_FALSE(IsMarked("collection.coin.1001"));
+  EXPECT_FALSE(DirtyMarkManager::GetDirtyMark("collection.coin.1001").Value());
+  popups->GetTopPopup().CloseSelf();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+
+  // The next run reads the record back.
+  zolt::CollectionDirtyManager again(*collection, collection->Tabs(), possession, &locks);
+  EXPECT_TRUE(again.MarkedItems().empty());
+}
+
+TEST_F(CollectionTest, SavedMarksComeBackAndUnknownOnesAreDroppedWithAWarning) {
+  engine::LogCapture log;
+  Build({"collection.coin.1001", "collection.gone.77", "collection.coin.1001"});
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"collection.coin.1001"}));
+  EXPECT_TRUE(DirtyMarkManager::GetDirtyMark("collection.coin.1001").Value());
+  EXPECT_FALSE(DirtyMarkManager::GetDirtyMark("collection.gone.77").Value());
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "collection.gone.77"));
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  zolt::CollectionDirtyManager again(*collection, collection->Tabs(), possession, &locks);
+  EXPECT_EQ(again.MarkedItems(), (std::vector<std::string>{"collection.coin.1001"}));
+}
+
+TEST_F(CollectionTest, ATappedSkinOpensItsPreviewAndEquippingMovesTheMarker) {
+  Build();
+  OpenScreen();
+  Cell(kNeon)->Click();
+  ASSERT_GT(popups->OpenCount(), 0);
+  auto* preview = dynamic_cast<zolt::SkinPreviewPopup*>(&popups->GetTopPopup());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->PreviewingSkin.get(), Skin(kNeon).get());
+  inventory.Obtain(*Skin(kNeon), 1, -1);
+  preview->SelectCurrentSkin();
+  EXPECT_TRUE(Cell(kNeon)->ShowsSelected());
+  EXPECT_FALSE(Cell(kDefault)->ShowsSelected());
+}
+
+TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
+  Build();
+  OpenScreen();
+  backend.Step();
+  auto* panel = collection->gameObject().GetComponentInChildren<zolt::SkinBonusPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  inventory.Obtain(*Skin(kNeon), 1, -1);  // Special: +5 %
+  const auto texts = panel->gameObject().GetComponentsInChildren<engine::Text>(true);
+  auto has = [&](const std::string& s) {
+    return std::any_of(texts.begin(), texts.end(), [&](auto* t) { return t->text() == s; });
+  };
+  EXPECT_TRUE(has("+ 8%"));
+  EXPECT_TRUE(has("2/4"));
+  EXPECT_TRUE(has("1 / 3"));
+  EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Normal), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Premium), 0.0f);  // no Premium skin
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The skin preview: where a skin stands for the player (owned, locked, for sale),
+// buying it with exactly its price or one coin short, choosing it, and the stage
+// that shows it.
+#include <gtest/gtest.h>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "skins/loading/SkinContentLoader.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/popup/UIPopup.h"
+#include "skins/model/PulseTrophy.h"
+#include "skins/preview/PreviewParts.h"
+#include "skins/preview/SkinPreview.h"
+#include "skins/preview/SkinPreviewPopup.h"
+#include "skins/preview/SkinPreviewTemplates.h"
+#include "skins/preview/SkinPreviewUnlockInfo.h"
+#include "skins/preview/ThemePurchasedPopup.h"
+#include "skins/preview/UnlockByPurchaseView.h"
+#include "skin_ui_support.h"
+
+namespace {
+
+using State = zolt::SkinPreviewUnlockInfo::State;
+
+class SkinPreviewTest : public skinui_test::SkinUiRig {
+ protected:
+  SkinPreviewTest() {
+    AddHomeScreen();
+    popupTable.Add(zolt::SkinPreviewPopup::kId, zolt::SkinPreviewPopupTemplate(services));
+    popupTable.Add(zolt::ThemePurchasedPopup::kId, zolt::ThemePurchasedPopupTemplate());
+    Activate();
+  }
+
+  zolt::SkinPreviewPopup& Open(int id) {
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("skin", Skin(id));
+    auto* popup = dynamic_cast<zolt::SkinPreviewPopup*>(frame->ShowPopup(zolt::SkinPreviewPopup::kId, bag));
+    EXPECT_NE(popup, nullptr);
+    backend.RunFrames(2);
+    return *popup;
+  }
+  static zolt::SkinPreviewUnlockInfo& Info(zolt::SkinPreviewPopup& p) {
+    return *p.gameObject().GetComponentInChildren<zolt::SkinPreviewUnlockInfo>(true);
+  }
+  static engine::Button& PurchaseButton(zolt::SkinPreviewPopup& p) {
+    return *p.Find("purchase_button")->GetComponent<engine::Button>();
+  }
+  static engine::Button& SelectButton(zolt::SkinPreviewPopup& p) {
+    return *p.gameObject().FindChild("Panel")->FindChild("UnlockInfo")->FindChild("Select")->FindChild(
+        "select_button")->GetComponent<engine::Button>();
+  }
+  static bool Shown(zolt::SkinPreviewPopup& p, const char* group) {
+    return p.gameObject().FindChild("Panel")->FindChild("UnlockInfo")->FindChild(group)->activeSelf();
+  }
+  std::string TopId() { return popups->OpenCount() ? popups->GetTopPopup().Id() : std::string(); }
+};
+
+TEST_F(SkinPreviewTest, EachSkinShowsWhereItStands) {
+  struct Case {
+    int skin;
+    State state;
+    bool purchased, locked, purchasable, bonus;
+  } cases[] = {
+      {kDefault, State::Owned, true, false, false, false},
+      {kWood, State::Locked, false, true, false, true},
+      {kNeon, State::Purchasable, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    zolt::SkinPreviewPopup& popup = Open(c.skin);
+    zolt::SkinPreviewUnlockInfo& info = Info(popup);
+    EXPECT_EQ(info.CurrentState(), c.state);
+    EXPECT_EQ(Shown(popup, "Purchased"), c.purchased);
+    EXPECT_EQ(Shown(popup, "Select"), c.purchased);
+    EXPECT_EQ(Shown(popup, "Locked"), c.locked);
+    EXPECT_EQ(Shown(popup, "Purchasable"), c.purchasable);
+    EXPECT_EQ(Shown(popup, "ScoreBonus"), c.bonus);
+    EXPECT_EQ(info.CurrentInfoView() != nullptr, c.purchasable);
+    popup.CloseSelf();
+    backend.RunFrames(40);
+  }
+}
+
+TEST_F(SkinPreviewTest, TheEquippedSkinCannotBeChosenAgainAndAnotherOwnedOneCan) {
+  zolt::SkinPreviewPopup& equipped = Open(kDefault);
+  EXPECT_FALSE(SelectButton(equipped).interactable());
+  EXPECT_TRUE(Shown(equipped, "Select"));
+  equipped.CloseSelf();
+  backend.RunFrames(40);
+
+  inventory.Obtain(*Skin(kMint), 1, -1);
+  zolt::SkinPreviewPopup& other = Open(kMint);
+  engine::Button& select = SelectButton(other);
+  EXPECT_TRUE(select.interactable());
+  select.Click();
+  EXPECT_EQ(equipment->GetItem("skin").get(), Skin(kMint).get());
+  EXPECT_FALSE(select.interactable());
+}
+
+TEST_F(SkinPreviewTest, ALockedSkinNamesItsRankAndOffersNoPurchase) {
+  zolt::SkinPreviewPopup& popup = Open(kWood);
+  auto unlock = popup.gameObject().GetComponentsInChildren<engine::LocalizedText>(true);
+  bool found = false;
+  for (auto* t : unlock)
+    if (t->key() == "skin_unlock_at_rank") {
+      found = true;
+      ASSERT_EQ(t->arguments().size(), 1u);
+      EXPECT_EQ(std::get<std::string>(t->arguments()[0]), "5");
+    }
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(PurchaseButton(popup).gameObject().activeInHierarchy());
+}
+
+TEST_F(SkinPreviewTest, BuyingWithExactlyThePriceSucceedsAndOneShortChangesNothing) {
+  struct Case {
+    int skin;
+    Korvi::Currency::CurrencyType* currency;
+    int balance;
+    bool bought;
+  } cases[] = {
+      // One short first: a product sells once per run.
+      {kNeon, &sCoin, 1, false},
+      {kNeon, &sCoin, 2, true},
+      {kMint, &coin, 149, false},
+      {kMint, &coin, 150, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.skin << " with " << c.balance);
+    // Each case with its own balance.
+    if (Balance(*c.currency) > 0) money.TryUse(*c.currency, Balance(*c.currency), -1, 0);
+    money.Gain(*c.currency, c.balance, -1, 0);
+    const int before = bonus.GetTotalBonus();
+
+    zolt::SkinPreviewPopup& popup = Open(c.skin);
+    ASSERT_EQ(Info(popup).CurrentState(), State::Purchasable);
+    PurchaseButton(popup).Click();
+    backend.RunFrames(2);
+    EXPECT_EQ(Stock(c.skin), c.bought ? 1 : 0);
+    EXPECT_EQ(Balance(*c.currency), c.bought ? 0 : c.balance);
+    if (c.bought) {
+      EXPECT_EQ(TopId(), zolt::ThemePurchasedPopup::kId);
+      UIPopup& shown = popups->GetTopPopup();
+      EXPECT_EQ(shown.OpenProperties()->GetInt("before"), before);
+      EXPECT_EQ(shown.OpenProperties()->GetInt("after"), bonus.GetTotalBonus());
+      EXPECT_EQ(Info(popup).CurrentState(), State::Owned);
+      // Bought, not chosen.
+      EXPECT_NE(equipment->GetItem("skin").get(), Skin(c.skin).get());
+      EXPECT_TRUE(SelectButton(popup).interactable());
+      backend.RunFrames(200);  // the celebration closes by itself
+    } else {
+      EXPECT_EQ(TopId(), zolt::SkinPreviewPopup::kId);
+      EXPECT_EQ(Info(popup).CurrentState(), State::Purchasable);
+    }
+    EXPECT_EQ(TopId(), zolt::SkinPreviewPopup::kId);
+    popup.CloseSelf();
+    backend.RunFrames(40);
+  }
+}
+
+TEST_F(SkinPreviewTest, APriceShowsItsDigitsAndACoinSkinOffersTheAdSupplement) {
+  zolt::SkinPreviewPopup& popup = Open(kMint);
+  auto* view = popup.gameObject().GetComponentInChildren<zolt::UnlockByPurchaseView>(true);
+  ASSERT_NE(view, nullptr);
+  engine::Button& buy = PurchaseButton(popup);
+  EXPECT_EQ(buy.gameObject().GetComponentInChildren<engine::Text>(true)->text(), "150");
+  EXPECT_FLOAT_EQ(buy.transform().localPosition().x, -220);
+  popup.CloseSelf();
+  backend.RunFrames(40);
+  zolt::SkinPreviewPopup& gem = Open(kNeon);
+  EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
+}
+
+TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff) {
+  zolt::SkinPreviewPopup& popup = Open(kNeon);
+  zolt::SkinPreview* stage = zolt::SkinPreview::Instance();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_TRUE(stage->gameObject().activeSelf());
+  EXPECT_EQ(stage->previewingSkin.Value().get(), Skin(kNeon).get());
+  popup.CloseSelf();
+  backend.RunFrames(3);
+  EXPECT_TRUE(stage->TurnOffPending());
+  stage->TurnOn(Skin(kMint));
+  EXPECT_FALSE(stage->TurnOffPending());
+  backend.RunFrames(40);
+  EXPECT_TRUE(stage->gameObject().activeSelf());
+  EXPECT_EQ(stage->previewingSkin.Value().get(), Skin(kMint).get());
+  stage->TurnOff();
+  backend.RunFrames(20);
+  EXPECT_TRUE(stage->gameObject().activeSelf());  // 0.5 s later, not at once
+  backend.RunFrames(20);
+  EXPECT_FALSE(stage->gameObject().activeSelf());
+}
+
+
+TEST_F(SkinPreviewTest, TheTrophyPlaysOneSecondAfterTheStageShowsThenEveryDurationPlusTwo) {
+  auto theme = std::make_shared<zolt::ThemeSkin>();
+  theme->trophy = engine::Prefab("Trophy", [](engine::GameObject& go) { go.AddComponent<zolt::PulseTrophy>(); });
+  engine::Addressables::Register<zolt::ThemeSkin>(Skin(kNeon)->ThemeSkinReference(), [theme] { return theme; });
+  Open(kNeon);  // two frames
+  auto* score = zolt::SkinPreview::Instance()->gameObject().GetComponentInChildren<zolt::PreviewScoreUI>(true);
+  ASSERT_NE(score, nullptr);
+  auto* trophy = dynamic_cast<zolt::PulseTrophy*>(score->CurrentTrophy());
+  ASSERT_NE(trophy, nullptr);
+  // d = 0.6 s: plays at about 1 s, 3.6 s, 6.2 s.
+  const struct {
+    int untilFrame, plays;
+  } marks[] = {{54, 0}, {66, 1}, {210, 1}, {222, 2}, {366, 2}, {378, 3}};
+  int frame = 2;
+  for (const auto& m : marks) {
+    backend.RunFrames(m.untilFrame - frame);
+    frame = m.untilFrame;
+    EXPECT_EQ(trophy->Plays(), m.plays) << "at frame " << frame;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A theme's backdrop from content: its wash and spots drawn in the world behind the
+// board, and a bad spot named by file and field.
+TEST(SkinBackdropContentTest, ABackdropBuildsItsPicturesAndABadSpotIsNamed) {
+  engine::HeadlessBackend backend({"", 1, false});
+  const std::string theme =
+      R"({"theme":{"cell":{"sprite":"cell"},"shadedCell":{"sprite":"cell"},"onColor":"#FFFFFF","offColor":"#FFFFFF",
+          "bonusBubble":{"sprite":"rounded"},"bestScoreIndicator":{"sprite":"rounded"},
+          "levelBarBack":{"sprite":"rounded"},"levelBarEmpty":{"sprite":"rounded"},
+          "levelBarFilled":{"sprite":"rounded"},"levelTextColor":"#FFFFFF","bonusTextColor":"#FFFFFF",
+          "bonusBubbleColor":"#FFFFFF",
+          "background":{"color":"#102030","spots":[{"at":[1,2],"size":SIZE,"color":"#FFFFFF80"}]}}})";
+  auto with = [&](const std::string& size) {
+    std::string text = theme;
+    text.replace(text.find("SIZE"), 4, size);
+    return engine::ContentLoader::ParseJson(text, "bg.json");
+  };
+  auto part = zolt::SkinContentLoader::ReadThemeSkin(with("3"));
+  ASSERT_TRUE(part->background.Valid());
+  engine::GameObject& go = backend.engine().Instantiate(part->background);
+  auto renderers = go.GetComponentsInChildren<engine::SpriteRenderer>(true);
+  ASSERT_EQ(renderers.size(), 2u);
+  EXPECT_EQ(renderers[0]->sortingLayerName(), "Background");
+  EXPECT_FLOAT_EQ(renderers[0]->color().r, 0x10 / 255.0f);
+  EXPECT_FLOAT_EQ(renderers[1]->size().x, 3);
+  EXPECT_FLOAT_EQ(renderers[1]->gameObject().transform().localPosition().y, 2);
+  try {
+    zolt::SkinContentLoader::ReadThemeSkin(with("0"));
+    ADD_FAILURE() << "a spot of size 0 was accepted";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.file(), "bg.json");
+    EXPECT_EQ(e.field(), "theme.background.spots[0].size");
+  }
+}
+
+}  // namespace
