@@ -2,6 +2,8 @@
 
 #include "app/AdsSetup.h"
 #include "core/scene/NormalGameServices.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "home/collection/CollectionHome.h"
 #include "home/collection/CollectionRecords.h"
 
