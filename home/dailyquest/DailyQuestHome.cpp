@@ -51,7 +51,8 @@ engine::GameObject& OnBar(engine::GameObject& bar, const char* name, engine::Vec
 }  // namespace
 
 DailyQuestUI& BuildDailyQuestWidget(engine::GameObject& parent, ::UIFrame& frame, DailyQuestManager& manager) {
-  engine::GameObject& card = Box(parent, "daily_quest", {900, 190}, {0, 820});
+  // Between the play button and the footer.
+  engine::GameObject& card = Box(parent, "daily_quest", {900, 170}, {0, -655});
   Picture(card, kCard);
   DailyQuestUI::Parts p;
   p.uiFrame = &frame;

@@ -17,7 +17,7 @@ constexpr engine::Color kCell{0.24f, 0.28f, 0.44f, 1};
 constexpr engine::Color kBlocks[] = {
     {0.96f, 0.62f, 0.20f, 1}, {0.35f, 0.75f, 0.45f, 1}, {0.35f, 0.60f, 0.95f, 1}, {0.92f, 0.38f, 0.42f, 1}};
 constexpr int kCells = 5;
-constexpr float kBoardSize = 460;
+constexpr float kBoardSize = 420;
 // Which cells of the picture hold a block (colour index + 1), row by row from the top.
 constexpr int kPicture[kCells][kCells] = {
     {0, 0, 1, 0, 0}, {0, 2, 1, 0, 3}, {0, 2, 0, 0, 3}, {4, 2, 2, 0, 3}, {4, 4, 0, 1, 1}};
@@ -31,7 +31,7 @@ engine::Image& Square(engine::GameObject& parent, const char* name, float size, 
 
 // A small board with a few blocks; a flip turns it over sideways and back.
 HomeBoard& BoardPicture(engine::GameObject& content, const HomeWidgetParts& parts) {
-  engine::Image& board = Square(content, "home_board", kBoardSize, {0, -150}, kBoard);
+  engine::Image& board = Square(content, "home_board", kBoardSize, {0, -110}, kBoard);
   const float pitch = kBoardSize / kCells;
   for (int row = 0; row < kCells; ++row)
     for (int col = 0; col < kCells; ++col) {
