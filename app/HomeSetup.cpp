@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/AdsSetup.h"
+#include "app/DailyBonusSetup.h"
 #include "app/Options.h"
 #include "app/StartGuard.h"
 #include "core/environment/GamePlacementStack.h"
@@ -66,6 +67,7 @@ void SetUpHome(engine::Engine& engine, const Options& o, StartFailure& failure) 
   // The home's widgets: one builder each, run in order on the built screen.
   road.homeConfig->widgets.push_back(
       zolt::HomeWidgetsBuilder(services.highScores ? &services.highScores->GlobalHighScore() : nullptr));
+  road.homeConfig->widgets.push_back(DailyBonusWidgets(engine, services));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);
