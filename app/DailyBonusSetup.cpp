@@ -17,6 +17,7 @@
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/popup/UIPopup.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -28,6 +29,7 @@
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "home/options/PushMessageController.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "home/statistics/Statistics.h"
 #include "home/statistics/StatisticsScreenTemplate.h"
 #include "home/statistics/StatisticsUIScreen.h"
 #include "shell/ads/AdsPlacement.h"
@@ -44,6 +46,7 @@ constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
 constexpr engine::Color kGreen{0.30f, 0.72f, 0.42f, 1};
 constexpr engine::Color kAd{0.35f, 0.55f, 0.95f, 1};
 constexpr engine::Color kShade{0, 0, 0, 0.35f};
+constexpr const char* kStatisticsPopupId = "statistics_daily";
 
 // What the run's daily features read, alive as long as any home scene.
 struct DailyContent {
@@ -200,7 +203,16 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     engine::Button& back =
         TextButton(statistics.gameObject(), "back", {300, 120}, {0, -830}, kGreen, "statistics_back");
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
-    engine::Button& open = TextButton(widgets, "statistics_button", {200, 120}, {-400, 720}, kSlot, "statistics_title");
+    // Once a UTC day the week's graph also opens by itself.
+    auto dailyBest = [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); };
+    home.AddPopup(kStatisticsPopupId, engine::Prefab("StatisticsPopup", [dailyBest](engine::GameObject& go) {
+                    go.AddComponent<UIPopup>().closeByBlocker = true;
+                    zolt::BuildStatisticsPopup(go, dailyBest);
+                  }));
+    home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
+      frame.ShowPopup(kStatisticsPopupId);
+    });
+    engine::Button& open = TextButton(widgets, "statistics_button", {320, 120}, {-340, 720}, kSlot, "statistics_title");
     open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
   };
 }

@@ -11,6 +11,7 @@
 #include "home/statistics/DailyBestGraph.h"
 #include "home/statistics/StatisticsBar.h"
 #include "home/statistics/StatisticsBarGraph.h"
+#include "home/statistics/StatisticsPopupContent.h"
 #include "home/statistics/StatisticsUIScreen.h"
 
 namespace zolt {
@@ -67,6 +68,33 @@ StatisticsBar& Bar(engine::GameObject& area, int i) {
 }
 }  // namespace
 
+StatisticsBarGraph& BuildStatisticsGraph(engine::GameObject& parent, engine::Vec2 pos) {
+  engine::GameObject& panel = ui::Box(parent, "graph_panel", {kGraphWidth + 80, kGraphHeight + 330}, pos);
+  Fill(panel, kPanel);
+  StatisticsBarGraph::Parts g;
+  g.monthText = &ui::Label(panel, "month", {900, 70}, {0, kGraphHeight / 2 + 100}, 44, kInk);
+  engine::GameObject& area = ui::Box(panel, "bars", {kGraphWidth, kGraphHeight}, {0, 20});
+  for (int i = 0; i < 7; ++i) g.statisticsBars.push_back(&Bar(area, i));
+  g.monthLine = &ui::Box(area, "month_line", {6, kGraphHeight + 40}, {0, 0});
+  Fill(*g.monthLine, kDim);
+  g.monthLine->SetActive(false);
+  return area.AddComponent<StatisticsBarGraph>(g);
+}
+
+void BuildStatisticsPopup(engine::GameObject& go, SevenDayBests::DailyBest dailyBest) {
+  engine::RectTransform::Ensure(go).SetSizeDelta({1040, 1400});
+  Fill(go, kBackdrop).SetRaycastTarget(true);
+  StatisticsPopupContent::Parts p;
+  p.dailyBest = std::move(dailyBest);
+  p.weeklyBestText = &ui::Label(go, "weekly_best", {900, 80}, {0, 600}, 52, kInk);
+  p.dailyBestText2 = &ui::Label(go, "daily_best_title", {900, 60}, {0, 510}, 40, kInk, "hud_best");
+  p.dailyBestText = &ui::Label(go, "daily_best", {900, 90}, {0, 440}, 72, kInk);
+  p.dailyBestColor = kInk;
+  p.globalBestColor = kBest;
+  p.statisticsBarGraph = &BuildStatisticsGraph(go, {0, -160});
+  go.AddComponent<StatisticsPopupContent>(std::move(p));
+}
+
 StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayBests::DailyBest dailyBest,
                                           std::function<void()> fetchRank) {
   engine::GameObject& root = screens.AddChild(StatisticsUIScreen::kScreenId);
@@ -82,16 +110,7 @@ StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayB
   auto& dailyText = daily.gameObject().AddComponent<engine::LocalizedText>();
   dailyText.Set("statistics_daily_best", 0);
 
-  engine::GameObject& panel = ui::Box(root, "graph_panel", {kGraphWidth + 80, kGraphHeight + 330}, {0, -90});
-  Fill(panel, kPanel);
-  StatisticsBarGraph::Parts g;
-  g.monthText = &ui::Label(panel, "month", {900, 70}, {0, kGraphHeight / 2 + 100}, 44, kInk);
-  engine::GameObject& area = ui::Box(panel, "bars", {kGraphWidth, kGraphHeight}, {0, 20});
-  for (int i = 0; i < 7; ++i) g.statisticsBars.push_back(&Bar(area, i));
-  g.monthLine = &ui::Box(area, "month_line", {6, kGraphHeight + 40}, {0, 0});
-  Fill(*g.monthLine, kDim);
-  g.monthLine->SetActive(false);
-  auto& graph = area.AddComponent<StatisticsBarGraph>(g);
+  StatisticsBarGraph& graph = BuildStatisticsGraph(root, {0, -90});
 
   DailyBestGraph::Parts d;
   d.dailyBest = std::move(dailyBest);

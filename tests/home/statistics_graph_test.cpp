@@ -12,6 +12,9 @@
 #include "home/statistics/SevenDayBests.h"
 #include "home/statistics/StatisticsBar.h"
 #include "home/statistics/StatisticsBarGraph.h"
+#include "home/statistics/StatisticsPopupContent.h"
+#include "engine/ui/Text.h"
+#include "framework/time/KorviDateTime.h"
 
 namespace {
 
@@ -111,6 +114,38 @@ TEST_F(StatisticsGraph, TheBestDayIsCrownedAndTodayMarkedWhenTheyDiffer) {
   EXPECT_NEAR(Height(5), 1.0f, 1e-4f);
   EXPECT_NEAR(Height(6), 0.5f * 0.9f + 0.1f, 1e-4f);
   EXPECT_NEAR(Height(0), 0.1f, 1e-4f);
+}
+
+TEST_F(StatisticsGraph, ThePopupColoursTodaysBestOnlyWhenTodayIsTheWeeksFirstBest) {
+  const DateTime today(2026, 3, 7);
+  Korvi::KorviDateTime::OverrideToday(today);
+  const engine::Color daily{0.5f, 0.5f, 0.5f, 1}, global{1, 0.7f, 0, 1};
+  // Daily bests by days ago; today is a record only when no earlier day of the week reached it.
+  struct Row {
+    std::map<int, int> bests;
+  };
+  for (const Row& r : std::vector<Row>{{{}}, {{{0, 300}}}, {{{0, 300}, {2, 300}}}, {{{2, 300}}}}) {
+    auto& go = backend.engine().CreateObject("Popup");
+    zolt::StatisticsPopupContent::Parts p;
+    p.dailyBest = [&](const DateTime& d) {
+      const int ago = static_cast<int>((today - d).TotalDays());
+      return r.bests.count(ago) ? r.bests.at(ago) : 100;
+    };
+    p.statisticsBarGraph = graph;
+    p.weeklyBestText = &go.AddChild("Weekly").AddComponent<engine::Text>();
+    p.dailyBestText = &go.AddChild("Daily").AddComponent<engine::Text>();
+    p.dailyBestColor = daily;
+    p.globalBestColor = global;
+    auto& content = go.AddComponent<zolt::StatisticsPopupContent>(p);
+    content.Fill();
+    const bool record = r.bests.size() == 1 && r.bests.count(0);
+    EXPECT_EQ(p.dailyBestText->color().r, record ? global.r : daily.r);
+    EXPECT_EQ(p.weeklyBestText->text(),
+              std::string("<color=#ff7e00>Weekly Best : <color=#ffb400><b>") + (r.bests.empty() ? "100" : "300"));
+    EXPECT_EQ(p.dailyBestText->text(), r.bests.count(0) ? "300" : "100");
+    backend.engine().Destroy(go);
+  }
+  Korvi::KorviDateTime::ClearOverrideForTests();
 }
 
 }  // namespace
