@@ -28,7 +28,11 @@ void DailyBonusPopupSlot::FetchDailyBonusRewards(const std::vector<DailyBonusDat
 void DailyBonusPopupSlot::SetToday(int today) {
   if (_parts.todayObject) _parts.todayObject->SetActive(today == _parts.day);
   if (_parts.dayText) _parts.dayText->gameObject().SetActive(today != _parts.day);
-  if (_parts.bgImage) _parts.bgImage->SetSprite(today < _parts.day ? _parts.futureSprite : _parts.pastSprite);
+  if (_parts.bgImage) {
+    const bool future = today < _parts.day;
+    _parts.bgImage->SetSprite(future ? _parts.futureSprite : _parts.pastSprite);
+    _parts.bgImage->SetColor(future ? _parts.futureColor : _parts.pastColor);
+  }
   if (_parts.shadow) _parts.shadow->SetActive(today >= _parts.day);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+
+#include "engine/core/Math.h"
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,6 +31,8 @@ class DailyBonusPopupSlot : public engine::Component {
     engine::GameObject* shadow = nullptr;
     std::shared_ptr<engine::Sprite> pastSprite;
     std::shared_ptr<engine::Sprite> futureSprite;
+    // Tints of the background; white keeps the sprites as drawn.
+    engine::Color pastColor = engine::Color::White(), futureColor = engine::Color::White();
   };
   explicit DailyBonusPopupSlot(Parts parts);
 

@@ -9,7 +9,11 @@ namespace zolt {
 
 void DailyBonusRewardView::FetchDailyBonusReward(const DailyBonusData::DailyBonusRewardEntry& entry) {
   if (entry.type != DailyBonusData::RewardType::Currency) return;
-  if (_parts.rewardImage) _parts.rewardImage->SetSprite(entry.id == "coin" ? _parts.coinSprite : _parts.sCoinSprite);
+  const bool coin = entry.id == "coin";
+  if (_parts.rewardImage) {
+    _parts.rewardImage->SetSprite(coin ? _parts.coinSprite : _parts.sCoinSprite);
+    _parts.rewardImage->SetColor(coin ? _parts.coinColor : _parts.sCoinColor);
+  }
   if (_parts.rewardText) _parts.rewardText->SetText(std::to_string(entry.quantity));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Math.h"
+
 #include "engine/scene/Component.h"
 #include "home/dailybonus/DailyBonusData.h"
 
@@ -20,6 +22,8 @@ class DailyBonusRewardView : public engine::Component {
     engine::Text* rewardText = nullptr;
     std::shared_ptr<engine::Sprite> coinSprite;
     std::shared_ptr<engine::Sprite> sCoinSprite;
+    // Tints of the picture per currency; white keeps the sprites as drawn.
+    engine::Color coinColor = engine::Color::White(), sCoinColor = engine::Color::White();
   };
   explicit DailyBonusRewardView(Parts parts) : _parts(std::move(parts)) {}
 
