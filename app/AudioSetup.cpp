@@ -29,4 +29,9 @@ void SetUpAudio(engine::Engine& engine) {
   go.AddComponent<zolt::AudioPlayer>();
 }
 
+Korvi::AudioController* AppAudioController(engine::Engine& engine) {
+  AudioControllerHost* host = engine.PersistentScene().FindComponent<AudioControllerHost>();
+  return host ? &host->controller : nullptr;
+}
+
 }  // namespace app

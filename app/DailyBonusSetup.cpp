@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdsSetup.h"
+#include "app/AudioSetup.h"
 #include "core/records/HighScoreManager.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/assets/ContentLoader.h"
@@ -28,6 +29,8 @@
 #include "home/dailybonus/DailyBonusRewardView.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "home/dailybonus/DailyPopupTemplates.h"
+#include "home/options/OptionPopup.h"
+#include "home/options/OptionPopupTemplate.h"
 #include "home/options/PushMessageController.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/statistics/Statistics.h"
@@ -66,10 +69,16 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
   content->pouch = std::make_unique<zolt::CoinPouch>(std::move(pouch));
   for (int day = 1; day <= 7; ++day) content->bonusPlacements.push_back({200 + day, "rv_daily_bonus_x2_d" + std::to_string(day)});
   zolt::AdsManager* ads = AppAdsManager(engine);
+  Korvi::AudioController* audio = AppAudioController(engine);
+  const engine::ContentNode options = engine::ContentLoader::LoadJson("home/options.json");
+  const std::string supportHost = options["supportHost"].AsString();
+  // Only a host: the page's scheme and path are the game's own.
+  if (supportHost.empty() || supportHost.find_first_of("/:?#@ \\") != std::string::npos)
+    options["supportHost"].Fail("must be a bare host name");
   zolt::InGameConfig* config = services.config;
   zolt::HighScoreManager* highScores = services.highScores.get();
 
-  return [content, &currencies, ads, config, highScores](zolt::HomeScreen& home) {
+  return [content, &currencies, ads, audio, supportHost, config, highScores](zolt::HomeScreen& home) {
     UIFrame& frame = home.Frame();
     home.AddPopup(zolt::DailyBonusInterrupter::kPopupId,
                   engine::Prefab("DailyBonusPopup", [content, &currencies, ads](engine::GameObject& go) {
@@ -80,12 +89,17 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
                     zolt::BuildCoinPouchPopup(go, *content->pouch, currencies, ads);
                   }));
     home.parts().root->AddChild("PushMessages").AddComponent<zolt::PushMessageController>();
+    home.AddPopup(zolt::OptionPopup::kPopupId, engine::Prefab("OptionPopup", [audio, supportHost](engine::GameObject& go) {
+                    zolt::BuildOptionPopup(go, audio, supportHost);
+                  }));
     if (config) {
       auto& bonus = home.parts().root->AddChild("DailyBonus").AddComponent<zolt::DailyBonusInterrupter>(frame, *config);
       home.Interrupts().AddInterrupter(bonus);
     }
 
     engine::GameObject& widgets = home.WidgetRoot();
+    engine::Button& options = zolt::DailyTextButton(widgets, "options_button", {320, 110}, {0, -780}, kSlot, "options_button");
+    options.onClick.AddListener([&frame] { frame.ShowPopup(zolt::OptionPopup::kPopupId); });
     engine::Button& pouchButton = zolt::DailyTextButton(widgets, "coin_pouch_button", {200, 120}, {400, 720}, kToday, nullptr);
     zolt::CoinPouchButton::Parts pouch;
     pouch.uiFrame = &frame;
