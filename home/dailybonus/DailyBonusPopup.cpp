@@ -35,7 +35,10 @@ void DailyBonusPopup::OpenImpl(const UIPropertiesPtr& properties) {
     slot->FetchDailyBonusRewards(_parts.dailyBonusData->GetDailyBonusRewards(slot->Day()));
     slot->SetToday(_today);
   }
-  if (_parts.claimDoubleButton) _parts.claimDoubleButton->Activate(GetAdsPlacement(), [this] { ClaimDouble(); });
+  // A day without a placement offers no doubling; the plain claim stays.
+  if (_parts.claimDoubleButton)
+    if (const AdsPlacement* placement = GetAdsPlacement())
+      _parts.claimDoubleButton->Activate(placement, [this] { ClaimDouble(); });
 }
 
 void DailyBonusPopup::CloseImpl() {
