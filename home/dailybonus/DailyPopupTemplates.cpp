@@ -132,7 +132,8 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   RewardedAdButton& ad = AdButton(go, {460, 150}, {0, -240}, "coin_pouch_claim", ads);
   parts.adClaimButton = &ad;
   parts.claimButtonObjectWithAds = &ad.gameObject();
-  go.AddComponent<CoinPouchPopup>(parts);
+  // A tap beside the pouch leaves it unclaimed.
+  go.AddComponent<CoinPouchPopup>(parts).closeByBlocker = true;
 }
 
 }  // namespace zolt
