@@ -52,7 +52,7 @@ engine::GameObject& OnBar(engine::GameObject& bar, const char* name, engine::Vec
 
 DailyQuestUI& BuildDailyQuestWidget(engine::GameObject& parent, ::UIFrame& frame, DailyQuestManager& manager) {
   // Between the play button and the footer.
-  engine::GameObject& card = Box(parent, "daily_quest", {900, 170}, {0, -655});
+  engine::GameObject& card = Box(parent, "daily_quest", {900, 150}, {0, -600});
   Picture(card, kCard);
   DailyQuestUI::Parts p;
   p.uiFrame = &frame;

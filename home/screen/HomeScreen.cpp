@@ -92,7 +92,7 @@ void HomeScreen::Build(engine::Scene& scene, const Config& config) {
   p.widgetRoot = &widgets;
 
   engine::GameObject& play = home.AddChild("Play");
-  Rect(play, {0, -440}, {560, 200});
+  Rect(play, {0, -410}, {560, 170});
   play.AddComponent<engine::Image>().SetColor(kPlay);
   p.playButton = &play.AddComponent<engine::Button>();
   play.AddComponent<GameStartButton>(config.gameStart, config.playTemplate, false);

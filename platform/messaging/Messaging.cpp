@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <random>
+#include <set>
+#include <vector>
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/Cancellation.h"
@@ -16,6 +18,9 @@ struct State {
   std::string text;  // the scripted token or error; empty: the run's own token
   std::string runToken;
   int requests = 0;
+  std::set<std::string> topics;
+  std::vector<std::string> topicCalls;
+  bool topicFailure = false;
 };
 
 State& S() {
@@ -45,6 +50,40 @@ engine::Task<std::string> Messaging::GetTokenAsync() {
   if (S().runToken.empty()) S().runToken = NewToken();
   co_return S().runToken;
 }
+
+namespace {
+bool ValidTopic(const std::string& topic) {
+  if (topic.empty() || topic.size() > 900) return false;
+  for (char c : topic) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '_' || c == '.' || c == '~' || c == '%';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+engine::Task<> TopicCall(std::string topic, bool subscribe) {
+  S().topicCalls.push_back((subscribe ? "+" : "-") + topic);
+  const bool fail = S().topicFailure;
+  co_await engine::NextFrame();
+  if (!ValidTopic(topic)) throw MessagingError("Invalid topic name");
+  if (fail) throw MessagingError("Topic request failed");
+  if (subscribe)
+    S().topics.insert(topic);
+  else
+    S().topics.erase(topic);
+}
+}  // namespace
+
+engine::Task<> Messaging::SubscribeToTopicAsync(std::string topic) { return TopicCall(std::move(topic), true); }
+
+engine::Task<> Messaging::UnsubscribeFromTopicAsync(std::string topic) { return TopicCall(std::move(topic), false); }
+
+bool Messaging::IsSubscribed(const std::string& topic) { return S().topics.count(topic) > 0; }
+
+const std::vector<std::string>& Messaging::TopicCalls() { return S().topicCalls; }
+
+void Messaging::ScriptTopicFailure(bool fail) { S().topicFailure = fail; }
 
 void Messaging::Script(Outcome outcome, std::string tokenOrError) {
   S().outcome = outcome;

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 
@@ -20,6 +21,16 @@ class Messaging {
 
   // A failure throws MessagingError, a cancellation engine::TaskCanceled.
   static engine::Task<std::string> GetTokenAsync();
+
+  // Topic subscriptions, answered on the next frame. A topic must be 1 to 900 of
+  // the characters A-Z a-z 0-9 - _ . ~ %; another name, or a scripted failure, throws
+  // MessagingError and changes nothing.
+  static engine::Task<> SubscribeToTopicAsync(std::string topic);
+  static engine::Task<> UnsubscribeFromTopicAsync(std::string topic);
+  static bool IsSubscribed(const std::string& topic);
+  // Every topic call in order, as "+topic" or "-topic", also the failed ones.
+  static const std::vector<std::string>& TopicCalls();
+  static void ScriptTopicFailure(bool fail);
 
   static void Script(Outcome outcome, std::string tokenOrError = {});
   static int TokenRequests();

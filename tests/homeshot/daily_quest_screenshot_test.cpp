@@ -75,7 +75,7 @@ TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
       return &p[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
     };
     // The progress marker, green, at the start of the bar.
-    const uint8_t* walker = at(px, -350, -695);
+    const uint8_t* walker = at(px, -350, -640);
     EXPECT_GT(walker[1], 150);
     EXPECT_LT(walker[0], 120);
 

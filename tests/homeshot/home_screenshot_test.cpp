@@ -64,7 +64,7 @@ TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
     EXPECT_LT(corner[0], 60);
     EXPECT_GT(corner[2], corner[0]);
     // The green play button, beside its label.
-    const uint8_t* play = at(-230, -440);
+    const uint8_t* play = at(-230, -410);
     EXPECT_GT(play[1], 150);
     EXPECT_LT(play[0], 100);
     // The three squares under the title: red, blue, yellow.

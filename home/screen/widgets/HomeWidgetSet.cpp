@@ -31,7 +31,7 @@ engine::Image& Square(engine::GameObject& parent, const char* name, float size, 
 
 // A small board with a few blocks; a flip turns it over sideways and back.
 HomeBoard& BoardPicture(engine::GameObject& content, const HomeWidgetParts& parts) {
-  engine::Image& board = Square(content, "home_board", kBoardSize, {0, -110}, kBoard);
+  engine::Image& board = Square(content, "home_board", kBoardSize, {0, -100}, kBoard);
   const float pitch = kBoardSize / kCells;
   for (int row = 0; row < kCells; ++row)
     for (int col = 0; col < kCells; ++col) {

@@ -1,0 +1,139 @@
+#include "app/DailyBonusSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "app/AdsSetup.h"
+#include "app/AudioSetup.h"
+#include "core/records/HighScoreManager.h"
+#include "core/scene/NormalGameServices.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/ui/UiParts.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/ui/frame/ScreenLayer.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/popup/UIPopup.h"
+#include "home/coinpouch/CoinPouch.h"
+#include "home/coinpouch/CoinPouchButton.h"
+#include "home/coinpouch/CoinPouchPopup.h"
+#include "home/dailybonus/DailyBonusData.h"
+#include "home/dailybonus/DailyBonusInterrupter.h"
+#include "home/dailybonus/DailyBonusPopup.h"
+#include "home/dailybonus/DailyBonusPopupSlot.h"
+#include "home/dailybonus/DailyBonusRewardView.h"
+#include "home/dailybonus/DailyBonusTransportableHandler.h"
+#include "home/dailybonus/DailyPopupTemplates.h"
+#include "home/options/OptionPopup.h"
+#include "home/options/OptionPopupTemplate.h"
+#include "home/options/PushMessageController.h"
+#include "home/screen/UIScreenInterruptController.h"
+#include "home/statistics/Statistics.h"
+#include "home/statistics/StatisticsScreenTemplate.h"
+#include "home/statistics/StatisticsUIScreen.h"
+#include "shell/ads/AdsPlacement.h"
+#include "shell/ads/RewardedAdButton.h"
+
+namespace app {
+
+namespace {
+
+constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
+constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
+constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
+constexpr engine::Color kGreen{0.30f, 0.72f, 0.42f, 1};
+constexpr const char* kStatisticsPopupId = "statistics_daily";
+
+// What the run's daily features read, alive as long as any home scene.
+struct DailyContent {
+  std::unique_ptr<zolt::DailyBonusData> bonus;
+  std::unique_ptr<zolt::CoinPouch> pouch;
+  std::vector<zolt::AdsPlacement> bonusPlacements;
+};
+
+}  // namespace
+
+zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::NormalGameServices& services) {
+  auto content = std::make_shared<DailyContent>();
+  content->bonus = std::make_unique<zolt::DailyBonusData>(
+      zolt::DailyBonusData::Load(engine::ContentLoader::LoadJson(zolt::DailyBonusData::kContentFile)));
+  Korvi::Currency::CurrencyAssets& currencies = *services.currencies;
+  zolt::CoinPouch::Parts pouch = zolt::CoinPouch::Load(engine::ContentLoader::LoadJson(zolt::CoinPouch::kContentFile));
+  pouch.currencyManager = &currencies.Manager();
+  pouch.coinCurrency = &currencies.Get("coin");
+  content->pouch = std::make_unique<zolt::CoinPouch>(std::move(pouch));
+  for (int day = 1; day <= 7; ++day) content->bonusPlacements.push_back({200 + day, "rv_daily_bonus_x2_d" + std::to_string(day)});
+  zolt::AdsManager* ads = AppAdsManager(engine);
+  Korvi::AudioController* audio = AppAudioController(engine);
+  const engine::ContentNode options = engine::ContentLoader::LoadJson("home/options.json");
+  const std::string supportHost = options["supportHost"].AsString();
+  // Only a host: the page's scheme and path are the game's own.
+  if (supportHost.empty() || supportHost.find_first_of("/:?#@ \\") != std::string::npos)
+    options["supportHost"].Fail("must be a bare host name");
+  zolt::InGameConfig* config = services.config;
+  zolt::HighScoreManager* highScores = services.highScores.get();
+
+  return [content, &currencies, ads, audio, supportHost, config, highScores](zolt::HomeScreen& home) {
+    UIFrame& frame = home.Frame();
+    home.AddPopup(zolt::DailyBonusInterrupter::kPopupId,
+                  engine::Prefab("DailyBonusPopup", [content, &currencies, ads](engine::GameObject& go) {
+                    zolt::BuildDailyBonusPopup(go, *content->bonus, content->bonusPlacements, currencies, ads);
+                  }));
+    home.AddPopup(zolt::CoinPouchButton::kPopupId,
+                  engine::Prefab("CoinPouchPopup", [content, &currencies, ads](engine::GameObject& go) {
+                    zolt::BuildCoinPouchPopup(go, *content->pouch, currencies, ads);
+                  }));
+    home.parts().root->AddChild("PushMessages").AddComponent<zolt::PushMessageController>();
+    home.AddPopup(zolt::OptionPopup::kPopupId, engine::Prefab("OptionPopup", [audio, supportHost](engine::GameObject& go) {
+                    zolt::BuildOptionPopup(go, audio, supportHost);
+                  }));
+    if (config) {
+      auto& bonus = home.parts().root->AddChild("DailyBonus").AddComponent<zolt::DailyBonusInterrupter>(frame, *config);
+      home.Interrupts().AddInterrupter(bonus);
+    }
+
+    engine::GameObject& widgets = home.WidgetRoot();
+    engine::Button& options = zolt::DailyTextButton(widgets, "options_button", {220, 110}, {-410, -410}, kSlot, "options_button");
+    options.onClick.AddListener([&frame] { frame.ShowPopup(zolt::OptionPopup::kPopupId); });
+    engine::Button& pouchButton = zolt::DailyTextButton(widgets, "coin_pouch_button", {200, 110}, {420, 600}, kToday, nullptr);
+    zolt::CoinPouchButton::Parts pouch;
+    pouch.uiFrame = &frame;
+    pouch.button = &pouchButton;
+    pouch.coinPouch = content->pouch.get();
+    engine::GameObject& badge = zolt::ui::Box(pouchButton.gameObject(), "badge", {100, 60}, {70, 60});
+    pouch.badgeTransform = &badge.transform();
+    pouch.badgeImage = &zolt::DailyPaint(badge, kGreen);
+    pouch.bonusFactorText = &zolt::ui::Label(badge, "factor", {100, 60}, {0, 0}, 40, kInk);
+    pouchButton.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText("$");
+    pouchButton.gameObject().AddComponent<zolt::CoinPouchButton>(pouch);
+
+    // The statistics screen, opened from the home and left by its own button.
+    ScreenLayer* layer = frame.GetScreenLayer();
+    if (!layer || !highScores) return;
+    zolt::StatisticsUIScreen& statistics = zolt::BuildStatisticsScreen(
+        layer->gameObject(), [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); });
+    layer->AddScreen(statistics);
+    statistics.gameObject().SetActive(false);
+    engine::Button& back =
+        zolt::DailyTextButton(statistics.gameObject(), "back", {300, 120}, {0, -830}, kGreen, "statistics_back");
+    back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
+    // Once a UTC day the week's graph also opens by itself.
+    auto dailyBest = [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); };
+    home.AddPopup(kStatisticsPopupId, engine::Prefab("StatisticsPopup", [dailyBest](engine::GameObject& go) {
+                    go.AddComponent<UIPopup>().closeByBlocker = true;
+                    zolt::BuildStatisticsPopup(go, dailyBest);
+                  }));
+    home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
+      frame.ShowPopup(kStatisticsPopupId);
+    });
+    engine::Button& open = zolt::DailyTextButton(widgets, "statistics_button", {240, 110}, {-410, 600}, kSlot, "statistics_title");
+    open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
+  };
+}
+
+}  // namespace app

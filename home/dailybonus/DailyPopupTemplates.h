@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "shell/ads/AdsPlacement.h"
+
+namespace Korvi::Currency {
+class CurrencyAssets;
+}
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace zolt {
+
+class AdsManager;
+class CoinPouch;
+class DailyBonusData;
+
+// The drawn looks of the home's daily popups, built on the popup's root object.
+void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
+                          const std::vector<AdsPlacement>& placements, Korvi::Currency::CurrencyAssets& currencies,
+                          AdsManager* ads);
+void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch, Korvi::Currency::CurrencyAssets& currencies,
+                         AdsManager* ads);
+
+// A flat coloured rectangle, and a button of that colour with a label (its locale key, or none).
+engine::Image& DailyPaint(engine::GameObject& go, engine::Color c, bool raycast = false);
+engine::Button& DailyTextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
+                                engine::Color c, const char* key);
+
+}  // namespace zolt

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+#include "home/statistics/SevenDayBests.h"
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace zolt {
+
+class StatisticsBarGraph;
+class StatisticsUIScreen;
+
+// The seven bars with their day tags, month names and month line, on a panel at pos.
+StatisticsBarGraph& BuildStatisticsGraph(engine::GameObject& parent, engine::Vec2 pos);
+// Builds the once-a-day popup's content on go (which carries the popup).
+void BuildStatisticsPopup(engine::GameObject& go, SevenDayBests::DailyBest dailyBest);
+
+// Builds the screen "statistics" under a screen layer's object: a title, the week's
+// and today's best, and the seven bars with their day tags and month names.
+StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayBests::DailyBest dailyBest,
+                                          std::function<void()> fetchRank = {});
+
+}  // namespace zolt

@@ -1,0 +1,88 @@
+// The push switch and the options popup: what a fresh install subscribes, what
+// turning it off stores and calls, and what the next start does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/settings/SettingsStore.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "home/options/OptionPopup.h"
+#include "home/options/PushMessageController.h"
+#include "platform/messaging/Messaging.h"
+#include "tests/home/daily_support.h"
+
+namespace {
+
+using zolt::PushMessageController;
+
+class PushTopic : public ::testing::Test, protected dailytest::FrameRig {
+ protected:
+  PushTopic() {
+    platform::Messaging::Reset();
+    PushMessageController::ResetForTests();
+  }
+  ~PushTopic() override { PushMessageController::ResetForTests(); }
+  void StartController() {
+    root->AddChild("Push").AddComponent<PushMessageController>();
+    Step(3);
+  }
+  static std::vector<std::string> Calls() { return platform::Messaging::TopicCalls(); }
+};
+
+TEST_F(PushTopic, AFreshInstallSubscribesAndTurningOffStaysOffAtTheNextStart) {
+  StartController();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"+defaultzolt"}));
+  EXPECT_TRUE(platform::Messaging::IsSubscribed("defaultzolt"));
+
+  PushMessageController::Unsubscribe();
+  Step(3);
+  EXPECT_EQ(engine::Settings::GetInt("push_alarm_subscription", -1), 0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"+defaultzolt", "-defaultzolt"}));
+  EXPECT_FALSE(platform::Messaging::IsSubscribed("defaultzolt"));
+
+  Restart();
+  PushMessageController::ResetForTests();
+  StartController();
+  EXPECT_FALSE(PushMessageController::Subscribed().Value());
+  EXPECT_EQ(Calls().back(), "-defaultzolt");
+  EXPECT_FALSE(platform::Messaging::IsSubscribed("defaultzolt"));
+}
+
+TEST_F(PushTopic, AFailedCallIsForgottenAndTheNextChangeCallsAgain) {
+  platform::Messaging::ScriptTopicFailure(true);
+  StartController();
+  EXPECT_FALSE(platform::Messaging::IsSubscribed("defaultzolt"));
+  platform::Messaging::ScriptTopicFailure(false);
+  PushMessageController::Unsubscribe();
+  PushMessageController::Subscribe();
+  Step(3);
+  EXPECT_TRUE(platform::Messaging::IsSubscribed("defaultzolt"));
+  EXPECT_EQ(Calls().size(), 3u);
+}
+
+TEST_F(PushTopic, TheOptionsPushSwitchFollowsAndDrivesTheRecord) {
+  StartController();
+  AddPopup(zolt::OptionPopup::kPopupId, [](engine::GameObject& go) {
+    zolt::OptionPopup::Parts parts;
+    parts.pushAlarmToggle = &go.AddChild("Push").AddComponent<engine::Toggle>();
+    parts.pushAlarmToggleOn = &go.AddChild("PushOn");
+    go.AddComponent<zolt::OptionPopup>(parts);
+  });
+  UIPopup* popup = frame->ShowPopup(zolt::OptionPopup::kPopupId);
+  ASSERT_NE(popup, nullptr);
+  Step(3);
+  auto* toggle = popup->gameObject().FindChild("Push")->GetComponent<engine::Toggle>();
+  engine::GameObject* on = popup->gameObject().FindChild("PushOn");
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(on->activeSelf());
+  toggle->SetIsOn(false);
+  Step(3);
+  EXPECT_FALSE(PushMessageController::Subscribed().Value());
+  EXPECT_FALSE(on->activeSelf());
+  EXPECT_EQ(Calls().back(), "-defaultzolt");
+  EXPECT_EQ(zolt::OptionPopup::SupportUrl("help.example.org"), "https://help.example.org/hc/en-us");
+}
+
+}  // namespace
