@@ -131,7 +131,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
       frame.ShowPopup(kStatisticsPopupId);
     });
-    engine::Button& open = zolt::DailyTextButton(widgets, "statistics_button", {240, 110}, {-410, 600}, kSlot, "statistics_title");
+    engine::Button& open = zolt::DailyTextButton(widgets, "statistics_button", {240, 110}, {-410, 600}, kSlot, "footer_statistics");
     open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
   };
 }

@@ -74,8 +74,8 @@ void SetUpHome(engine::Engine& engine, const Options& o) {
   road.homeConfig->widgets.push_back(SetUpDailyChallenge(engine, services, road.gameStart.get()));
   road.homeConfig->widgets.push_back(DailyQuestWidgetBuilder(engine));
   road.homeConfig->widgets.push_back(SetUpPlant(engine, services));
-  road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   road.homeConfig->widgets.push_back(DailyBonusWidgets(engine, services));
+  road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);
