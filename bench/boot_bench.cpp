@@ -1,4 +1,5 @@
-// The app's boot, headless: from a new engine to the first frame at which the home
+// The app's boot, headless and on the desktop backend (offscreen, every frame drawn
+// by the software renderer): from a new engine to the first frame at which the home
 // answers the player (at HOME, no loading lock held), over the content and the save
 // files of a long-played profile. The profile is made once in the set-up by playing
 // through the real records: thousands of games in the statistics, every skin owned,
@@ -11,8 +12,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "app/AppStart.h"
 #include "app/Options.h"
@@ -28,6 +32,9 @@
 #include "core/records/RankManager.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#ifdef ZOLT_HAVE_SDL
+#include "engine/backends/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,20 +80,19 @@ bool HomeInteractive(engine::Engine& engine) {
 
 // One run of the app up to the interactive home; answers the frames it took. The
 // backend stays up for the caller to play on, and is closed by Close.
-struct Run {
+template <typename Backend>
+struct RunOn {
   app::StartFailure failure;
-  std::unique_ptr<engine::HeadlessBackend> backend;
+  std::unique_ptr<Backend> backend;
   int frames = 0;
 
-  explicit Run(const fs::path& dir, bool toRelease = false) {
-    ResetProcess();
-    backend = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir.string(), 7, true});
+  RunOn(std::unique_ptr<Backend> b, bool toRelease) : backend(std::move(b)) {
     app::Options o;
-    o.headless = true;
+    o.headless = std::is_same_v<Backend, engine::HeadlessBackend>;
     app::StartApp(backend->engine(), o, failure);
     auto done = [&] { return toRelease ? HomeReleased() : HomeInteractive(backend->engine()); };
     while (!done() && !failure.failed() && frames < kMaxFrames) {
-      backend->Step();
+      Step(*backend);
       ++frames;
     }
     if (!done()) throw std::runtime_error("the home did not open: " + failure.message());
@@ -97,7 +103,38 @@ struct Run {
     backend.reset();
     ResetProcess();
   }
+
+ private:
+  static void Step(engine::HeadlessBackend& b) { b.Step(); }
+#ifdef ZOLT_HAVE_SDL
+  // A frame at the desktop's 60 a second, drawn; the clock is the frame's, so the
+  // overlay's fade takes its frames and not its wall time.
+  static void Step(engine::SdlBackend& b) { b.Frame(1.0 / 60); }
+#endif
 };
+
+struct Run : RunOn<engine::HeadlessBackend> {
+  explicit Run(const fs::path& dir, bool toRelease = false)
+      : RunOn(Make(dir), toRelease) {}
+  static std::unique_ptr<engine::HeadlessBackend> Make(const fs::path& dir) {
+    ResetProcess();
+    return std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir.string(), 7, true});
+  }
+};
+
+#ifdef ZOLT_HAVE_SDL
+struct DesktopRun : RunOn<engine::SdlBackend> {
+  explicit DesktopRun(const fs::path& dir) : RunOn(Make(dir), false) {}
+  static std::unique_ptr<engine::SdlBackend> Make(const fs::path& dir) {
+    ResetProcess();
+    engine::SdlOptions o;
+    o.offscreen = true;
+    auto b = std::make_unique<engine::SdlBackend>(engine::EngineConfig{dir.string(), 7, true}, o);
+    if (!b->ok()) throw std::runtime_error("the desktop backend did not start");
+    return b;
+  }
+};
+#endif
 
 // Plays the profile into the records: the boot's own managers write their saves.
 void MakeProfile(const fs::path& dir) {
@@ -175,6 +212,26 @@ void BM_BootToHome(benchmark::State& state) {
   state.counters["frames"] = frames;
 }
 BENCHMARK(BM_BootToHome)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+#ifdef ZOLT_HAVE_SDL
+// The same boot on the desktop backend, offscreen: every frame up to the
+// interactive home is drawn by the software renderer.
+void BM_DesktopBootToHome(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  const fs::path dir = ProfileDir();
+  int frames = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    DesktopRun run(dir);
+    const auto t1 = std::chrono::steady_clock::now();
+    frames = run.frames;
+    run.Close();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_DesktopBootToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
 
 }  // namespace
 

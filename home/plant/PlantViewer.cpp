@@ -55,7 +55,7 @@ float PlantViewer::GetWitherValue(PlantState state) {
   return 0;
 }
 
-PlantViewer::PlantViewer(Parts parts) : parts_(std::move(parts)) {}
+PlantViewer::PlantViewer(Parts parts) : parts_(std::move(parts)), waterParticles_(parts_.waterParticleSystem) {}
 
 void PlantViewer::Awake() {
   _lighterProperty = engine::Material::PropertyToID("Lighter");
@@ -83,7 +83,7 @@ void PlantViewer::OnDisable() {
   _dropLanded.Dispose();
   _isWaterAnimationPlaying = false;
   _sequenceBuffer.clear();
-  if (parts_.waterParticleSystem) parts_.waterParticleSystem->Clear();
+  if (engine::ParticleSystem* drop = waterParticles_.get()) drop->Clear();
 }
 
 void PlantViewer::SetLighter(float v) {
@@ -218,7 +218,8 @@ void PlantViewer::ShowNewPlant() {
 
 void PlantViewer::PlayWaterAnimation() {
   _isWaterAnimationPlaying = true;
-  if (!parts_.waterParticleSystem || !parts_.waterCollision) {
+  engine::ParticleSystem* drop = waterParticles_.get();
+  if (!drop || !parts_.waterCollision) {
     OnDropLanded();  // nothing to fall: the splash follows at once
     return;
   }
@@ -226,7 +227,7 @@ void PlantViewer::PlayWaterAnimation() {
     _dropLanded.Dispose();
     OnDropLanded();
   });
-  parts_.waterParticleSystem->Emit(1);
+  drop->Emit(1);
 }
 
 void PlantViewer::OnDropLanded() {

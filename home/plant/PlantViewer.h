@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/reactive/Unit.h"
@@ -82,6 +83,8 @@ class PlantViewer : public engine::Component {
   void ShowMoodParticles(PlantState state);
 
   Parts parts_;
+  // The drop may sit on another object, gone first when the world closes.
+  engine::ComponentRef<engine::ParticleSystem> waterParticles_;
   PlantData _plantData;
   engine::GameObject* _currentPlantObject = nullptr;
   PlantWitherIndex* _plantWitherIndex = nullptr;

@@ -65,7 +65,9 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
   {
     engine::CompletionSource<> tapped;
     engine::Subscription onClick = cell->OnClicked.Subscribe([tapped]() mutable { tapped.TrySetResult(); });
+    const int ended = AddDestroyCallback([tapped]() mutable { tapped.TrySetCanceled(); });
     co_await tapped;
+    RemoveDestroyCallback(ended);
     onClick.Dispose();
   }
   Log(3);
@@ -97,7 +99,10 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
     // Closing the preview some other way ends the wait too.
     engine::Subscription onClose = top->OnClose.Subscribe([done]() mutable { done.TrySetResult(); });
     engine::ComponentRef<engine::Button> ref(button);
+    // A tour that ends with its screen stops waiting instead of holding the wait.
+    const int ended = AddDestroyCallback([done]() mutable { done.TrySetCanceled(); });
     co_await done;
+    RemoveDestroyCallback(ended);
     onClose.Dispose();
     if (engine::Button* b = ref.get()) b->onClick.RemoveListener(listener);
   }

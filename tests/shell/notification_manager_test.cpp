@@ -48,7 +48,8 @@ TEST_F(NotificationManagerTest, TheChannelIsRegisteredAndASecondManagerRemovesIt
   auto& other = backend.engine().PersistentScene().CreateObject("Other");
   other.AddComponent<zolt::NotificationManager>(service);
   backend.Step();
-  EXPECT_TRUE(other.IsDestroyed());
+  // Gone with the frame's end.
+  EXPECT_EQ(backend.engine().PersistentScene().Find("Other"), nullptr);
   EXPECT_EQ(zolt::NotificationManager::Instance(), manager);
 }
 
