@@ -28,40 +28,21 @@
 #include "skins/model/SkinInfoTable.h"
 #include "skins/model/SkinResourceManager.h"
 #include "tests/support/FakeInGameConfig.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  // Pixels in the canvas rectangle (centre x, y; half sizes) that pass the test.
-  int Count(float cx, float cy, float hx, float hy, const std::function<bool(const uint8_t*)>& test) const {
-    const float s = static_cast<float>(w) / 1080.0f;
-    int n = 0;
-    for (float y = cy - hy; y <= cy + hy; y += 4)
-      for (float x = cx - hx; x <= cx + hx; x += 4) {
-        const int px_ = static_cast<int>(static_cast<float>(w) / 2 + x * s);
-        const int py_ = static_cast<int>(static_cast<float>(h) / 2 - y * s);
-        if (px_ < 0 || py_ < 0 || px_ >= w || py_ >= h) continue;
-        if (test(&px[(static_cast<size_t>(py_) * static_cast<size_t>(w) + static_cast<size_t>(px_)) * 4])) ++n;
-      }
-    return n;
-  }
-};
+using Picture = testsupport::Shot;
 
 // The home with its skin side over the content's skins, on the desktop backend.
 template <typename Body>
 void Shoot(const char* name, Body body) {
   testsupport::ShotFolder dir(std::string("zolt_collectionshot_") + name);
-  engine::SdlOptions o;
-  o.offscreen = true;
-  engine::SdlBackend backend({dir.path(), 11, false}, o);
+  auto offscreen = testsupport::OffscreenBackend(dir.path());
+  engine::SdlBackend& backend = *offscreen;
   ASSERT_TRUE(backend.ok());
   engine::Engine& e = backend.engine();
-  auto& texts = e.Extension<engine::Localization>();
-  texts.Load();
-  texts.SelectLocale("en");
   engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
   zolt::NormalGameApp::Register(e);
   zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
@@ -84,10 +65,8 @@ void Shoot(const char* name, Body body) {
   zolt::HomeScreen* home = zolt::HomeScreen::Find(e);
   ASSERT_NE(home, nullptr);
   body(backend, *home, skins);
-  Picture pic;
-  ASSERT_TRUE(backend.Capture(pic.w, pic.h, pic.px));
-  if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-    backend.SaveScreenshot((std::filesystem::path(out) / (std::string(name) + ".png")).string());
+  const Picture pic(backend, std::string(name) + ".png");
+  ASSERT_TRUE(pic.ok());
   body.Check(pic);
   services.config = nullptr;
   e.NotifyQuit();

@@ -20,6 +20,7 @@
 #include "framework/ui/popup/UIPopupTable.h"
 #include "home/dailybonus/DailyBonusData.h"
 #include "home/dailybonus/DailyPopupTemplates.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
@@ -27,14 +28,10 @@ namespace {
 TEST(DailyBonusShot, DayThreeShowsThePastShadedAndTodayMarked) {
   testsupport::ShotFolder dir("zolt_dailybonusshot");
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.path(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.path());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("en");
     Korvi::Save::SaveManager::Initialize();
     auto currencies = Korvi::Currency::CurrencyAssets::Load();
     const zolt::DailyBonusData data =
@@ -63,17 +60,9 @@ TEST(DailyBonusShot, DayThreeShowsThePastShadedAndTodayMarked) {
     ASSERT_NE(frame.ShowPopup("daily_bonus", bag), nullptr);
     for (int i = 0; i < 60; ++i) backend.Frame(1.0 / 60);
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-      backend.SaveScreenshot((std::filesystem::path(out) / "daily_bonus.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot shot(backend, "daily_bonus.png");
+    ASSERT_TRUE(shot.ok());
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     // Slots of the first row at x = -330, -110, 110, 330 and y = 280: the orange
     // today band tops slot 3; the past slots are darker than the ones to come.
     const uint8_t* todayBand = at(110, 395);

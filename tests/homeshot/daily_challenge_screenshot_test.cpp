@@ -25,6 +25,7 @@
 #include "home/dailychallenge/DailyChallengeScreenBuilder.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
@@ -36,14 +37,10 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
   // 14 December 2026, a month of the shipped bundle; the first ten days cleared.
   Korvi::KorviDateTime::OverrideToday(Korvi::DateTime(2026, 12, 14));
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.path(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.path());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("en");
     zolt::DebugModeSettings::Bind(false);
     zolt::NormalGameApp::Register(e);
     zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
@@ -80,17 +77,9 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
     for (int i = 0; i < 60; ++i) backend.Frame(1.0 / 60);  // the play button has popped in
     EXPECT_EQ(parts.screen->gameObject().GetComponentInChildren<Calender>()->SelectedDate(), Korvi::DateTime(2026, 12, 14));
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-      backend.SaveScreenshot((std::filesystem::path(out) / "daily_challenge.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot shot(backend, "daily_challenge.png");
+    ASSERT_TRUE(shot.ok());
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     // Calendar cells: 146 apart, the first row 40 below the centre; 1 December 2026
     // is a Tuesday (third column).
     auto cell = [&](int day) {

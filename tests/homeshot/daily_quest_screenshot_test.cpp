@@ -23,6 +23,7 @@
 #include "home/dailyquest/DailyQuestManager.h"
 #include "home/dailyquest/DailyQuestUI.h"
 #include "home/screen/GameStartController.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
@@ -30,14 +31,10 @@ namespace {
 TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
   testsupport::ShotFolder dir("zolt_questshot");
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.path(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.path());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("en");
     zolt::NormalGameApp::Register(e);
     zolt::NormalGameApp::Prepare();
     Korvi::Currency::CurrencyType coin("SkinCoin", "s_coin");
@@ -63,19 +60,10 @@ TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
     EXPECT_EQ(name->key(), "daily_quest_name_normal");
     EXPECT_EQ(name->gameObject().GetComponent<engine::Text>()->text(), "Daily quest: play 2 games");
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    const char* out = std::getenv("ZOLT_SHOT_DIR");
-    if (out) backend.SaveScreenshot((std::filesystem::path(out) / "home_quest.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](const std::vector<uint8_t>& p, float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &p[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot widgetShot(backend, "home_quest.png");
+    ASSERT_TRUE(widgetShot.ok());
     // The progress marker, green, at the start of the bar.
-    const uint8_t* walker = at(px, -350, -640);
+    const uint8_t* walker = widgetShot.At(-350, -640);
     EXPECT_GT(walker[1], 150);
     EXPECT_LT(walker[0], 120);
 
@@ -88,10 +76,10 @@ TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
     for (int i = 0; i < 150 && !box->RewardShown(); ++i) backend.Frame(1.0 / 60);
     EXPECT_TRUE(box->RewardShown());
     for (int i = 0; i < 40; ++i) backend.Frame(1.0 / 60);
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (out) backend.SaveScreenshot((std::filesystem::path(out) / "home_quest_box.png").string());
+    const testsupport::Shot boxShot(backend, "home_quest_box.png");
+    ASSERT_TRUE(boxShot.ok());
     // The box's light card over the dimmed home.
-    const uint8_t* card = at(px, -380, 300);
+    const uint8_t* card = boxShot.At(-380, 300);
     EXPECT_GT(card[0], 200);
     EXPECT_GT(card[2], 200);
     Korvi::Save::SaveManager::WaitForPendingWrites();

@@ -18,6 +18,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
@@ -25,14 +26,10 @@ namespace {
 TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
   testsupport::ShotFolder dir("zolt_homeshot");
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.path(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.path());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("en");
     zolt::NormalGameApp::Register(e);
     zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
     zolt::GameStartController start(nullptr, nullptr);
@@ -48,17 +45,10 @@ TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
     ASSERT_TRUE(home->Frame().IsCurrentScreen(zolt::HomeScreen::kScreenId));
     EXPECT_EQ(home->parts().playButton->gameObject().GetComponentInChildren<engine::Text>()->text(), "PLAY");
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR")) backend.SaveScreenshot((std::filesystem::path(out) / "home.png").string());
+    const testsupport::Shot shot(backend, "home.png");
+    ASSERT_TRUE(shot.ok());
     // The window shows the 1080 x 1920 canvas at its own size.
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     // The dark blue backdrop in a corner.
     const uint8_t* corner = at(-520, 900);
     EXPECT_LT(corner[0], 60);

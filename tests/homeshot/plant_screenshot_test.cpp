@@ -18,6 +18,7 @@
 #include "home/plant/PlantScreenBuilder.h"
 #include "home/screen/HomeScreen.h"
 #include "tests/support/FakeInGameConfig.h"
+#include "tests/support/OffscreenShot.h"
 
 namespace {
 
@@ -27,14 +28,11 @@ TEST(PlantShot, ThePlantScreenShowsTheSkyThePotThePlantAndTheWaterButton) {
   Korvi::DeviceClock::SetUtcOffset(Korvi::TimeSpan::FromHours(9));
   Korvi::DeviceClock::SetUtcNow(Korvi::DateTime(2026, 5, 4, 3, 0, 0, 0, Korvi::DateTimeKind::Utc));  // noon
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.string(), 5, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.string());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
     Korvi::Save::SaveManager::Initialize();
-    e.Extension<engine::Localization>().Load();
-    e.Extension<engine::Localization>().SelectLocale("en");
     testsupport::FakeInGameConfig config;
     config.dailyPlant = true;
     zolt::PlantScreenSet set;
@@ -51,17 +49,9 @@ TEST(PlantShot, ThePlantScreenShowsTheSkyThePotThePlantAndTheWaterButton) {
     zolt::HomeScreen::Find(e)->Frame().ShowScreen(zolt::DailyPlantScreen::kScreenId);
     for (int i = 0; i < 120; ++i) backend.Frame(1.0 / 60);
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-      backend.SaveScreenshot((std::filesystem::path(out) / "plant.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot shot(backend, "plant.png");
+    ASSERT_TRUE(shot.ok());
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     // The morning sky above the name.
     const uint8_t* sky = at(-450, 700);
     EXPECT_GT(sky[2], 200);

@@ -19,6 +19,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "home/statistics/StatisticsScreenTemplate.h"
 #include "home/statistics/StatisticsUIScreen.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {
@@ -26,14 +27,10 @@ namespace {
 TEST(StatisticsShot, TheScreenShowsTheWeeksBarsWithTheBestAndToday) {
   testsupport::ShotFolder dir("zolt_statisticsshot");
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.path(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.path());
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("en");
     // 25 February to 3 March: 400 on 1 March, 250 today, nothing on the other days.
     const Korvi::DateTime today(2026, 3, 3);
     Korvi::KorviDateTime::OverrideToday(today);
@@ -59,17 +56,9 @@ TEST(StatisticsShot, TheScreenShowsTheWeeksBarsWithTheBestAndToday) {
     const engine::GameObject* month = screen.gameObject().FindChild("graph_panel")->FindChild("month");
     EXPECT_EQ(month->GetComponent<engine::Text>()->text(), "FEB / MAR");
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-      backend.SaveScreenshot((std::filesystem::path(out) / "statistics.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot shot(backend, "statistics.png");
+    ASSERT_TRUE(shot.ok());
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     auto orange = [](const uint8_t* q) { return q[0] > 200 && q[1] > 140 && q[1] < 210 && q[2] < 60; };
     auto cyan = [](const uint8_t* q) { return q[2] > 200 && q[1] > 160 && q[0] < 120; };
     auto plainBar = [](const uint8_t* q) { return q[2] > 140 && q[2] < 200 && q[0] > 80 && q[0] < 120; };

@@ -13,6 +13,7 @@
 #include "framework/save/SaveManager.h"
 #include "home/screen/widgets/WelcomeScreen.h"
 #include "home/screen/widgets/WelcomeScreenTemplate.h"
+#include "tests/support/OffscreenShot.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ TEST(WelcomeShot, TheNameBoxShowsTheTypedNameTheCaretAndOk) {
   const auto dir = std::filesystem::temp_directory_path() / ("zolt_welcomeshot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
-    engine::SdlOptions o;
-    o.offscreen = true;
-    engine::SdlBackend backend({dir.string(), 11, false}, o);
+    auto offscreen = testsupport::OffscreenBackend(dir.string(), "ko");
+    engine::SdlBackend& backend = *offscreen;
     ASSERT_TRUE(backend.ok());
     engine::Engine& e = backend.engine();
     Korvi::Save::SaveManager::Initialize();
     zolt::PlayerInfo::ResetInstance();
-    auto& texts = e.Extension<engine::Localization>();
-    texts.Load();
-    texts.SelectLocale("ko");
     auto& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     zolt::WelcomeScreen& screen = zolt::CreateWelcomeScreen(canvas);
@@ -42,17 +39,9 @@ TEST(WelcomeShot, TheNameBoxShowsTheTypedNameTheCaretAndOk) {
     for (int i = 0; i < 25; ++i) backend.Frame(1.0 / 60);
     ASSERT_TRUE(screen.okButtonShown());
 
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(backend.Capture(w, h, px));
-    if (const char* out = std::getenv("ZOLT_SHOT_DIR"))
-      backend.SaveScreenshot((std::filesystem::path(out) / "welcome.png").string());
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float cx, float cy) {
-      const int x = static_cast<int>(static_cast<float>(w) / 2 + cx * s);
-      const int y = static_cast<int>(static_cast<float>(h) / 2 - cy * s);
-      return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-    };
+    const testsupport::Shot shot(backend, "welcome.png");
+    ASSERT_TRUE(shot.ok());
+    auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
     // The white page and the light grey box on it.
     EXPECT_GT(at(-500, 900)[0], 240);
     const uint8_t* box = at(340, -40);
