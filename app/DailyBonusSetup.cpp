@@ -38,6 +38,7 @@
 #include "home/statistics/StatisticsUIScreen.h"
 #include "shell/ads/AdsPlacement.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "features/ui/Palette.h"
 
 namespace app {
 
@@ -45,8 +46,8 @@ namespace {
 
 constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
 constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
-constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
-constexpr engine::Color kGreen{0.30f, 0.72f, 0.42f, 1};
+using zolt::palette::kInk;
+using zolt::palette::kGreen;
 constexpr const char* kStatisticsPopupId = "statistics_daily";
 
 // What the run's daily features read, alive as long as any home scene.

@@ -34,6 +34,7 @@
 #include "skins/preview/SkinPreviewTemplates.h"
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
@@ -43,10 +44,10 @@ using skinui::Label;
 using skinui::Panel;
 
 const engine::Color kBar{0.13f, 0.15f, 0.25f, 1};
-const engine::Color kInk{0.95f, 0.95f, 1, 1};
-const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-const engine::Color kPanel{0.16f, 0.18f, 0.28f, 1};
-const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
+using palette::kInk;
+using palette::kGold;
+using palette::kPanel;
+using palette::kGreen;
 
 engine::RectTransform& Edge(engine::GameObject& go, bool top, float height) {
   auto& rt = engine::RectTransform::Ensure(go);

@@ -16,15 +16,16 @@
 #include "home/dailybonus/DailyBonusRewardView.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
 namespace {
-constexpr engine::Color kPanel{0.16f, 0.19f, 0.32f, 1};
+using palette::kPanel;
 constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
 constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
-constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
-constexpr engine::Color kGreen{0.30f, 0.72f, 0.42f, 1};
+using palette::kInk;
+using palette::kGreen;
 constexpr engine::Color kAd{0.35f, 0.55f, 0.95f, 1};
 constexpr engine::Color kShade{0, 0, 0, 0.35f};
 constexpr engine::Color kPast{0.13f, 0.15f, 0.25f, 1};

@@ -31,14 +31,15 @@
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
 namespace {
 
 constexpr engine::Color kBackground{0.10f, 0.13f, 0.24f, 1};
-constexpr engine::Color kPanel{0.16f, 0.20f, 0.34f, 1};
-constexpr engine::Color kInk{0.95f, 0.95f, 0.98f, 1};
+using palette::kPanel;
+using palette::kInk;
 constexpr engine::Color kDim{0.62f, 0.66f, 0.78f, 1};
 constexpr engine::Color kCell{0.22f, 0.27f, 0.44f, 1};
 constexpr engine::Color kPlay{0.25f, 0.72f, 0.38f, 1};

@@ -10,12 +10,13 @@
 #include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
 namespace {
-constexpr engine::Color kPanel{0.16f, 0.19f, 0.32f, 1};
-constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
+using palette::kPanel;
+using palette::kInk;
 constexpr engine::Color kOff{0.30f, 0.33f, 0.45f, 1};
 constexpr engine::Color kOn{0.30f, 0.72f, 0.42f, 1};
 constexpr engine::Color kButton{0.35f, 0.55f, 0.95f, 1};

@@ -13,6 +13,7 @@
 #include "home/rank/SkinUnlockedText.h"
 #include "home/rank/UpdateRankPopup.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
@@ -21,9 +22,9 @@ using skinui::Box;
 using skinui::Label;
 using skinui::Panel;
 
-const engine::Color kInk{0.95f, 0.95f, 1, 1};
-const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
+using palette::kInk;
+using palette::kGold;
+using palette::kGreen;
 const engine::Color kMedal{0.35f, 0.45f, 0.95f, 1};
 
 engine::Prefab LineTemplate() {

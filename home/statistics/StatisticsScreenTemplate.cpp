@@ -13,13 +13,14 @@
 #include "home/statistics/StatisticsBarGraph.h"
 #include "home/statistics/StatisticsPopupContent.h"
 #include "home/statistics/StatisticsUIScreen.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
 namespace {
 constexpr engine::Color kBackdrop{0.10f, 0.12f, 0.22f, 1};
-constexpr engine::Color kPanel{0.16f, 0.19f, 0.32f, 1};
-constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
+using palette::kPanel;
+using palette::kInk;
 constexpr engine::Color kDim{0.62f, 0.66f, 0.80f, 1};
 constexpr engine::Color kBest{1.0f, 0.71f, 0.0f, 1};
 constexpr engine::Color kToday{0.35f, 0.80f, 0.95f, 1};

@@ -27,6 +27,7 @@
 #include "skins/collection/CollectionSelectorArea.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
@@ -37,8 +38,8 @@ using skinui::Panel;
 
 const engine::Color kBackground{0.09f, 0.11f, 0.2f, 1};
 const engine::Color kCard{0.2f, 0.23f, 0.35f, 1};
-const engine::Color kInk{0.95f, 0.95f, 1, 1};
-const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
+using palette::kInk;
+using palette::kGold;
 const engine::Color kGreen{0.3f, 0.85f, 0.45f, 1};
 const engine::Color kShade{0.02f, 0.02f, 0.06f, 0.6f};
 

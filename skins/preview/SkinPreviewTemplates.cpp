@@ -12,6 +12,7 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/Palette.h"
 
 namespace zolt {
 
@@ -21,10 +22,10 @@ using skinui::Label;
 using skinui::Panel;
 using skinui::TextButton;
 
-const engine::Color kPanel{0.16f, 0.18f, 0.28f, 1};
-const engine::Color kInk{0.95f, 0.95f, 1, 1};
-const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
-const engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
+using palette::kPanel;
+using palette::kInk;
+using palette::kGreen;
+using palette::kGold;
 const engine::Color kGrey{0.45f, 0.47f, 0.55f, 1};
 }  // namespace
 
