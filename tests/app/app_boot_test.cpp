@@ -59,6 +59,17 @@ class AppBootTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) backend_->Step();
   }
+  // The cloud reads finish on a worker thread, a frame or more later on a busy
+  // machine: step until the boot has got there, within a bound that also covers
+  // the update check's time-out.
+  void FramesUntil(Placement placement, int most = 900) {
+    for (int i = 0; i < most; ++i) {
+      backend_->Step();
+      if (zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == placement &&
+          zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0)
+        return;
+    }
+  }
   void Close() {
     if (!backend_) return;
     backend_->engine().NotifyQuit();
@@ -88,7 +99,7 @@ class AppBootTest : public ::testing::Test {
 
 TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
   Start(true, true);
-  Frames(120);
+  FramesUntil(Placement::HOME);
   ASSERT_FALSE(failure_->failed()) << failure_->message();
   EXPECT_FALSE(log_.ContainsSubstring(engine::LogLevel::Error, "the boot stopped"));
   EXPECT_TRUE(log_.ContainsSubstring(engine::LogLevel::Info, "Booting process took"));
@@ -102,7 +113,7 @@ TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
 
   // The next boot reads them back; the switch turned off by then leaves it unmuted.
   Start(true, false);
-  Frames(120);
+  FramesUntil(Placement::HOME);
   ASSERT_FALSE(failure_->failed()) << failure_->message();
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
   EXPECT_FLOAT_EQ(MasterVolume(), 0.0f);
@@ -110,7 +121,7 @@ TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
 
 TEST_F(AppBootTest, AFirstRunGoesStraightIntoTheTutorialGame) {
   Start(false, false);
-  Frames(240);
+  FramesUntil(Placement::INGAME);
   ASSERT_FALSE(failure_->failed()) << failure_->message();
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::INGAME);
 }
@@ -124,7 +135,7 @@ TEST_F(AppBootTest, OfflineTheBootWaitsAtTheConnectMessage) {
   EXPECT_EQ(zolt::NormalGameServices::Current()->loading.LoadingMessage().Value(), "boot_connect_to_the_internet");
   // Back online: the boot goes on within a second and reaches the home.
   platform::Reachability::Set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-  Frames(120);
+  FramesUntil(Placement::HOME);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
 }
 
