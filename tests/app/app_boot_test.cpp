@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AppStart.h"
 #include "app/Options.h"
@@ -65,6 +66,7 @@ class AppBootTest : public ::testing::Test {
   void FramesUntil(Placement placement, int most = 900) {
     for (int i = 0; i < most; ++i) {
       backend_->Step();
+      std::this_thread::yield();  // lets the worker run on a loaded machine
       if (zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == placement &&
           zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0)
         return;
