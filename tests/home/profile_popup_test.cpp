@@ -8,7 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/profile/ProfilePopup.h"
+#include "home/profile/ProfilePopupTemplate.h"
 #include "shell/analytics/UserActivityEventLogger.h"
 #include "tests/home/daily_support.h"
 #include "tests/support/LastActivity.h"
@@ -86,6 +89,22 @@ TEST_F(ProfilePopupTest, ARandomNameIsSavedAtOnceAndReachesBothListsEnds) {
   popup->gameObject().FindChild("Dice")->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(zolt::PlayerInfo::Instance().Name(), "Wild Soup");
   EXPECT_EQ(Field().text(), "Wild Soup");
+}
+
+TEST(ProfilePopupTemplate, OpensOverTheRecordsItHas) {
+  dailytest::FrameRig rig;
+  zolt::PlayerInfo::ResetInstance();
+  zolt::DailyChallengeRecord::ResetInstance();
+  rig.table.Add(zolt::ProfilePopup::kId,
+                zolt::ProfilePopupTemplate(nullptr, nullptr, &zolt::DailyChallengeRecord::Instance()));
+  UIPopup* popup = rig.frame->ShowPopup(zolt::ProfilePopup::kId);
+  ASSERT_NE(popup, nullptr);
+  rig.Step(2);
+  EXPECT_EQ(popup->gameObject().GetComponentInChildren<engine::InputField>()->text(), zolt::PlayerInfo::kDefaultName);
+  EXPECT_EQ(popup->gameObject().FindChild("Gold")->FindChild("Count")->GetComponent<engine::Text>()->text(), "0");
+  rig.frame->CloseTopPopup();
+  rig.Step(30);
+  zolt::PlayerInfo::ResetInstance();
 }
 
 }  // namespace
