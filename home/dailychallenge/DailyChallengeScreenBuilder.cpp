@@ -25,6 +25,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 #include "home/dailychallenge/DailyChallenge.h"
+#include "home/dailychallenge/DailyChallengeCalenderEventLogger.h"
 #include "home/dailychallenge/DailyStar.h"
 #include "home/dailychallenge/HandleChallengeClear.h"
 #include "home/dailychallenge/HomeDailyChallengeButton.h"
@@ -235,6 +236,8 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   auto& queue = root.AddComponent<UIScreenInterruptController>(frame, DailyChallenge::kScreenId);
   auto& clear = root.AddComponent<HandleChallengeClear>(&playButton, &monthly);
   queue.AddInterrupter(clear);
+
+  root.AddChild("DailyChallengeCalenderEventLogger").AddComponent<DailyChallengeCalenderEventLogger>(&daily, cal.calender);
 
   out.screen = &daily;
   out.monthly = &monthly;

@@ -28,6 +28,7 @@
 #include "home/plant/DailyPlantRewardController.h"
 #include "home/plant/DailyPlantScreen.h"
 #include "home/plant/PlantCoinSender.h"
+#include "home/plant/DailyPlantEventLogger.h"
 #include "home/plant/DailyPlantSnail.h"
 #include "home/plant/NewPlantSequencePlayer.h"
 #include "home/plant/PlantScreenViewController.h"
@@ -414,6 +415,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   auto& screen = screenGo.AddComponent<DailyPlantScreen>(manager, sp);
   screen.SetId(DailyPlantScreen::kScreenId);
   set.screen = &screen;
+  home.parts().root->AddChild("DailyPlantEventLogger").AddComponent<DailyPlantEventLogger>(&screen, &waterButton, &snailButton);
 
   // The focus handler stays awake while the screen is closed.
   GameObject& focus = home.parts().root->AddChild("DailyPlantFocus");

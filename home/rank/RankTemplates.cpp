@@ -12,6 +12,7 @@
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/SkinUnlockedText.h"
 #include "home/rank/UpdateRankPopup.h"
+#include "shell/analytics/ButtonEventLogger.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
 
@@ -45,6 +46,7 @@ RankMedal& BuildRankMedal(engine::GameObject& parent, UIFrame* frame, engine::Ve
   image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
   image.SetColor(kMedal);
   auto& button = imageObject.AddComponent<engine::Button>();
+  imageObject.AddComponent<ButtonEventLogger>(UserActivityActionId::CLICK_RANK, 0);
   engine::Text& rank = Label(imageObject, "Rank", {0, 0}, {size, size}, size * 0.45f, kInk, "", "1");
   return go.AddComponent<RankMedal>(frame, &image, &rank, &button);
 }

@@ -25,6 +25,7 @@
 #include "skins/collection/SkinBonusPanel.h"
 #include "skins/collection/SkinPreviewOpener.h"
 #include "skins/collection/CollectionSelectorArea.h"
+#include "skins/collection/CollectionItemEventLogger.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
@@ -89,6 +90,7 @@ engine::Prefab CellTemplate(ItemLockManager* locks) {
     p.background = &background;
     p.nonHolding = &notOwned.gameObject();
     go.AddComponent<CollectionItem>(p);
+    go.AddComponent<CollectionItemEventLogger>(UserActivityActionId::CLICK_SKIN);
   });
 }
 

@@ -26,8 +26,10 @@
 #include "home/plant/WaterPlantButton.h"
 #include "home/screen/FeatureUnlockInterrupters.h"
 #include "home/screen/HomeScreen.h"
+#include "shell/analytics/UserActivityEventLogger.h"
 #include "tests/home/plant_support.h"
 #include "tests/support/FakeInGameConfig.h"
+#include "tests/support/LastActivity.h"
 
 namespace {
 
@@ -402,6 +404,34 @@ TEST(FeatureUnlockInterrupters, DueOnlyForAnUnlockOfThisRunAndOnce) {
     backend.engine().Destroy(go);
     backend.Step();
   }
+}
+
+// The plant's user activities: its screen opening and closing, and the taps that
+// carry the plant's growth level + 1.
+TEST_F(PlantScreenTest, ItsActivitiesAreReportedWithTheGrowthLevel) {
+  zolt::UserActivityEventLogger::ResetForTests();
+  backend.engine().CreateObject("loggers").AddComponent<zolt::UserActivityEventLogger>();
+  config.dailyPlant = true;
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  Controller().CurrentPlant()->GrowthLevel = 3;
+  using testsupport::Activity;
+  auto last = testsupport::LastActivity;
+  OpenPlant();
+  EXPECT_EQ(last(), (Activity{5001, 0}));
+  set.waterButton->OnClickWater.Invoke();
+  EXPECT_EQ(last(), (Activity{5003, 4}));
+  set.waterButton->OnEnterRecoveringState.Invoke();
+  EXPECT_EQ(last(), (Activity{5004, 4}));
+  auto* snail = set.screen->gameObject().GetComponentInChildren<zolt::DailyPlantSnail>(true);
+  ASSERT_NE(snail, nullptr);
+  Controller().CurrentPlant()->GrowthLevel = 5;  // read at the tap
+  snail->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(last(), (Activity{5005, 6}));
+  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  backend.Step();
+  EXPECT_EQ(last(), (Activity{5002, 0}));
+  zolt::UserActivityEventLogger::ResetForTests();
 }
 
 }  // namespace

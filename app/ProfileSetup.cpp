@@ -1,0 +1,90 @@
+#include "app/ProfileSetup.h"
+
+#include "core/scene/NormalGameServices.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/ui/UiParts.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "home/collection/CollectionRecords.h"
+#include "home/dailybonus/DailyPopupTemplates.h"
+#include "home/dailychallenge/DailyChallengeRecord.h"
+#include "home/profile/ProfilePopup.h"
+#include "home/profile/ProfilePopupTemplate.h"
+#include "home/rank/UpdateRank.h"
+#include "home/screen/HelpPopupTemplate.h"
+#include "home/screen/OncePopupInterrupter.h"
+#include "home/screen/OncePopups.h"
+#include "home/screen/UIScreenInterruptController.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNoticePopupId = "update_notice";
+constexpr const char* kHomeHelpPopupId = "home_help";
+constexpr engine::Color kPanel{0.16f, 0.18f, 0.28f, 1};
+constexpr engine::Color kInk{0.95f, 0.95f, 1, 1};
+constexpr engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
+constexpr engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
+
+engine::Prefab NoticePopupTemplate(Korvi::Currency::CurrencyAssets* currencies) {
+  return engine::Prefab("UpdateNoticePopup", [currencies](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go).SetSizeDelta({900, 900});
+    zolt::DailyPaint(go, kPanel, true);
+    zolt::ui::Label(go, "Title", {820, 110}, {0, 330}, 64, kGold, "update_notice_title");
+    zolt::ui::Label(go, "Body", {780, 300}, {0, 100}, 44, kInk, "update_notice_body").SetWordWrap(true);
+    zolt::ui::Label(go, "Reward", {600, 110}, {0, -120}, 70, kGold).SetText("+500");
+    engine::Button& ok = zolt::DailyTextButton(go, "Ok", {320, 120}, {0, -330}, kGreen, "message_popup_ok");
+    Korvi::Currency::ICurrencyManager* manager = currencies ? &currencies->Manager() : nullptr;
+    const Korvi::Currency::CurrencyType* coin = currencies ? &currencies->Get("coin") : nullptr;
+    auto& popup = go.AddComponent<zolt::UpdateNoticePopup>(manager, coin);
+    ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
+  });
+}
+
+}  // namespace
+
+zolt::HomeScreen::WidgetBuilder ProfileWidgets(engine::Engine& engine, zolt::NormalGameServices& services) {
+  zolt::RankManager* rank = services.rank.get();
+  zolt::HighScoreManager* highScores = services.highScores.get();
+  zolt::InGameConfig* config = services.config;
+  Korvi::Currency::CurrencyAssets* currencies = services.currencies.get();
+  return [&engine, rank, highScores, config, currencies](zolt::HomeScreen& home) {
+    UIFrame& frame = home.Frame();
+    engine::GameObject& root = *home.parts().root;
+    home.AddPopup(zolt::ProfilePopup::kId,
+                  zolt::ProfilePopupTemplate(rank, highScores, &zolt::DailyChallengeRecord::Instance()));
+
+    // The rank-up after a Normal game, with the skins its ranks unlocked.
+    auto* records = engine.PersistentScene().FindComponent<zolt::CollectionRecords>();
+    zolt::UpdateRank::Parts rp;
+    rp.uiFrame = &frame;
+    rp.targetGameMode = zolt::GameMode::Normal;
+    rp.itemLockManager = records ? records->Config().skins.itemLockManager : nullptr;
+    rp.inGameConfig = config;
+    rp.hidePanelAfterInterrupt = false;
+    home.Interrupts().AddInterrupter(root.AddChild("UpdateRank").AddComponent<zolt::UpdateRank>(rp));
+
+    // Where the thanks of the notice fly to.
+    if (engine::Button* play = home.parts().playButton)
+      if (!play->gameObject().GetComponentInChildren<UITransportDestination>(true))
+        play->gameObject().AddComponent<UITransportDestination>(zolt::UpdateNoticePopup::kDestination);
+    home.AddPopup(kNoticePopupId, NoticePopupTemplate(currencies));
+    home.Interrupts().AddInterrupter(
+        root.AddChild("UpdateNotice").AddComponent<zolt::UpdateNoticeInterrupter>(&frame, kNoticePopupId));
+
+    zolt::HelpPopupContent help;
+    help.titleKey = "home_help_title";
+    help.pageKeys = {"home_help_page_1", "home_help_page_2"};
+    home.AddPopup(kHomeHelpPopupId, zolt::HelpPopupTemplate(help));
+    home.Interrupts().AddInterrupter(
+        root.AddChild("HomeHelp").AddComponent<zolt::HelpPopupInterrupter>(&frame, kHomeHelpPopupId, 1));
+  };
+}
+
+}  // namespace app
