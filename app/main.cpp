@@ -19,10 +19,14 @@ namespace {
 
 int RunHeadless(const app::Options& o) {
   app::StartFailure failure;
-  engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
-  app::StartApp(backend.engine(), o, failure);
-  for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
-  backend.engine().NotifyQuit();
+  {
+    engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
+    app::StartApp(backend.engine(), o, failure);
+    for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
+    backend.engine().NotifyQuit();
+  }
+  // After the engine's teardown, which may still save: no write is left running
+  // when the process ends.
   Korvi::Save::SaveManager::WaitForPendingWrites();
   return failure.failed() ? 1 : 0;
 }
@@ -51,15 +55,20 @@ int Run(int argc, char** argv) {
   so.screenshotPath = o.screenshot;
   so.frames = o.frames;
   app::StartFailure failure;
-  engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
-  if (!backend.ok()) return 1;
-  app::StartApp(backend.engine(), o, failure);
-  int rc = failure.failed() ? 1 : backend.Run();
-  Korvi::Save::SaveManager::WaitForPendingWrites();
-  if (failure.failed()) {
-    backend.ShowError("Zolt", failure.message());
-    return 1;
+  int rc = 1;
+  {
+    engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
+    if (!backend.ok()) return 1;
+    app::StartApp(backend.engine(), o, failure);
+    rc = failure.failed() ? 1 : backend.Run();
+    if (failure.failed()) {
+      Korvi::Save::SaveManager::WaitForPendingWrites();
+      backend.ShowError("Zolt", failure.message());
+      rc = 1;
+    }
   }
+  // As headless: the teardown's saves are written before the process ends.
+  Korvi::Save::SaveManager::WaitForPendingWrites();
   return rc;
 #else
   std::fprintf(stderr, "zolt: built without the desktop backend; use --headless\n");
