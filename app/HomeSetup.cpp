@@ -8,6 +8,7 @@
 #include "app/DailyQuestSetup.h"
 #include "app/CollectionSetup.h"
 #include "app/DailyBonusSetup.h"
+#include "app/DebugSetup.h"
 #include "app/Options.h"
 #include "app/PlantSetup.h"
 #include "app/ProfileSetup.h"
@@ -78,6 +79,7 @@ void SetUpHome(engine::Engine& engine, const Options& o) {
   road.homeConfig->widgets.push_back(DailyBonusWidgets(engine, services));
   road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   road.homeConfig->widgets.push_back(ProfileWidgets(engine, services));
+  road.homeConfig->widgets.push_back(DebugWidgets(engine, services));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 
   zolt::LoadingScreen::Create(engine.PersistentScene().CreateObject("LoadingScreen"), services.loading);

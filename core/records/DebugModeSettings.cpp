@@ -6,23 +6,25 @@
 namespace zolt {
 
 namespace {
-std::unique_ptr<Korvi::RecordBoolProperty>& SET() {
+std::unique_ptr<Korvi::RecordBoolProperty>& Record() {
   static std::unique_ptr<Korvi::RecordBoolProperty> set;
   return set;
 }
 }  // namespace
 
 void DebugModeSettings::Bind(bool buildDebugSwitch) {
-  SET() = std::make_unique<Korvi::RecordBoolProperty>(kDebugFlagKey, false);
-  SET()->SetValue(SET()->Value() || buildDebugSwitch);
+  Record() = std::make_unique<Korvi::RecordBoolProperty>(kDebugFlagKey, false);
+  Record()->SetValue(Record()->Value() || buildDebugSwitch);
 }
 
-bool DebugModeSettings::IsDebugMode() { return SET() && SET()->Value(); }
+engine::ReactiveProperty<bool>* DebugModeSettings::SET() { return Record().get(); }
+
+bool DebugModeSettings::IsDebugMode() { return Record() && Record()->Value(); }
 
 void DebugModeSettings::SetDebugMode(bool on) {
-  if (!SET()) Bind(false);
+  if (!Record()) Bind(false);
   // Stored even when unchanged.
-  SET()->SetValueAndForceNotify(on);
+  Record()->SetValueAndForceNotify(on);
   engine::Application::Quit();
 }
 
@@ -31,6 +33,6 @@ engine::ReactiveProperty<std::string>& DebugModeSettings::AdId() {
   return adId;
 }
 
-void DebugModeSettings::Shutdown() { SET().reset(); }
+void DebugModeSettings::Shutdown() { Record().reset(); }
 
 }  // namespace zolt

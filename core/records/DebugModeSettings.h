@@ -20,6 +20,8 @@ class DebugModeSettings {
   // switch is on (which stores it as set).
   static void Bind(bool buildDebugSwitch);
   static bool IsDebugMode();
+  // The bound flag (null before Bind): followers see switch-offs at once.
+  static engine::ReactiveProperty<bool>* SET();
   // Stores the flag and quits at once; the new mode applies at the next start.
   static void SetDebugMode(bool on);
   static engine::ReactiveProperty<std::string>& AdId();

@@ -11,6 +11,7 @@ void Input::BeginFrame(const InputFrame& f) {
   up_ = !held_ && wasHeld;
   keys_ = f.keysDown;
   text_ = f.text;
+  touchCount_ = f.touchCount;
   touchActive_ = held_ || up_;
   if (touchActive_) {
     touch_.fingerId = 0;

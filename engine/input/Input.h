@@ -31,6 +31,10 @@ struct InputFrame {
   // Text typed this frame, in order: UTF-8 characters, '\b' for a backspace and
   // '\n' for return. Backends fill it only while text input is wanted.
   std::string text;
+  // Fingers on the screen when the backend sees more than the pointer (0: only the
+  // pointer counts). The desktop has one pointer, so a held key stands in for a
+  // multi-finger gesture there.
+  int touchCount = 0;
 };
 
 // Input state of the current frame. Backends feed one InputFrame per frame; touch
@@ -44,7 +48,7 @@ class Input {
   bool GetMouseButton(int button) const { return button == 0 && held_; }
   bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
   Vec2 mousePosition() const { return position_; }
-  int touchCount() const { return touchActive_ ? 1 : 0; }
+  int touchCount() const { return touchCount_ > 0 ? touchCount_ : (touchActive_ ? 1 : 0); }
   Touch GetTouch(int index) const;
   bool GetKeyDown(Key k) const { return keys_.count(k) > 0; }
   // This frame's typed text (see InputFrame::text).
@@ -67,6 +71,7 @@ class Input {
   Touch touch_;
   std::set<Key> keys_;
   std::string text_;
+  int touchCount_ = 0;
   bool textInputWanted_ = false;
 };
 

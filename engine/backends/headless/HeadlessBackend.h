@@ -29,6 +29,9 @@ class HeadlessBackend {
   void PointerDown(Vec2 screenPos);
   void PointerMove(Vec2 screenPos);
   void PointerUp();
+  // Fingers on the screen from the next frame on, kept like a held pointer (0: the
+  // pointer alone counts).
+  void SetTouchCount(int n) { next_.touchCount = n; }
   // Down in the next frame only. Backspace and Return also reach a focused text
   // field, as on the desktop.
   void PressKey(Key key);

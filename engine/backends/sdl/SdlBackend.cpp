@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/assets/SpriteAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -85,6 +86,8 @@ struct SdlBackend::Sdl {
   InputFrame input;
   bool releasePending = false;  // a click that went down and up between two frames
   int64_t fingerId = -1;
+  std::set<int64_t> fingers;    // every finger on a touch screen, the pointer's included
+  bool fourFingerKey = false;   // F4 held: four fingers on the screen
   bool minimized = false;
   bool focused = true;
 
@@ -177,6 +180,8 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
   }
 
   inputHook_ = engine_->AddHook(Engine::Phase::Input, [this] {
+    const int fingers = static_cast<int>(sdl_->fingers.size());
+    sdl_->input.touchCount = sdl_->fourFingerKey ? 4 : (fingers > 1 ? fingers : 0);
     engine_->input().BeginFrame(sdl_->input);
     sdl_->input.keysDown.clear();
     sdl_->input.text.clear();
@@ -277,6 +282,7 @@ void SdlBackend::PollEvents() {
         sdl_->releasePending = true;
         break;
       case SDL_FINGERDOWN:
+        sdl_->fingers.insert(e.tfinger.fingerId);
         if (sdl_->fingerId < 0) {
           int ow = 0, oh = 0;
           SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
@@ -294,12 +300,17 @@ void SdlBackend::PollEvents() {
         }
         break;
       case SDL_FINGERUP:
+        sdl_->fingers.erase(e.tfinger.fingerId);
         if (e.tfinger.fingerId == sdl_->fingerId) {
           sdl_->fingerId = -1;
           sdl_->releasePending = true;
         }
         break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_F4) sdl_->fourFingerKey = false;
+        break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F4) sdl_->fourFingerKey = true;
         if (!e.key.repeat) {
           Key k = MapKey(e.key.keysym.sym);
           if (k != Key::None) in.keysDown.insert(k);
