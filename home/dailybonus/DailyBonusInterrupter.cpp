@@ -9,6 +9,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIProperties.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/popup/PopupCloseWait.h"
 
 namespace zolt {
 
@@ -50,11 +51,7 @@ engine::Task<> DailyBonusInterrupter::Interrupt() {
     _shouldInterrupt = false;
     co_return;
   }
-  engine::CompletionSource<bool> closed;
-  {
-    engine::Subscription onClose = popup->OnClose.Subscribe([&closed] { closed.TrySetResult(true); });
-    co_await closed.AsTask();
-  }
+  co_await WaitForPopupClose(*popup, *this);
   _dailyBonus.Claim(claimDate);
   _shouldInterrupt = _dailyBonus.LastClaim().Date() != Korvi::KorviDateTime::Today().Date();
 }

@@ -57,7 +57,10 @@ engine::Task<> UpdateRank::Interrupt() {
   if (shouldPanelAppear && footerUnlocked) _p.uiFrame->ShowPanel(kFooterId);
 
   engine::CompletionSource<bool> complete = *_complete;  // shares the state
+  // A step still waiting when its screen goes stops instead of holding its task.
+  const int gone = AddDestroyCallback([complete]() mutable { complete.TrySetCanceled(); });
   co_await complete.AsTask();
+  RemoveDestroyCallback(gone);
 
   onClose.Dispose();
   _rankUpdated = false;

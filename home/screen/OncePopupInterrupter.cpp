@@ -8,6 +8,7 @@
 #include "framework/time/VersionManager.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/popup/PopupCloseWait.h"
 
 namespace zolt {
 
@@ -21,11 +22,7 @@ engine::Task<> OncePopupInterrupter::Interrupt() {
     engine::Log::Error("{0} :: popup \"{1}\" could not be shown", gameObject().name(), _popupId);
     co_return;
   }
-  engine::CompletionSource<> closed;
-  {
-    engine::Subscription onClose = popup->OnClose.Subscribe([closed]() mutable { closed.TrySetResult(); });
-    co_await closed.AsTask();
-  }
+  co_await WaitForPopupClose(*popup, *this);
   engine::Settings::SetInt(Key(), 1);
 }
 

@@ -19,6 +19,7 @@
 #include "skins/model/IntegratedSkin.h"
 #include "skins/model/ItemLockManager.h"
 #include "skins/preview/SkinPreviewPopup.h"
+#include "framework/ui/popup/PopupCloseWait.h"
 
 namespace zolt {
 
@@ -46,10 +47,7 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
 
   // 1. The help popup, to its close.
   if (UIPopup* help = _p.uiFrame ? _p.uiFrame->ShowPopup(_p.helpPopupId) : nullptr) {
-    engine::CompletionSource<> closed;
-    engine::Subscription onClose = help->OnClose.Subscribe([closed]() mutable { closed.TrySetResult(); });
-    co_await closed;
-    onClose.Dispose();
+    co_await WaitForPopupClose(*help, *this);
   }
   Log(2);
   _step = 1;
