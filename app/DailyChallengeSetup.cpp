@@ -1,6 +1,5 @@
 #include "app/DailyChallengeSetup.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "home/dailychallenge/DailyChallengeDataDownloader.h"
 #include "home/dailychallenge/DailyChallengeScreenBuilder.h"
+#include "platform/download/Downloader.h"
 #include "platform/net/HttpClient.h"
 #include "shell/boot/SkinSystemBoot.h"
 
@@ -32,22 +32,6 @@ class DailyChallengeRoad : public engine::Component {
   void OnDestroy() override { zolt::DailyChallengeDataDownloader::Reset(); }
 };
 
-// A folder as a file: address; bytes outside the plain set are percent-encoded.
-std::string FileUrl(const std::filesystem::path& folder) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : std::filesystem::absolute(folder).string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      url.push_back(static_cast<char>(c));
-    } else {
-      url.push_back('%');
-      url.push_back(kHex[c >> 4]);
-      url.push_back(kHex[c & 0xF]);
-    }
-  }
-  return url;
-}
-
 std::string WithSlash(std::string s) {
   if (s.empty() || s.back() != '/') s.push_back('/');
   return s;
@@ -60,7 +44,7 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   zolt::DailyChallengeDataDownloader::Config c;
   c.dealing = services.dealing.get();
   c.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
-  c.address = WithSlash(FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
+  c.address = WithSlash(platform::FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
   c.download.allowFile = true;
   if (const char* url = std::getenv(kAddressVariable); url && *url) {
     if (platform::HttpClient::IsSafeEndpoint(url)) {

@@ -1,6 +1,5 @@
 #include "app/DebugSetup.h"
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/dailybonus/DailyPopupTemplates.h"
+#include "platform/download/Downloader.h"
 #include "shell/debug/CurrencyGainer.h"
 #include "shell/debug/DebugAccessCode.h"
 #include "shell/debug/DebugCanvas.h"
@@ -38,22 +38,6 @@ namespace {
 constexpr engine::Color kPanel{0.10f, 0.10f, 0.14f, 0.92f};
 constexpr engine::Color kTool{0.55f, 0.22f, 0.30f, 1};
 constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
-
-// A folder as a file: address; bytes outside the plain set are percent-encoded.
-std::string FileUrl(const std::filesystem::path& folder) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : std::filesystem::absolute(folder).string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      url.push_back(static_cast<char>(c));
-    } else {
-      url.push_back('%');
-      url.push_back(kHex[c >> 4]);
-      url.push_back(kHex[c & 0xF]);
-    }
-  }
-  return url;
-}
 
 void BuildDebugPopup(engine::GameObject& go) {
   engine::RectTransform::Ensure(go).SetSizeDelta({860, 520});
@@ -116,7 +100,7 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
       zolt::DebugAccessCode::Load(engine::ContentLoader::LoadJson(zolt::DebugAccessCode::kContentFile)));
 
   zolt::TestingPresetLoader::Config presets;
-  presets.address = FileUrl(engine::ContentLoader::FullPath("testingpresets")) + "/v1/";
+  presets.address = platform::FileUrl(engine::ContentLoader::FullPath("testingpresets")) + "/v1/";
   presets.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
   presets.download.allowFile = true;
   services.sceneExtensions.push_back(std::make_unique<DebugGameSceneExtension>(std::move(presets)));

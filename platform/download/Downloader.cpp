@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,21 @@ engine::Task<std::shared_ptr<AssetBundle>> Downloader::GetBundle(std::string url
   } catch (const engine::ContentError& e) {
     throw DownloadError(e.what());
   }
+}
+
+std::string FileUrl(const std::filesystem::path& folder) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : std::filesystem::absolute(folder).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url.push_back(static_cast<char>(c));
+    } else {
+      url.push_back('%');
+      url.push_back(kHex[c >> 4]);
+      url.push_back(kHex[c & 0xF]);
+    }
+  }
+  return url;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,5 +36,8 @@ class Downloader {
  private:
   Config config_;
 };
+
+// A local folder as a file: address; bytes outside the plain set are percent-encoded.
+std::string FileUrl(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -31,34 +31,32 @@ void ShowSprite(engine::Image* image, const SkinSprite& sprite) {
 
 // ---- Following the stage's skin ----
 
-void PreviewSkinFollower::FollowTheme(const engine::Component& owner, SkinPreview& stage,
-                                      std::function<void(const ThemeSkin&)> apply) {
+template <typename Part>
+void PreviewSkinFollower::Follow(const engine::Component& owner, SkinPreview& stage,
+                                 void (IntegratedSkin::*fetch)(std::function<void(const Part&)>),
+                                 std::function<void(const Part&)> apply) {
   auto alive = owner.LifetimeToken();
   auto request = _request;
   _subscription = stage.previewingSkin.AsObservable().Subscribe(
-      [alive, request, apply = std::move(apply)](const std::shared_ptr<IntegratedSkin>& skin) {
+      [alive, request, fetch, apply = std::move(apply)](const std::shared_ptr<IntegratedSkin>& skin) {
         if (!skin) return;
+        // Only the newest skin's answer is applied; an older one arriving late is dropped.
         const int mine = ++*request;
-        skin->FetchTheme([alive, request, mine, apply](const ThemeSkin& theme) {
+        ((*skin).*fetch)([alive, request, mine, apply](const Part& part) {
           if (alive.IsCancellationRequested() || *request != mine) return;
-          apply(theme);
+          apply(part);
         });
       });
 }
 
+void PreviewSkinFollower::FollowTheme(const engine::Component& owner, SkinPreview& stage,
+                                      std::function<void(const ThemeSkin&)> apply) {
+  Follow<ThemeSkin>(owner, stage, &IntegratedSkin::FetchTheme, std::move(apply));
+}
+
 void PreviewSkinFollower::FollowBlock(const engine::Component& owner, SkinPreview& stage,
                                       std::function<void(const BlockSkin&)> apply) {
-  auto alive = owner.LifetimeToken();
-  auto request = _request;
-  _subscription = stage.previewingSkin.AsObservable().Subscribe(
-      [alive, request, apply = std::move(apply)](const std::shared_ptr<IntegratedSkin>& skin) {
-        if (!skin) return;
-        const int mine = ++*request;
-        skin->FetchBlock([alive, request, mine, apply](const BlockSkin& block) {
-          if (alive.IsCancellationRequested() || *request != mine) return;
-          apply(block);
-        });
-      });
+  Follow<BlockSkin>(owner, stage, &IntegratedSkin::FetchBlock, std::move(apply));
 }
 
 // ---- Board cells and blocks ----

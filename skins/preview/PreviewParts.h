@@ -23,6 +23,7 @@ class Text;
 
 namespace zolt {
 
+class IntegratedSkin;
 class SkinPreview;
 class Trophy;
 
@@ -38,6 +39,10 @@ class PreviewSkinFollower {
   void Stop() { _subscription.Dispose(); }
 
  private:
+  template <typename Part>
+  void Follow(const engine::Component& owner, SkinPreview& stage,
+              void (IntegratedSkin::*fetch)(std::function<void(const Part&)>), std::function<void(const Part&)> apply);
+
   engine::Subscription _subscription;
   std::shared_ptr<int> _request = std::make_shared<int>(0);
 };

@@ -35,6 +35,7 @@
 #include "shell/ads/NoAdsController.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "tests/core/gameflow_support.h"
+#include "tests/support/HandAds.h"
 
 using zolt::GameOverUI;
 using State = GameOverUI::GameOverState;
@@ -42,20 +43,7 @@ using State = GameOverUI::GameOverState;
 namespace {
 
 // Rewarded ads whose readiness and answer the test gives; no interstitial.
-class HandAds : public zolt::AdsSystem {
- public:
-  bool ready = true;
-  engine::CompletionSource<bool> answer;
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool IsRewardedAdsReady(const zolt::AdsPlacement*) override { return ready; }
-  engine::Task<bool> ShowRewardedAds(const zolt::AdsPlacement*) override {
-    answer = {};
-    return answer.AsTask();
-  }
-  bool IsInterstitialAdsReady(const zolt::AdsPlacement*) override { return false; }
-  engine::Task<> ShowInterstitialAds(const zolt::AdsPlacement*) override { return engine::CompletedTask(); }
-};
+using testsupport::HandAds;
 class NoNoAds : public zolt::NoAdsController {
  public:
   bool NoAdsOn() const override { return false; }
@@ -86,6 +74,7 @@ class ResultScreen : public ::testing::Test {
     zolt::AdsManager::AdsBlocked = false;
     auto& adsGo = eng.PersistentScene().CreateObject("Ads");
     ads = &adsGo.AddComponent<HandAds>();
+    ads->ready = true;
     manager.Initialize(*ads, adsGo.AddComponent<NoNoAds>());
     canvas = &eng.PersistentScene().CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -280,6 +269,7 @@ class ResultGame : public GameFixture {
     zolt::AdsManager::AdsBlocked = false;
     auto& adsGo = engine().PersistentScene().CreateObject("Ads");
     ads = &adsGo.AddComponent<HandAds>();
+    ads->ready = true;
     manager.Initialize(*ads, adsGo.AddComponent<NoNoAds>());
     zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ResultScreens>(&manager));
   }

@@ -25,6 +25,7 @@
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/AdsSystem.h"
 #include "shell/ads/NoAdsController.h"
+#include "tests/support/HandAds.h"
 
 namespace {
 
@@ -34,16 +35,6 @@ struct Rgb {
   int r, g, b;
 };
 
-class ReadyAds : public zolt::AdsSystem {
- public:
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool IsRewardedAdsReady(const zolt::AdsPlacement*) override { return true; }
-  Task<bool> ShowRewardedAds(const zolt::AdsPlacement*) override { return answer.AsTask(); }
-  bool IsInterstitialAdsReady(const zolt::AdsPlacement*) override { return false; }
-  Task<> ShowInterstitialAds(const zolt::AdsPlacement*) override { return CompletedTask(); }
-  CompletionSource<bool> answer;
-};
 class NoNoAds : public zolt::NoAdsController {
  public:
   bool NoAdsOn() const override { return false; }
@@ -63,7 +54,9 @@ class ResultShot : public ::testing::Test {
     e.Extension<Localization>().Load();
     zolt::AdsManager::AdsBlocked = false;
     auto& adsGo = e.PersistentScene().CreateObject("Ads");
-    manager_.Initialize(adsGo.AddComponent<ReadyAds>(), adsGo.AddComponent<NoNoAds>());
+    auto& ads = adsGo.AddComponent<testsupport::HandAds>();
+    ads.ready = true;
+    manager_.Initialize(ads, adsGo.AddComponent<NoNoAds>());
     canvas_ = &e.CreateObject("Hud");
     canvas_->AddComponent<Canvas>();
   }

@@ -28,6 +28,7 @@
 #include "tests/engine/TestSupport.h"
 #include "tests/home/daily_quest_support.h"
 #include "tests/shell/ads_test_support.h"
+#include "tests/support/HandAds.h"
 
 namespace {
 
@@ -36,20 +37,7 @@ using Type = zolt::DailyQuest::Type;
 using questtest::Grant;
 
 // Rewarded ads whose readiness and answers the test gives by hand.
-class HandAds : public zolt::AdsSystem {
- public:
-  bool ready = false;
-  engine::CompletionSource<bool> answer;
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool IsRewardedAdsReady(const zolt::AdsPlacement*) override { return ready; }
-  engine::Task<bool> ShowRewardedAds(const zolt::AdsPlacement*) override {
-    answer = {};
-    return answer.AsTask();
-  }
-  bool IsInterstitialAdsReady(const zolt::AdsPlacement*) override { return false; }
-  engine::Task<> ShowInterstitialAds(const zolt::AdsPlacement*) override { return engine::CompletedTask(); }
-};
+using testsupport::HandAds;
 
 class DailyQuestHome : public ::testing::Test, protected questtest::QuestWorld {
  protected:

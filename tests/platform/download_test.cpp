@@ -190,4 +190,19 @@ TEST_F(DownloaderTest, AddressesOutsideTheAllowedKindsAreRefused) {
   EXPECT_NE(missing.error, "");
 }
 
+TEST_F(DownloaderTest, AFolderWithSpacesAndMarksIsReadThroughItsFileAddress) {
+  // '#', '?' and '%' would cut or change a file: address if they were not encoded.
+  const std::filesystem::path dir = run_.dir.path() + "/my games #1?100%";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "h.txt") << "hello";
+  const std::string url = platform::FileUrl(dir) + "/h.txt";
+  EXPECT_EQ(url.find(' '), std::string::npos) << url;
+  EXPECT_NE(url.find("%20%231%3F100%25"), std::string::npos) << url;
+  Downloader local = Make(3000, true);
+  auto file = Wait(local.GetText(url));
+  ASSERT_TRUE(file.done);
+  EXPECT_EQ(file.error, "");
+  EXPECT_EQ(file.value.value_or(""), "hello");
+}
+
 }  // namespace

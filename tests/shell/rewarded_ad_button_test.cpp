@@ -11,32 +11,14 @@
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "tests/shell/ads_test_support.h"
+#include "tests/support/HandAds.h"
 
 using zolt::AdsPlacement;
 using State = zolt::RewardedAdButton::State;
 
 namespace {
 
-// An ad system whose readiness and show answers the test gives by hand.
-class HandAdsSystem : public zolt::AdsSystem {
- public:
-  bool ready = false;
-  int shows = 0;
-  engine::CompletionSource<bool> answer;
-
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool IsRewardedAdsReady(const AdsPlacement*) override { return ready; }
-  engine::Task<bool> ShowRewardedAds(const AdsPlacement*) override {
-    ++shows;
-    answer = {};
-    return answer.AsTask();
-  }
-  bool IsInterstitialAdsReady(const AdsPlacement*) override { return false; }
-  engine::Task<> ShowInterstitialAds(const AdsPlacement*) override { return engine::CompletedTask(); }
-  void Ready() { InvokeOnRewardedAdReady(nullptr); }
-  void Answer(bool rewarded) { answer.TrySetResult(rewarded); }
-};
+using HandAdsSystem = testsupport::HandAds;
 
 class Button : public ::testing::Test {
  protected:
