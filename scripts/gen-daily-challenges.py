@@ -20,7 +20,7 @@ import os
 import random
 
 # (year, month) pairs, in the order the calendar pages show them.
-MONTHS = [(2026, 10), (2026, 11), (2026, 12), (2027, 1), (2027, 2), (2027, 3)]
+MONTHS = [(2026, 10), (2026, 11), (2026, 12)] + [(2027, m) for m in range(1, 13)]
 ASSET = "Assets/_DailyChallenge/Daily Challenge Data.asset"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "dailychallenge")
 FOLDER = os.path.join(ROOT, "v1", "iOS", "daily-challenge")
