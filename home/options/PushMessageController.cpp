@@ -43,6 +43,12 @@ void PushMessageController::Unsubscribe() { Record().SetValue(false); }
 void PushMessageController::ResetForTests() { Slot().reset(); }
 
 void PushMessageController::Start() {
+  // The token is the installation's secret: only its arrival is logged.
+  _token = platform::Messaging::AddTokenReceived(
+      [](const std::string&) { engine::Log::Info("PushMessageController :: Received a registration token."); });
+  _message = platform::Messaging::AddMessageReceived([](const platform::Messaging::Message& m) {
+    engine::Log::Info("Received a new message from: {0}", m.from);
+  });
   _subscribed = Record().AsObservable().Subscribe([](bool on) { Follow(on).Forget(); });
 }
 

@@ -11,8 +11,9 @@ class RecordBoolProperty;
 
 namespace zolt {
 
-// Keeps the installation subscribed to the game's push topic while the player's
-// switch ("push_alarm_subscription", on by default) is on.
+// Logs the tokens and messages the messaging service hands out, and keeps the
+// installation subscribed to the game's push topic while the player's switch
+// ("push_alarm_subscription", on by default) is on.
 class PushMessageController : public engine::Component {
  public:
   static constexpr const char* kTopic = "defaultzolt";
@@ -34,6 +35,8 @@ class PushMessageController : public engine::Component {
   static std::unique_ptr<Korvi::RecordBoolProperty>& Slot();
 
   engine::Subscription _subscribed;
+  engine::Subscription _token;
+  engine::Subscription _message;
 };
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -21,6 +22,9 @@ struct State {
   std::set<std::string> topics;
   std::vector<std::string> topicCalls;
   bool topicFailure = false;
+  int nextHandler = 0;
+  std::map<int, std::function<void(const std::string&)>> tokenHandlers;
+  std::map<int, std::function<void(const Messaging::Message&)>> messageHandlers;
 };
 
 State& S() {
@@ -36,7 +40,34 @@ std::string NewToken() {
   return token;
 }
 
+// Calls a copy of the handlers, so that one may remove itself or add another.
+template <typename Handlers, typename Arg>
+void Tell(const Handlers& handlers, const Arg& arg) {
+  const Handlers copy = handlers;
+  for (const auto& [id, handler] : copy) handler(arg);
+}
+
+template <typename Handlers, typename Handler>
+engine::Subscription Add(Handlers& (*handlers)(), Handler handler) {
+  const int id = ++S().nextHandler;
+  handlers().emplace(id, std::move(handler));
+  return engine::Subscription::Create([handlers, id] { handlers().erase(id); });
+}
+
+std::map<int, std::function<void(const std::string&)>>& TokenHandlers() { return S().tokenHandlers; }
+std::map<int, std::function<void(const Messaging::Message&)>>& MessageHandlers() { return S().messageHandlers; }
+
 }  // namespace
+
+engine::Subscription Messaging::AddTokenReceived(std::function<void(const std::string&)> handler) {
+  return Add(&TokenHandlers, std::move(handler));
+}
+
+engine::Subscription Messaging::AddMessageReceived(std::function<void(const Message&)> handler) {
+  return Add(&MessageHandlers, std::move(handler));
+}
+
+void Messaging::Deliver(const Message& message) { Tell(S().messageHandlers, message); }
 
 engine::Task<std::string> Messaging::GetTokenAsync() {
   auto& s = S();
@@ -46,9 +77,12 @@ engine::Task<std::string> Messaging::GetTokenAsync() {
   co_await engine::NextFrame();
   if (outcome == Outcome::Failure) throw MessagingError(text.empty() ? "Token request failed" : text);
   if (outcome == Outcome::Cancel) throw engine::TaskCanceled{};
-  if (!text.empty()) co_return text;
-  if (S().runToken.empty()) S().runToken = NewToken();
-  co_return S().runToken;
+  if (text.empty()) {
+    if (S().runToken.empty()) S().runToken = NewToken();
+    text = S().runToken;
+  }
+  Tell(S().tokenHandlers, text);
+  co_return text;
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/reactive/Subscription.h"
 
 namespace platform {
 
@@ -18,6 +20,16 @@ class MessagingError : public std::runtime_error {
 class Messaging {
  public:
   enum class Outcome { Token, Failure, Cancel };
+  struct Message {
+    std::string from;
+  };
+
+  // Handlers told of each token handed out and of each message that arrives; the
+  // subscription removes them.
+  static engine::Subscription AddTokenReceived(std::function<void(const std::string& token)> handler);
+  static engine::Subscription AddMessageReceived(std::function<void(const Message&)> handler);
+  // The stand-in has no server: a message to deliver comes from a test or a tool.
+  static void Deliver(const Message& message);
 
   // A failure throws MessagingError, a cancellation engine::TaskCanceled.
   static engine::Task<std::string> GetTokenAsync();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -60,6 +61,27 @@ TEST_F(PushTopic, AFailedCallIsForgottenAndTheNextChangeCallsAgain) {
   Step(3);
   EXPECT_TRUE(platform::Messaging::IsSubscribed("defaultzolt"));
   EXPECT_EQ(Calls().size(), 3u);
+}
+
+TEST_F(PushTopic, TokensAndMessagesAreLoggedWithoutTheTokenUntilTheControllerGoes) {
+  engine::LogCapture log;
+  platform::Messaging::Script(platform::Messaging::Outcome::Token, "tok-secret-123");
+  engine::GameObject& go = root->AddChild("Push");
+  go.AddComponent<PushMessageController>();
+  Step(3);
+  auto token = platform::Messaging::GetTokenAsync();
+  Step(2);
+  ASSERT_TRUE(token.IsDone());
+  platform::Messaging::Deliver({"sender-7"});
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Info, "registration token"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Received a new message from: sender-7"));
+  for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find("tok-secret-123"), std::string::npos) << e.text;
+
+  run.backend().engine().Destroy(go);
+  Step(1);
+  log.Clear();
+  platform::Messaging::Deliver({"sender-8"});
+  EXPECT_FALSE(log.ContainsSubstring(engine::LogLevel::Info, "sender-8"));
 }
 
 TEST_F(PushTopic, TheOptionsPushSwitchFollowsAndDrivesTheRecord) {
