@@ -20,6 +20,7 @@
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "framework/audio/AudioClipLibrary.h"
 #include "home/plant/DailyPlantApplicationFocusHandler.h"
 #include "home/plant/DailyPlantBackground.h"
@@ -417,8 +418,9 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   set.screen = &screen;
   home.parts().root->AddChild("DailyPlantEventLogger").AddComponent<DailyPlantEventLogger>(&screen, &waterButton, &snailButton);
 
-  // The focus handler stays awake while the screen is closed.
-  GameObject& focus = home.parts().root->AddChild("DailyPlantFocus");
+  // The focus handler stays awake while the screen is closed, and also while a game
+  // hides the home's root: leaving the app from a game still leaves the reminder.
+  GameObject& focus = home.parts().root->scene()->CreateObject("DailyPlantFocus");
   focus.AddComponent<DailyPlantApplicationFocusHandler>(manager, config.isKorean);
 
   // Everything is in place: wake it as the screen layer would, then put it away.

@@ -3,6 +3,7 @@
 // with typed text, and the plant's home button with its unlock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@
 #include "home/plant/WaterPlantButton.h"
 #include "home/screen/FeatureUnlockInterrupters.h"
 #include "home/screen/HomeScreen.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "shell/notifications/NotificationManager.h"
 #include "shell/analytics/UserActivityEventLogger.h"
 #include "tests/home/plant_support.h"
 #include "tests/support/FakeInGameConfig.h"
@@ -125,6 +128,25 @@ TEST_F(PlantScreenTest, ClicksFollowTheFaceAndTheCooldownCountsDown) {
   EXPECT_EQ(time->text(), "02:05:00");
   auto* fill = set.waterButton->gameObject().FindChild("WaterCooldown")->FindChild("Fill")->GetComponent<engine::Image>();
   EXPECT_NEAR(fill->fillAmount(), 0.31f, 0.01f);
+}
+
+// A game hides the home's root; leaving the app from the game still leaves the
+// reminder, and coming back cancels it.
+TEST_F(PlantScreenTest, LeavingTheAppFromAGameLeavesTheReminder) {
+  platform::LocalNotifications service((std::filesystem::path(dir.path()) / "notifications.json").string(), nullptr);
+  backend.engine().PersistentScene().CreateObject("Notifications").AddComponent<zolt::NotificationManager>(service);
+  config.dailyPlant = true;
+  SetLocal(Local(2026, 5, 4, 12));
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  Controller().Water();
+  home->parts().root->SetActive(false);
+  backend.Step();
+  backend.engine().NotifyFocus(false);
+  ASSERT_EQ(service.Pending().size(), 1u);
+  EXPECT_EQ(service.Pending().front().title, "Time to water Fern");
+  backend.engine().NotifyFocus(true);
+  EXPECT_TRUE(service.Pending().empty());
 }
 
 // The drop falls, hits the soil, and only then the splash plays and the growth
