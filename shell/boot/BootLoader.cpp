@@ -87,8 +87,10 @@ engine::Task<> BootLoader::Boot() {
   } catch (const engine::TaskCanceled&) {
     // The boot object went away with its scene (the app is shutting down).
   } catch (const std::exception& e) {
-    // The overlay stays up and the home side is not opened: nothing is retried.
+    // The overlay stays up and the home side is not opened: the steps already run
+    // cannot be undone, so the player is told to start again instead of waiting.
     engine::Log::Error("BootLoader :: the boot stopped: {0}", e.what());
+    if (_config.loadingSystem) _config.loadingSystem->SetLoadingMessage(_config.localizedBootFailed);
   }
 }
 

@@ -50,6 +50,7 @@ class BootLoader : public engine::Component {
     std::string localizedCheckingVersion = "boot_checking_version";
     std::string localizedLoadingData = "boot_loading_data";
     std::string localizedReadyToGame = "boot_ready_to_game";
+    std::string localizedBootFailed = "boot_failed";
   };
 
   explicit BootLoader(Config config);

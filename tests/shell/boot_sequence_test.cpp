@@ -278,6 +278,7 @@ TEST_F(BootSequenceTest, AFailingStepStopsTheBootUnderTheOverlay) {
     EXPECT_EQ(doneCalls, 0);
     EXPECT_GT(loading_.LoadingCount().Value(), 0);
     EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::LOADING);
+    EXPECT_EQ(loading_.LoadingMessage().Value(), "boot_failed") << "the player is told it stopped";
     const auto table = Table();
     EXPECT_EQ(std::count(table.begin(), table.end(), "fake :: open game"), 0);
     while (loading_.LoadingCount().Value() > 0) loading_.Release();
