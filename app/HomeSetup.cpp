@@ -20,8 +20,19 @@
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ComponentRef.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "home/dailychallenge/HomeDailyChallengeButton.h"
+#include "home/screen/DailyPlantUnlocked.h"
+#include "home/screen/FeatureUnlockInterrupters.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
+#include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/panels/HomeFooterPanel.h"
+#include "home/theme/ThemeTutorial.h"
 #include "home/screen/widgets/HomeWidgetSet.h"
 #include "shell/boot/GameController.h"
 #include "shell/boot/LoadingScreen.h"
@@ -47,6 +58,52 @@ engine::Task<bool> OpenHomeThenChosen(zolt::GameController& controller, const zo
   if (!home || !chosen) co_return home;
   const bool opened = co_await controller.StartGameAsync(chosen, false);
   co_return opened;
+}
+
+engine::Task<> PlayTileUnlock(engine::ComponentRef<zolt::HomeDailyChallengeButton> tile) {
+  if (zolt::HomeDailyChallengeButton* t = tile.get()) co_await t->Unlock();
+}
+
+engine::Task<> PlayFooterUnlock(engine::ComponentRef<UIFrame> frame) {
+  UIFrame* f = frame.get();
+  auto* footer = f ? dynamic_cast<zolt::HomeFooterPanel*>(f->GetPanel(zolt::HomeFooterPanel::kId)) : nullptr;
+  if (footer) co_await footer->Unlock();
+}
+
+// The unlocks of the daily challenge and the footer, and the guidance after the
+// first game, over the widgets the builders before it made. The queue plays them
+// after the quest box and the plant's key, and before the theme tour, which needs
+// the footer in.
+zolt::HomeScreen::WidgetBuilder FeatureUnlockWidgets(zolt::InGameConfig* config) {
+  return [config](zolt::HomeScreen& home) {
+    engine::GameObject& root = *home.parts().root;
+    zolt::UIScreenInterruptController& queue = home.Interrupts();
+    const zolt::ThemeTutorial* themeTour = root.GetComponent<zolt::ThemeTutorial>();
+    const zolt::UIScreenInterrupter* plant = root.GetComponent<zolt::DailyPlantUnlocked>();
+    if (config) {
+      engine::GameObject* tileObject = home.Screen().Find(zolt::HomeDailyChallengeButton::kElementId);
+      if (auto* tile = tileObject ? tileObject->GetComponent<zolt::HomeDailyChallengeButton>() : nullptr) {
+        engine::ComponentRef<zolt::HomeDailyChallengeButton> ref(tile);
+        auto& unlocked = root.AddChild("DailyChallengeUnlocked")
+                             .AddComponent<zolt::DailyChallengeUnlocked>(*config, [ref] { return PlayTileUnlock(ref); });
+        if (auto* button = tileObject->GetComponent<engine::Button>()) unlocked.raycastersToDisable.push_back(button);
+        queue.AddInterrupterBefore(unlocked, plant ? plant : themeTour);
+      }
+      engine::ComponentRef<UIFrame> frame(&home.Frame());
+      auto& footer = root.AddChild("FooterPanelUnlocked")
+                         .AddComponent<zolt::FooterPanelUnlocked>(*config, [frame] { return PlayFooterUnlock(frame); });
+      queue.AddInterrupterBefore(footer, themeTour);
+    }
+    zolt::FirstPlayDone::Parts first;
+    first.startButton = home.parts().playButton;
+    if (first.startButton) first.imageTransform = &engine::RectTransform::Ensure(first.startButton->gameObject());
+    // The theme tour's hand and dimmer; the dimmer leaves input only to the button.
+    if (themeTour) {
+      first.fingerPointer = themeTour->parts().fingerPointer;
+      first.darkScreen = themeTour->parts().darkScreen;
+    }
+    queue.AddInterrupterBefore(root.AddChild("FirstPlayDone").AddComponent<zolt::FirstPlayDone>(first), themeTour);
+  };
 }
 
 }  // namespace
@@ -79,6 +136,7 @@ void SetUpHome(engine::Engine& engine, const Options& o) {
   road.homeConfig->widgets.push_back(DailyBonusWidgets(engine, services));
   road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   road.homeConfig->widgets.push_back(ProfileWidgets(engine, services));
+  road.homeConfig->widgets.push_back(FeatureUnlockWidgets(services.config));
   road.homeConfig->widgets.push_back(DebugWidgets(engine, services));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 

@@ -116,7 +116,11 @@ HomeFooterPanel& BuildFooter(engine::GameObject& panels, InGameConfig* config) {
     made[i]->SetGroup(&toggles);
     Label(t, "Label", {0, 0}, {340, 150}, 44, kInk, keys[i]);
   }
-  made[1]->gameObject().AddComponent<UITransportDestination>("collection_button");
+  made[1]->gameObject().AddComponent<UITransportDestination>(HomeFooterPanel::kCollectionDestination);
+  // The toggles wake now: the locked panel puts itself away on waking, and its
+  // destination must be known before it first slides in (rewards fly to it then).
+  go.SetActive(true);
+  go.SetActive(false);
   HomeFooterPanel::Parts p;
   p.graphicRaycaster = &group;
   p.homeButton = made[0];

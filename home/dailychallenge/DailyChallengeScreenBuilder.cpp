@@ -23,6 +23,7 @@
 #include "framework/ui/counters/ProgressBarUI.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 #include "home/dailychallenge/DailyChallenge.h"
 #include "home/dailychallenge/DailyChallengeCalenderEventLogger.h"
@@ -120,7 +121,7 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
 
 HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeScreenConfig& config) {
   // Left of the home board, clear of the title and the play button.
-  engine::GameObject& tile = ui::Box(home.WidgetRoot(), "daily_challenge_button", {200, 200}, {-410, -150});
+  engine::GameObject& tile = ui::Box(home.WidgetRoot(), HomeDailyChallengeButton::kElementId, {200, 200}, {-410, -150});
   tile.AddComponent<engine::Image>().SetColor(kTile);
   auto& button = tile.AddComponent<engine::Button>();
   engine::Text& day = ui::Label(tile, "daily_day", {190, 100}, {0, 20}, 86, kInk);
@@ -133,7 +134,9 @@ HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeSc
   ui::Label(lock, "lock_text", {190, 60}, {0, 0}, 36, kInk, "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);
-  home.Screen().AddGameObjectEntry("daily_challenge_button", tile);
+  // Where the daily quest box's unlock picture lands.
+  tile.AddComponent<UITransportDestination>(HomeDailyChallengeButton::kElementId);
+  home.Screen().AddGameObjectEntry(HomeDailyChallengeButton::kElementId, tile);
   HomeDailyChallengeButton::Parts p;
   p.uiFrame = &home.Frame();
   p.button = &button;

@@ -21,6 +21,9 @@ class InGameConfig;
 // today's month after a day change).
 class HomeDailyChallengeButton : public engine::Component {
  public:
+  // The tile's element of the home screen; its fly-to destination has the same id.
+  static constexpr const char* kElementId = "daily_challenge_button";
+
   struct Parts {
     UIFrame* uiFrame = nullptr;
     engine::Button* button = nullptr;

@@ -23,6 +23,7 @@ FeatureUnlockInterrupter::FeatureUnlockInterrupter(InGameConfig& config, Flag fl
 }
 
 engine::Task<> FeatureUnlockInterrupter::Interrupt() {
+  co_await engine::BindTo(LifetimeToken());  // ends with the interrupter
   for (engine::Selectable* s : raycastersToDisable) s->SetEnabled(false);
   if (unlock_) co_await unlock_();
   for (engine::Selectable* s : raycastersToDisable) s->SetEnabled(true);
@@ -60,13 +61,20 @@ engine::Task<> FirstPlayDone::Interrupt() {
   int listener = 0;
   if (parts_.startButton) listener = parts_.startButton->onClick.AddListener([pressed]() mutable { pressed.TrySetResult(); });
   if (parts_.homeScreenRaycaster) parts_.homeScreenRaycaster->SetEnabled(false);
+  // The queue switches the start button off for its pass; the guidance waits for
+  // a press of it, so it takes presses meanwhile.
+  const bool startWasEnabled = parts_.startButton && parts_.startButton->enabled();
+  if (parts_.startButton) parts_.startButton->SetEnabled(true);
   co_await engine::Delay(500);
   if (parts_.imageTransform) {
     if (parts_.fingerPointer) parts_.fingerPointer->StartPointing(parts_.imageTransform->transform());
     if (parts_.darkScreen) parts_.darkScreen->PinLight(*parts_.imageTransform);
   }
   if (parts_.startButton) co_await pressed;
-  if (parts_.startButton) parts_.startButton->onClick.RemoveListener(listener);
+  if (parts_.startButton) {
+    parts_.startButton->onClick.RemoveListener(listener);
+    parts_.startButton->SetEnabled(startWasEnabled);
+  }
   if (parts_.fingerPointer) parts_.fingerPointer->StopPointing();
   if (parts_.darkScreen) parts_.darkScreen->TurnOff();
   if (parts_.homeScreenRaycaster) parts_.homeScreenRaycaster->SetEnabled(true);

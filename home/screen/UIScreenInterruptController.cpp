@@ -1,5 +1,6 @@
 #include "home/screen/UIScreenInterruptController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/async/Awaiters.h"
@@ -16,6 +17,13 @@ void UIScreenInterruptController::Start() {
     return;
   }
   _openSubscription = screen->SubscribeOnOpen([this] { Pass().Forget(); });
+}
+
+void UIScreenInterruptController::AddInterrupterBefore(UIScreenInterrupter& interrupter,
+                                                       const UIScreenInterrupter* next) {
+  auto it = std::find_if(_interrupters.begin(), _interrupters.end(),
+                         [next](const engine::ComponentRef<UIScreenInterrupter>& r) { return next && r.get() == next; });
+  _interrupters.emplace(it, &interrupter);
 }
 
 void UIScreenInterruptController::SetComponentsEnabled(bool on) {

@@ -26,6 +26,8 @@ class UIScreenInterruptController : public engine::Component {
   // Steps run in the order they were added; one added during a pass is still run
   // in it.
   void AddInterrupter(UIScreenInterrupter& interrupter) { _interrupters.emplace_back(&interrupter); }
+  // Puts the step just before `next`, or last when `next` is not listed.
+  void AddInterrupterBefore(UIScreenInterrupter& interrupter, const UIScreenInterrupter* next);
   // Switched off for the length of a pass.
   void AddComponentToDisable(engine::Component& component) { _componentsToDisable.emplace_back(&component); }
 

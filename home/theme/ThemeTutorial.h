@@ -22,6 +22,8 @@ class ThemeTutorial : public UIScreenInterrupter {
     DarkScreen* darkScreen = nullptr;        // may be null
   };
   explicit ThemeTutorial(Parts parts) : _p(parts) {}
+  // The tour's hand and dimmer, which the home's other guidance shares.
+  const Parts& parts() const { return _p; }
 
   bool ShouldInterrupt() override { return _shouldInterrupt; }
   engine::Task<> Interrupt() override;

@@ -24,6 +24,9 @@ class HomeFooterPanel : public UIPanel {
  public:
   static constexpr const char* kId = "footer";
   static constexpr float kSlideSeconds = 0.35f;
+  // The collection toggle's element, and the fly-to destination it carries.
+  static constexpr const char* kCollectionButton = "collection_button";
+  static constexpr const char* kCollectionDestination = "footer_collection";
 
   struct Parts {
     engine::CanvasGroup* graphicRaycaster = nullptr;

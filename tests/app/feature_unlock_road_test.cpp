@@ -1,0 +1,250 @@
+// The home's feature unlocks on the app as it is set up: the quest chain's games
+// unlock the daily challenge and then the footer; the next home opening lands the
+// box's rewards on the tile and the footer, plays each unlock once and hands over to
+// the theme tour; the next run starts with both unlocked and plays nothing again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/AppStart.h"
+#include "app/Options.h"
+#include "app/StartGuard.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/events/EventBroadcaster.h"
+#include "core/events/GameEvents.h"
+#include "core/records/DebugModeSettings.h"
+#include "core/records/InGameConfig.h"
+#include "core/records/PlayerInfo.h"
+#include "core/scene/NormalGameServices.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UnmaskHole.h"
+#include "framework/save/SaveManager.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/transport/TransportableImage.h"
+#include "framework/ui/transport/TransportableImageController.h"
+#include "framework/ui/transport/UITransportController.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
+#include "home/dailychallenge/HomeDailyChallengeButton.h"
+#include "home/dailyquest/DailyQuestBoxAnimation.h"
+#include "home/screen/FeatureUnlockInterrupters.h"
+#include "home/screen/HomeScreen.h"
+#include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/panels/HomeFooterPanel.h"
+#include "home/theme/ThemeTutorial.h"
+#include "platform/device/Reachability.h"
+#include "skins/model/SkinManager.h"
+
+namespace {
+
+using Placement = zolt::GamePlacementStack::Placement;
+
+class FeatureUnlockRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zolt_unlocks_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    Close();
+    platform::Reachability::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  // A run of a returning player (the first-game tutorial done) up to the home.
+  void Start() {
+    ResetProcess();
+    {
+      engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
+      engine::Settings::SetInt("tutorial_done", 1);
+    }
+    failure_ = std::make_unique<app::StartFailure>();
+    backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir_.string(), 3, true});
+    app::Options o;
+    o.headless = true;
+    app::StartApp(backend_->engine(), o, *failure_);
+    for (int i = 0; i < 900 && !AtHome(); ++i) {
+      backend_->Step();
+      std::this_thread::yield();  // the cloud reads finish on a worker thread
+    }
+    ASSERT_FALSE(failure_->failed()) << failure_->message();
+    ASSERT_TRUE(AtHome());
+    ASSERT_NE(Home(), nullptr);
+  }
+  bool AtHome() {
+    return zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == Placement::HOME &&
+           zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0;
+  }
+  void Close() {
+    if (!backend_) return;
+    backend_->engine().NotifyQuit();
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    backend_.reset();
+    failure_.reset();
+    ResetProcess();
+  }
+  static void ResetProcess() {
+    zolt::NormalGameServices::Shutdown();
+    zolt::DebugModeSettings::Shutdown();
+    zolt::GamePlacementStack::Clear();
+    zolt::PlayerInfo::ResetInstance();
+    zolt::SkinManager::Clear();
+  }
+
+  zolt::HomeScreen* Home() { return zolt::HomeScreen::Find(backend_->engine()); }
+  UIFrame& Frame() { return Home()->Frame(); }
+  zolt::UIScreenInterruptController& Queue() { return Home()->Interrupts(); }
+  zolt::InGameConfig& Config() { return *zolt::NormalGameServices::Current()->config; }
+  engine::GameObject& Tile() { return *Home()->Screen().Find(zolt::HomeDailyChallengeButton::kElementId); }
+  bool TileUsable() { return Tile().GetComponent<engine::Button>()->IsInteractable(); }
+  zolt::HomeFooterPanel& Footer() {
+    return *dynamic_cast<zolt::HomeFooterPanel*>(Frame().GetPanel(zolt::HomeFooterPanel::kId));
+  }
+  engine::GameObject& CollectionButton() { return *Footer().Find(zolt::HomeFooterPanel::kCollectionButton); }
+  template <typename T>
+  T& Interrupter() {
+    T* t = Home()->parts().root->GetComponentInChildren<T>(true);
+    EXPECT_NE(t, nullptr);
+    return *t;
+  }
+  bool TourPointsAtTheCollectionButton() {
+    auto* hole = Home()->parts().root->GetComponentInChildren<engine::UnmaskHole>(true);
+    return hole && hole->target() == CollectionButton().GetComponent<engine::RectTransform>();
+  }
+
+  // The flights' controllers, as a game scene brings them, so the box's rewards fly.
+  void AddFlights() {
+    engine::GameObject& root = *Home()->parts().root;
+    engine::GameObject& flight = root.AddChild("TestFlight");
+    engine::RectTransform::Ensure(flight).StretchToParent();
+    flight.AddComponent<UITransportController>();
+    engine::GameObject& pool = root.AddChild("TestIconPool");
+    engine::GameObject& icons = root.AddChild("TestIcons");
+    engine::RectTransform::Ensure(icons).StretchToParent();
+    icons.SetActive(false);
+    icons.AddComponent<TransportableImageController>().SetParts(
+        engine::Prefab("icon",
+                       [](engine::GameObject& go) {
+                         engine::RectTransform::Ensure(go);
+                         auto& image = go.AddComponent<engine::Image>();
+                         auto& t = go.AddComponent<UITransportable>();
+                         go.AddComponent<TransportableImage>().SetParts(&t, &image);
+                       }),
+        &pool);
+    icons.SetActive(true);
+  }
+
+  // Games away from home, as the game reports them, then the home again.
+  void Games(int n) {
+    Home()->parts().root->SetActive(false);
+    for (int i = 0; i < n; ++i) {
+      zolt::GameCompletePayload p;
+      p.gameMode = zolt::GameMode::Normal;
+      p.gameOverCount = ++gameOvers_;
+      zolt::EventBroadcaster::Broadcast(zolt::GameOverEvent::Build(p));
+    }
+    Home()->parts().root->SetActive(true);
+    Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  }
+  // Steps until `done`, as a player would: a reward box is claimed once it shows its
+  // reward, any other popup is closed.
+  bool Play(const std::function<bool()>& done, int seconds) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      backend_->Step();
+      if (done()) return true;
+      PopupLayer* popups = Frame().GetPopupLayer();
+      if (!popups || popups->OpenCount() == 0) continue;
+      UIPopup& top = popups->GetTopPopup();
+      if (auto* box = dynamic_cast<zolt::DailyQuestBoxAnimation*>(&top)) {
+        if (!box->RewardShown()) continue;
+        for (auto* b : box->gameObject().GetComponentsInChildren<engine::Button>())
+          if (b->gameObject().name() == "claim_button") b->Click();
+      } else if (top.IsOpened()) {
+        top.CloseSelf();
+      }
+    }
+    return done();
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<app::StartFailure> failure_;
+  std::unique_ptr<engine::HeadlessBackend> backend_;
+  int gameOvers_ = 10;  // a player with games behind them
+};
+
+TEST_F(FeatureUnlockRoad, TheQuestChainsUnlocksPlayOnceAtTheNextHomeOpeningAndNeverInTheNextRun) {
+  Start();
+  ASSERT_TRUE(Play([&] { return !Queue().Interrupting(); }, 10));
+  EXPECT_FALSE(TileUsable());
+  EXPECT_FALSE(Footer().gameObject().activeSelf());
+  AddFlights();
+  int onTile = 0, onFooter = 0;
+  auto tileSub = Tile().GetComponent<UITransportDestination>()->OnReceiveTransportable.Subscribe(
+      [&](UITransportable&) { ++onTile; });
+  UITransportDestination* footerTarget = UITransportDestination::Get(zolt::HomeFooterPanel::kCollectionDestination);
+  ASSERT_NE(footerTarget, nullptr);
+  EXPECT_EQ(&footerTarget->gameObject(), &CollectionButton());
+  auto footerSub = footerTarget->OnReceiveTransportable.Subscribe([&](UITransportable&) { ++onFooter; });
+
+  // The beginner quest: its box's picture lands on the tile, which then unlocks.
+  Games(2);
+  EXPECT_TRUE(Config().DailyChallengeUnlocked());
+  EXPECT_TRUE(Interrupter<zolt::DailyChallengeUnlocked>().ShouldInterrupt());
+  EXPECT_FALSE(TileUsable()) << "shown at the home's next opening, not at once";
+  ASSERT_TRUE(Play([&] { return !Queue().Interrupting(); }, 30));
+  EXPECT_EQ(onTile, 1);
+  EXPECT_TRUE(TileUsable());
+  EXPECT_FALSE(Footer().gameObject().activeSelf());
+
+  // The special quest: the wood skin flies to the footer, the footer slides in and
+  // the theme tour points at its collection button.
+  Games(2);
+  EXPECT_TRUE(Config().FooterPanelUnlocked());
+  ASSERT_TRUE(Play([&] { return TourPointsAtTheCollectionButton(); }, 30));
+  EXPECT_EQ(onFooter, 1);
+  EXPECT_TRUE(Footer().gameObject().activeSelf());
+  EXPECT_TRUE(Footer().RaycasterOn());
+  EXPECT_NEAR(Footer().AnchoredY(), 0, 1e-3);
+  EXPECT_TRUE(CollectionButton().activeInHierarchy());
+  EXPECT_TRUE(TileUsable());
+  CollectionButton().GetComponent<engine::Toggle>()->SetIsOn(true);
+  backend_->Step();
+  EXPECT_FALSE(Queue().Interrupting());
+  EXPECT_TRUE(Frame().IsCurrentScreen("collection"));
+
+  // Shown once per run: the home's next opening plays none of them again.
+  Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  EXPECT_FALSE(Interrupter<zolt::DailyChallengeUnlocked>().ShouldInterrupt());
+  EXPECT_FALSE(Interrupter<zolt::FooterPanelUnlocked>().ShouldInterrupt());
+  EXPECT_FALSE(Interrupter<zolt::ThemeTutorial>().ShouldInterrupt());
+  Close();
+
+  // The next run starts unlocked and plays nothing.
+  Start();
+  EXPECT_FALSE(Interrupter<zolt::DailyChallengeUnlocked>().ShouldInterrupt());
+  EXPECT_FALSE(Interrupter<zolt::FooterPanelUnlocked>().ShouldInterrupt());
+  EXPECT_FALSE(Interrupter<zolt::ThemeTutorial>().ShouldInterrupt());
+  ASSERT_TRUE(Play([&] { return !Queue().Interrupting(); }, 10));
+  EXPECT_TRUE(TileUsable());
+  EXPECT_TRUE(Footer().gameObject().activeSelf());
+  EXPECT_TRUE(CollectionButton().activeInHierarchy());
+  EXPECT_FALSE(TourPointsAtTheCollectionButton());
+}
+
+}  // namespace
