@@ -211,7 +211,8 @@ HomeScreen::WidgetBuilder CollectionWidgetsBuilder(CollectionHomeConfig config) 
     home.AddPopup(SkinPreviewPopup::kId, SkinPreviewPopupTemplate(config.skins));
     home.AddPopup(ThemePurchasedPopup::kId, ThemePurchasedPopupTemplate());
     home.AddPopup(UpdateRankPopup::kId,
-                  UpdateRankPopupTemplate(config.rankManager, config.inGameConfig, config.skinCurrency));
+                  UpdateRankPopupTemplate(config.rankManager, config.inGameConfig, config.skinCurrency,
+                                          config.skins.currencyManager, config.skins.adsManager));
     home.AddPopup(kThemeHelpPopupId, ThemeHelpPopupTemplate());
 
     engine::GameObject& root = *home.parts().root;

@@ -44,7 +44,9 @@ CollectionRecords* CollectionRecords::Create(engine::Engine& engine, NormalGameS
   c.skins.skinBonusManager = &skins->Bonus();
   c.skins.skinInfoTable = &skins->Table();
   c.skins.itemPossessionChecker = &self.possession_;
+  c.skins.timeLimitItemManager = &self.timeLimits_;
   c.skins.currencyManager = &services.currencies->Manager();
+  c.skins.coin = services.currencies->Find("coin");
   c.skins.adsManager = ads;
   c.rankManager = services.rank.get();
   c.inGameConfig = services.config;

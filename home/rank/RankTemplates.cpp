@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "framework/ui/widgets/AwaitableButton.h"
+#include "home/dailyquest/DoubleCoinHandler.h"
 #include "home/rank/RankMedal.h"
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/SkinUnlockedText.h"
 #include "home/rank/UpdateRankPopup.h"
+#include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/ButtonEventLogger.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
@@ -27,6 +29,7 @@ using palette::kInk;
 using palette::kGold;
 using palette::kGreen;
 const engine::Color kMedal{0.35f, 0.45f, 0.95f, 1};
+const engine::Color kAd{0.3f, 0.5f, 0.95f, 1};
 
 engine::Prefab LineTemplate() {
   return engine::Prefab("SkinUnlockedText", [](engine::GameObject& go) {
@@ -37,6 +40,40 @@ engine::Prefab LineTemplate() {
     go.AddComponent<SkinUnlockedText>(&thumb);
   });
 }
+
+void CoinIcon(engine::GameObject& parent, engine::Vec2 pos, const Korvi::Currency::CurrencyType* currency) {
+  engine::Image& icon = Panel(parent, "Coin", pos, {90, 90}, engine::Color::White(), false);
+  icon.SetRaycastTarget(false);
+  if (currency && currency->currencyImage)
+    icon.SetSprite(std::const_pointer_cast<engine::Sprite>(currency->currencyImage));
+}
+
+// Take the reward, or double it with a rewarded ad: two buttons side by side where
+// the single collect button stands.
+DoubleCoinHandler& BuildDoubleCoin(engine::GameObject& go, const Korvi::Currency::CurrencyType* currency,
+                                   Korvi::Currency::ICurrencyManager* currencyManager, AdsManager* ads) {
+  engine::GameObject& choice = Box(go, "DoubleCoin", {0, -520}, {860, 160});
+  engine::Image& takeBack = Panel(choice, "take_button", {-220, 0}, {400, 160}, kGreen);
+  auto& take = takeBack.gameObject().AddComponent<engine::Button>();
+  CoinIcon(takeBack.gameObject(), {-100, 0}, currency);
+  engine::Text& takeText = Label(takeBack.gameObject(), "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+
+  engine::Image& watchBack = Panel(choice, "double_button", {220, 0}, {400, 160}, kAd);
+  auto& watch = watchBack.gameObject().AddComponent<engine::Button>();
+  engine::GameObject& content = Box(watchBack.gameObject(), "Content", {0, 0}, {400, 160});
+  CoinIcon(content, {-100, 0}, currency);
+  engine::Text& doubleText = Label(content, "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+  engine::GameObject& waiting = Box(watchBack.gameObject(), "Waiting", {0, 0}, {400, 160});
+  Label(waiting, "Text", {0, 0}, {380, 120}, 40, kInk, "surprise_reward_ad_waiting");
+  waiting.SetActive(false);
+  auto& ad = watchBack.gameObject().AddComponent<RewardedAdButton>();
+  ad.SetParts(ads, &waiting, &content, &watch);
+
+  auto& handler = choice.AddComponent<DoubleCoinHandler>();
+  handler.SetParts({currencyManager, &take, &takeText, &ad, &doubleText});
+  return handler;
+}
+
 }  // namespace
 
 RankMedal& BuildRankMedal(engine::GameObject& parent, UIFrame* frame, engine::Vec2 pos, float size) {
@@ -52,8 +89,10 @@ RankMedal& BuildRankMedal(engine::GameObject& parent, UIFrame* frame, engine::Ve
 }
 
 engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* inGameConfig,
-                                       const Korvi::Currency::CurrencyType* skinCurrency) {
-  return engine::Prefab("UpdateRankPopup", [rankManager, inGameConfig, skinCurrency](engine::GameObject& go) {
+                                       const Korvi::Currency::CurrencyType* skinCurrency,
+                                       Korvi::Currency::ICurrencyManager* currencyManager, AdsManager* ads) {
+  return engine::Prefab("UpdateRankPopup", [rankManager, inGameConfig, skinCurrency, currencyManager,
+                                            ads](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
     engine::GameObject& slot = Box(go, "MedalSlot", {0, 300}, {260, 260});
     engine::GameObject& gauge = Box(go, "Gauge", {0, 60}, {760, 60});
@@ -74,6 +113,7 @@ engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* i
     if (skinCurrency && skinCurrency->currencyImage)
       coinIcon.SetSprite(std::const_pointer_cast<engine::Sprite>(skinCurrency->currencyImage));
     engine::Text& singleText = Label(singleBack.gameObject(), "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+    DoubleCoinHandler& doubleCoin = BuildDoubleCoin(go, skinCurrency, currencyManager, ads);
 
     auto& flights =
         go.AddComponent<RankUpdateTransportableHandler>(skinCurrency ? skinCurrency->currencyImage : nullptr);
@@ -88,6 +128,7 @@ engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* i
     p.unlockTextPoint = &point;
     p.unlockedLineTemplate = LineTemplate();
     p.transportHandler = &flights;
+    p.doubleCoinHandler = &doubleCoin;
     p.coin = skinCurrency;
     p.singleCoinObject = &single;
     p.singleCoinButton = &awaitable;

@@ -16,6 +16,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/widgets/AwaitableButton.h"
+#include "home/dailyquest/DoubleCoinHandler.h"
 #include "home/rank/RankMedal.h"
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/SkinUnlockedText.h"
@@ -70,7 +71,7 @@ void UpdateRankPopup::SetToInitialState() {
   Scale(_p.gauge, 0);
   Scale(_p.expPlusText ? &_p.expPlusText->gameObject() : nullptr, 0);
   Scale(_p.rankUpText, 0);
-  Scale(_p.doubleCoin ? &_p.doubleCoin->Object() : nullptr, 0);
+  Scale(_p.doubleCoinHandler ? &_p.doubleCoinHandler->gameObject() : nullptr, 0);
   Scale(_p.singleCoinObject, 0);
   Scale(_p.unlockTextPoint, 1);
 }
@@ -160,9 +161,13 @@ engine::Task<> UpdateRankPopup::Handle() {
     }
   }
 
-  if (footer && _p.doubleCoin) {
-    co_await Done(ScaleTo(&_p.doubleCoin->Object(), 1, 0.5f, engine::Ease::OutBack));
-    _coinGet = co_await _p.doubleCoin->Choose(_p.coin, _coinGet);
+  if (DoubleCoinHandler* coins = _p.doubleCoinHandler; footer && coins && _p.coin) {
+    coins->SetAdsPlacement(&_p.doubleCoinPlacement, kDoubleCoinActionId);
+    coins->Set(*_p.coin, _coinGet);
+    // Listening from the moment the offer shows: an ad paid during the pop-in counts.
+    engine::Task<int> choice = coins->Handle();
+    co_await Done(ScaleTo(&coins->gameObject(), 1, 0.5f, engine::Ease::OutBack));
+    _coinGet = co_await std::move(choice);
   } else {
     if (_p.singleCoinText) _p.singleCoinText->SetText(fmt::format("x{0}", _coinGet));
     co_await Done(ScaleTo(_p.singleCoinObject, 1, 0.5f, engine::Ease::OutBack));
@@ -176,7 +181,7 @@ engine::Task<> UpdateRankPopup::RankUpDisappear() {
   ScaleTo(_p.medalSlot, 0, 0.3f, engine::Ease::InBack);
   ScaleTo(_p.rankUpText, 0, 0.3f, engine::Ease::InBack);
   ScaleTo(_p.unlockTextPoint, 0, 0.3f, engine::Ease::InBack);
-  if (_p.doubleCoin) ScaleTo(&_p.doubleCoin->Object(), 0, 0.3f, engine::Ease::InBack);
+  if (_p.doubleCoinHandler) ScaleTo(&_p.doubleCoinHandler->gameObject(), 0, 0.3f, engine::Ease::InBack);
   co_await Done(ScaleTo(_p.singleCoinObject, 0, 0.3f, engine::Ease::InBack));
   if (engine::Engine* e = engine::Engine::Current())
     for (engine::GameObject* line : _skinUnlockedTexts) e->Destroy(*line);

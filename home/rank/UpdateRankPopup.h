@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "shell/ads/AdsPlacement.h"
 #include "skins/model/ItemLockManager.h"
 
 class AwaitableButton;
@@ -22,20 +23,12 @@ class CurrencyType;
 
 namespace zolt {
 
+class DoubleCoinHandler;
 class ITesselSkinItem;
 class InGameConfig;
 class RankManager;
 class RankMedal;
 class RankUpdateTransportableHandler;
-
-// The take-or-double choice of a reward: the amount taken, or twice it after an ad
-// (the widget grants the extra half itself).
-class IRewardDoubleChoice {
- public:
-  virtual ~IRewardDoubleChoice() = default;
-  virtual engine::GameObject& Object() = 0;
-  virtual engine::Task<int> Choose(const Korvi::Currency::CurrencyType* currency, int amount) = 0;
-};
 
 // The queue of skins a rank-up unlocked, shared with whoever opened the popup.
 using UnlockedSkinQueue = std::shared_ptr<std::deque<LockInfo>>;
@@ -46,6 +39,7 @@ using UnlockedSkinQueue = std::shared_ptr<std::deque<LockInfo>>;
 class UpdateRankPopup : public UIPopup {
  public:
   static constexpr const char* kId = "update_rank";
+  static constexpr int kDoubleCoinActionId = 40007;
 
   struct Parts {
     RankManager* rankManager = nullptr;
@@ -58,7 +52,10 @@ class UpdateRankPopup : public UIPopup {
     engine::GameObject* unlockTextPoint = nullptr;
     engine::Prefab unlockedLineTemplate;  // carries a SkinUnlockedText
     RankUpdateTransportableHandler* transportHandler = nullptr;
-    IRewardDoubleChoice* doubleCoin = nullptr;  // null: the single collect button
+    // Take or double the reward once the footer is unlocked; null: always the
+    // single collect button.
+    DoubleCoinHandler* doubleCoinHandler = nullptr;
+    AdsPlacement doubleCoinPlacement{kDoubleCoinActionId, "rv_rankup"};
     const Korvi::Currency::CurrencyType* coin = nullptr;
     engine::GameObject* singleCoinObject = nullptr;
     AwaitableButton* singleCoinButton = nullptr;

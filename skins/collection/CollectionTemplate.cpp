@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -14,12 +15,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/economy/currency/CurrencyType.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/frame/ScreenLayer.h"
+#include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/widgets/TabView.h"
 #include "framework/ui/widgets/TabViewPage.h"
 #include "framework/ui/widgets/UIMark.h"
 #include "skins/collection/Collection.h"
 #include "skins/collection/CollectionItem.h"
+#include "skins/collection/CollectionItemTimer.h"
 #include "skins/collection/CollectionPage.h"
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/SkinBonusPanel.h"
@@ -27,7 +34,9 @@
 #include "skins/collection/CollectionSelectorArea.h"
 #include "skins/collection/CollectionItemEventLogger.h"
 #include "skins/preview/SkinPreviewPopup.h"
+#include "skins/preview/UnlockByPurchaseView.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/ItemIcons.h"
 #include "features/ui/Palette.h"
 
 namespace zolt {
@@ -46,8 +55,8 @@ const engine::Color kShade{0.02f, 0.02f, 0.06f, 0.6f};
 
 constexpr engine::Vec2 kCell{280, 320};
 
-engine::Prefab CellTemplate(ItemLockManager* locks) {
-  return engine::Prefab("CollectionItem", [locks](engine::GameObject& go) {
+engine::Prefab CellTemplate(ItemLockManager* locks, TimeLimitItemManager* timeLimits) {
+  return engine::Prefab("CollectionItem", [locks, timeLimits](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta(kCell);
     auto& background = go.AddComponent<engine::Image>();
     background.SetColor(kCard);
@@ -67,6 +76,11 @@ engine::Prefab CellTemplate(ItemLockManager* locks) {
     engine::GameObject& selected = Box(fetched, "Selected", {0, 0}, kCell);
     Panel(selected, "Check", {100, 130}, {60, 60}, kGreen).SetRaycastTarget(false);
     Label(selected, "Tick", {100, 130}, {60, 60}, 40, kInk, "", "v");
+    // The time left while the skin is owned for a limited time.
+    engine::GameObject& timer = Box(fetched, "Timer", {-10, 125}, {140, 50});
+    Panel(timer, "Back", {0, 0}, {140, 50}, {0, 0, 0, 0.75f}, true).SetRaycastTarget(false);
+    engine::Text& timerText = Label(timer, "Text", {0, 0}, {140, 50}, 34, kGold, "");
+    timer.SetActive(false);
     engine::GameObject& badge = Box(go, "NewMark", {-110, 140}, {50, 50});
     auto& dot = badge.AddComponent<engine::Image>();
     dot.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
@@ -89,7 +103,8 @@ engine::Prefab CellTemplate(ItemLockManager* locks) {
     p.thumbnail = &thumb;
     p.background = &background;
     p.nonHolding = &notOwned.gameObject();
-    go.AddComponent<CollectionItem>(p);
+    auto& cell = go.AddComponent<CollectionItem>(p);
+    go.AddComponent<CollectionItemTimer>(&cell, timeLimits, &timer, &timerText);
     go.AddComponent<CollectionItemEventLogger>(UserActivityActionId::CLICK_SKIN);
   });
 }
@@ -147,6 +162,30 @@ engine::GameObject& BuildBonusPanel(engine::GameObject& parent, const SkinUiServ
   return panel;
 }
 
+// The player's coins, the place the preview's ad coins fly to. It sits in the free
+// stretch of the header band and draws on its own order, above the header and the
+// preview, so the coins are seen to land.
+void BuildCoinCounter(engine::GameObject& screen, engine::GameObject& screens, const SkinUiServices& s) {
+  engine::GameObject& counter = Box(screen, "CoinCounter", {225, 840}, {170, 70});
+  auto& canvas = counter.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  const engine::Canvas* under = screens.GetComponentInParent<engine::Canvas>();
+  canvas.SetSortingOrder((under ? under->GetSortingOrder() : 0) + 1);
+  Panel(counter, "Back", {0, 0}, {170, 70}, {0, 0, 0, 0.35f}, true).SetRaycastTarget(false);
+  engine::Image& icon = Panel(counter, "Coin", {-55, 0}, {56, 56}, engine::Color::White(), false);
+  icon.SetRaycastTarget(false);
+  icon.SetSprite(s.coin && s.coin->currencyImage ? std::const_pointer_cast<engine::Sprite>(s.coin->currencyImage)
+                                                 : ItemIcons::Coin());
+  engine::Text& number = Label(counter, "Number", {25, 0}, {110, 70}, 36, kInk, "", "0");
+  auto& counterText = number.gameObject().AddComponent<CounterText>();
+  auto& ui = counter.AddComponent<CurrencyUi>();
+  ui._counterText = &counterText;
+  ui._currencyType = s.coin;
+  ui._currencyManager = dynamic_cast<Korvi::Currency::CurrencyManager*>(s.currencyManager);
+  ui.SetAlwaysSync(true);
+  counter.AddComponent<UITransportDestination>(UnlockByPurchaseView::kCoinDestination);
+}
+
 }  // namespace
 
 Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& layer, UIFrame& frame,
@@ -155,6 +194,7 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   engine::RectTransform::Ensure(go).StretchToParent();
   go.AddComponent<engine::Image>().SetColor(kBackground);
   engine::GameObject& bonusPanel = BuildBonusPanel(go, s);
+  BuildCoinCounter(go, screens, s);
 
   // One tab of skins; its pages by how they are bought.
   engine::GameObject& tabObject = Box(go, "SkinTab", {0, -160}, {1080, 1200});
@@ -163,7 +203,7 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   std::vector<TabViewPage*> pageViews;
   std::vector<engine::Toggle*> toggles;
   std::vector<CollectionPage*> pages;
-  const engine::Prefab cell = CellTemplate(s.itemLockManager);
+  const engine::Prefab cell = CellTemplate(s.itemLockManager, s.timeLimitItemManager);
   for (int i = 0; i < 3; ++i) {
     const PageKind& kind = kPages[i];
     engine::Image& tabButton =

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/economy/currency/CurrencyType.h"
+#include "shell/ads/RewardedAdButton.h"
 #include "skins/preview/SkinPreview.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewStage.h"
@@ -12,6 +14,7 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "skins/ui/SkinUiBuild.h"
+#include "features/ui/ItemIcons.h"
 #include "features/ui/Palette.h"
 
 namespace zolt {
@@ -27,6 +30,7 @@ using palette::kInk;
 using palette::kGreen;
 using palette::kGold;
 const engine::Color kGrey{0.45f, 0.47f, 0.55f, 1};
+const engine::Color kBlue{0.3f, 0.5f, 0.95f, 1};
 }  // namespace
 
 engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
@@ -77,10 +81,29 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     engine::Text& price = *buy.gameObject().GetComponentInChildren<engine::Text>(true);
     price.transform().SetLocalPosition({30, 0, 0});
     engine::Image& currency = Panel(buy.gameObject(), "Currency", {-130, 0}, {70, 70}, engine::Color::White(), false);
-    engine::Text& reward = Label(viewObject, "Reward", {220, 0}, {300, 150}, 46, kGold, "");
     UnlockByPurchaseView::Parts vp;
+    if (services.adsManager) {
+      // The coins an ad adds, beside the buy button.
+      engine::Button& watch = TextButton(viewObject, "ad_button", {220, 0}, {400, 150}, kBlue, "", 52);
+      engine::GameObject& content = watch.gameObject().GetComponentInChildren<engine::Text>(true)->gameObject();
+      engine::Text& reward = *content.GetComponent<engine::Text>();
+      reward.SetColor(kGold);
+      reward.transform().SetLocalPosition({30, 0, 0});
+      engine::Image& coin = Panel(content, "Coin", {-130, 0}, {70, 70}, engine::Color::White(), false);
+      coin.SetRaycastTarget(false);
+      coin.SetSprite(services.coin && services.coin->currencyImage
+                         ? std::const_pointer_cast<engine::Sprite>(services.coin->currencyImage)
+                         : ItemIcons::Coin());
+      engine::GameObject& waiting = Box(watch.gameObject(), "Waiting", {0, 0}, {400, 150});
+      Label(waiting, "Text", {0, 0}, {380, 150}, 40, kInk, "surprise_reward_ad_waiting");
+      waiting.SetActive(false);
+      auto& ad = watch.gameObject().AddComponent<RewardedAdButton>();
+      ad.SetParts(services.adsManager, &waiting, &content, &watch);
+      watch.gameObject().SetActive(false);
+      vp.rewardAmountText = &reward;
+      vp.rewardedAdButton = &ad;
+    }
     vp.priceText = &price;
-    vp.rewardAmountText = &reward;
     vp.unlockCurrencyImage = &currency;
     vp.unlockButton = &buy;
     vp.currencyManager = services.currencyManager;

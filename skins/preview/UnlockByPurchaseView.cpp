@@ -49,7 +49,8 @@ void UnlockByPurchaseView::Fetch(const UnlockByPurchase& condition, bool locked)
     if (_p.unlockCurrencyImage)
       _p.unlockCurrencyImage->SetSprite(std::const_pointer_cast<engine::Sprite>(payment->CurrencyType().currencyImage));
     const CurrencyRewardedAdData& supplement = condition.SupplementData();
-    if (price > 0 && supplement.amount > 0) {
+    // Without an ad to offer, the coin skin is sold like any other.
+    if (price > 0 && supplement.amount > 0 && _p.rewardedAdButton) {
       placeButton(-220);
       if (_p.rewardAmountText) _p.rewardAmountText->SetText("+" + NumberFormat::Format(supplement.amount, "N0"));
       OfferSupplement(supplement);
@@ -81,7 +82,7 @@ void UnlockByPurchaseView::OnGetReward(const CurrencyRewardedAdData& data) {
     _p.currencyManager->Gain(*data.currencyType, data.amount, data.actionId, 0);
   if (data.currencyType)
     if (auto* transport = CurrencyTransportController::Instance())
-      transport->SendCurrency(*data.currencyType, UITransportDestination::Get("collection_coin"), 10, nullptr);
+      transport->SendCurrency(*data.currencyType, UITransportDestination::Get(kCoinDestination), 10, nullptr);
   // The offer stays: the same reward can be taken again.
   if (RewardedAdButton* ad = _p.rewardedAdButton) {
     ad->Deactivate();

@@ -43,12 +43,15 @@ class UnlockInfoView : public engine::Component {
 // rewarded-ad offer of extra coins.
 class UnlockByPurchaseView : public UnlockInfoView {
  public:
+  // The collection's coin counter, where the ad's coins fly.
+  static constexpr const char* kCoinDestination = "collection_coin";
+
   struct Parts {
     engine::Text* priceText = nullptr;
     engine::Text* rewardAmountText = nullptr;
     engine::Image* unlockCurrencyImage = nullptr;
     engine::Button* unlockButton = nullptr;
-    RewardedAdButton* rewardedAdButton = nullptr;  // may be null
+    RewardedAdButton* rewardedAdButton = nullptr;  // null: no ad offer
     Korvi::Currency::ICurrencyManager* currencyManager = nullptr;
   };
   explicit UnlockByPurchaseView(Parts parts) : _p(parts) {}

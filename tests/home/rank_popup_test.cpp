@@ -14,14 +14,22 @@
 #include "home/rank/RankTemplates.h"
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/UpdateRankPopup.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/ads/RewardedAdButton.h"
 #include "tests/skins/skin_ui_support.h"
+#include "tests/shell/ads_test_support.h"
 #include "tests/support/FakeInGameConfig.h"
+#include "tests/support/HandAds.h"
 
 namespace {
 
 class RankPopupTest : public skinui_test::SkinUiRig {
  protected:
   RankPopupTest() {
+    zolt::AdsManager::AdsBlocked = false;
+    engine::GameObject& adsGo = engine().PersistentScene().CreateObject("Ads");
+    ads = &adsGo.AddComponent<testsupport::HandAds>();
+    adsManager.Initialize(*ads, adsGo.AddComponent<adstest::SwitchNoAds>());
     AddHomeScreen();
     auto& headerGo = Child(panels->gameObject(), "Header");
     header = &headerGo.AddComponent<UIPanel>();
@@ -36,9 +44,14 @@ class RankPopupTest : public skinui_test::SkinUiRig {
     button.AddComponent<UITransportDestination>("collection_button");
     footer->AddGameObjectEntry("collection_button", button);
     panels->AddPanel(*footer);
-    popupTable.Add(zolt::UpdateRankPopup::kId, zolt::UpdateRankPopupTemplate(nullptr, &config, &sCoin));
+    popupTable.Add(zolt::UpdateRankPopup::kId, zolt::UpdateRankPopupTemplate(nullptr, &config, &sCoin, &money, &adsManager));
     Activate();
     medal->SetRankText(3);
+  }
+  // The ad buttons go before the ads facade they hold.
+  ~RankPopupTest() override {
+    engine().Destroy(*root);
+    backend.Step();
   }
 
   zolt::UpdateRankPopup& Show(zolt::RemovedBlocksSumResult r, zolt::UnlockedSkinQueue queue) {
@@ -55,8 +68,19 @@ class RankPopupTest : public skinui_test::SkinUiRig {
   engine::Button& Collect(zolt::UpdateRankPopup& p) {
     return *p.gameObject().FindChild("SingleCoin")->FindChild("Button")->GetComponent<engine::Button>();
   }
+  engine::Button& ChoiceButton(zolt::UpdateRankPopup& p, const char* name) {
+    return *p.gameObject().FindChild("DoubleCoin")->FindChild(name)->GetComponent<engine::Button>();
+  }
+  std::string ChoiceText(zolt::UpdateRankPopup& p, const char* name) {
+    return p.gameObject().FindChild("DoubleCoin")->FindChild(name)->GetComponentInChildren<engine::Text>(true)->text();
+  }
+  float Scale(zolt::UpdateRankPopup& p, const char* name) {
+    return p.gameObject().FindChild(name)->transform().localScale().x;
+  }
   std::string MedalText() { return medal->RankText()->text(); }
 
+  testsupport::HandAds* ads = nullptr;
+  zolt::AdsManager adsManager;
   testsupport::FakeInGameConfig config;
   UIPanel* header = nullptr;
   UIPanel* footer = nullptr;
@@ -84,21 +108,27 @@ TEST_F(RankPopupTest, NoRankGainedFillsTheGaugeAndClosesPlainly) {
 }
 
 TEST_F(RankPopupTest, RankUps) {
-  // prevRank 3 -> currRank 5 with two skins unlocked on the way, footer open or
-  // still locked.
+  // prevRank 3 -> currRank 5 with two skins unlocked on the way, footer open (take
+  // or double the reward) or still locked (collect it).
+  enum class Pick { Collect, Take, AdPaid, AdClosedThenTake };
   struct Case {
     const char* what;
     bool footerUnlocked;
-    int lines, coinFlights, skinFlights;
+    Pick pick;
+    int lines, coinFlights, skinFlights, paidByAd;
     size_t queueLeft;
   } cases[] = {
-      {"footer unlocked", true, 2, 2, 2, 0},
-      {"footer locked", false, 0, 0, 0, 2},
+      {"footer locked", false, Pick::Collect, 0, 0, 0, 0, 2},
+      {"footer unlocked, taken", true, Pick::Take, 2, 2, 2, 0, 0},
+      {"footer unlocked, doubled by an ad", true, Pick::AdPaid, 2, 4, 2, 2, 0},
+      {"footer unlocked, ad closed early", true, Pick::AdClosedThenTake, 2, 2, 2, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     config.footer = c.footerUnlocked;
     footer->gameObject().SetActive(c.footerUnlocked);
+    ads->ready = true;
+    const int before = Balance(sCoin);
     auto queue = Queue({Skin(kWood), Skin(kNeon)});
     zolt::UpdateRankPopup& popup = Show({900, 3, 5, 600, 120, 2}, queue);
     backend.RunFrames(400);
@@ -107,10 +137,33 @@ TEST_F(RankPopupTest, RankUps) {
     EXPECT_NEAR(Gauge(popup).fillAmount(), 120.0f / 750.0f, 1e-4);
     EXPECT_EQ(popup.LineCount(), c.lines);
     EXPECT_EQ(queue->size(), c.queueLeft);
-    EXPECT_EQ(popup.gameObject().FindChild("SingleCoin")->GetComponentInChildren<engine::Text>(true)->text(), "x2");
-    EXPECT_TRUE(popup.IsOpened());  // waiting for the collect button
-    Collect(popup).Click();
+    EXPECT_TRUE(popup.IsOpened());  // waiting for the player's choice
+    // Only one way to end it shows.
+    EXPECT_FLOAT_EQ(Scale(popup, "SingleCoin"), c.footerUnlocked ? 0 : 1);
+    EXPECT_FLOAT_EQ(Scale(popup, "DoubleCoin"), c.footerUnlocked ? 1 : 0);
+    if (c.pick == Pick::Collect) {
+      EXPECT_EQ(popup.gameObject().FindChild("SingleCoin")->GetComponentInChildren<engine::Text>(true)->text(), "x2");
+      Collect(popup).Click();
+    } else {
+      EXPECT_EQ(ChoiceText(popup, "take_button"), "x2");
+      EXPECT_EQ(ChoiceText(popup, "double_button"), "x4");
+      auto* ad = popup.gameObject().GetComponentInChildren<zolt::RewardedAdButton>(true);
+      ASSERT_NE(ad->currentPlacement(), nullptr);
+      EXPECT_EQ(ad->currentPlacement()->Name, "rv_rankup");
+      EXPECT_EQ(ad->currentState(), zolt::RewardedAdButton::State::Activated);
+      if (c.pick != Pick::Take) {
+        ChoiceButton(popup, "double_button").Click();
+        backend.Step();
+        ads->Answer(c.pick == Pick::AdPaid);
+        backend.Step();
+      }
+      if (c.pick != Pick::AdPaid) {
+        EXPECT_TRUE(popup.IsOpened());
+        ChoiceButton(popup, "take_button").Click();
+      }
+    }
     backend.RunFrames(60);
+    EXPECT_EQ(Balance(sCoin), before + c.paidByAd);
     auto* flights = popup.GetComponent<zolt::RankUpdateTransportableHandler>();
     EXPECT_EQ(flights->LastCoinFlights(), c.coinFlights);
     EXPECT_EQ(flights->LastSkinFlights(), c.skinFlights);

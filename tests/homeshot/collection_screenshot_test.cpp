@@ -88,8 +88,9 @@ struct CollectionShot {
     for (int i = 0; i < 90; ++i) backend.Frame(1.0 / 60);
   }
   void Check(const Picture& pic) const {
-    // The header's greeting in gold at the top.
+    // The header's greeting in gold at the top, and the collection's coin beside it.
     EXPECT_GT(pic.Count(0, 820, 300, 40, Gold), 30);
+    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
     // The bonus panel: a card on the dark backdrop.
     EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
     // The coin page's cells in rank order, shaded while not owned: mint's green,
@@ -127,6 +128,8 @@ struct PreviewShot {
     // A new player is below wood's rank: the grey lock note under the stage.
     auto grey = [](const uint8_t* p) { return p[0] > 95 && p[0] < 135 && p[2] > p[0] + 8 && p[2] < 160; };
     EXPECT_GT(pic.Count(0, -600, 300, 60, grey), 100);
+    // The collection's coin counter stays in sight above the preview.
+    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
   }
 };
 

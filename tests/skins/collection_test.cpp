@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
 #include "framework/save/nrbf/SaveList.h"
+#include "framework/time/DeviceClock.h"
+#include "framework/ui/transport/UITransportDestination.h"
 #include "skins/collection/Collection.h"
 #include "skins/collection/CollectionDirtyManager.h"
 #include "skins/collection/CollectionItem.h"
@@ -55,6 +57,8 @@ class CollectionTest : public skinui_test::SkinUiRig {
     }
     for (const char* id : {"collection.coin.1001", "collection.coin.1003", "collection.special.1002"})
       DirtyMarkManager::Clean(id);
+    services.coin = &coin;
+    services.timeLimitItemManager = &timeLimits;
     AddHomeScreen();
     popupTable.Add(zolt::SkinPreviewPopup::kId, zolt::SkinPreviewPopupTemplate(services));
     popupTable.Add(zolt::ThemePurchasedPopup::kId, zolt::ThemePurchasedPopupTemplate());
@@ -193,6 +197,57 @@ TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   EXPECT_TRUE(has("1 / 3"));
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Normal), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Premium), 0.0f);  // no Premium skin
+}
+
+TEST_F(CollectionTest, TheCoinCounterIsWhereCollectionCoinsLandAndFollowsTheBalance) {
+  money.Gain(coin, 1200, -1, 0);
+  Build();
+  OpenScreen();
+  UITransportDestination* landing = UITransportDestination::Get("collection_coin");
+  ASSERT_NE(landing, nullptr);
+  EXPECT_EQ(landing->gameObject().GetComponentInParent<zolt::Collection>(), collection);
+  engine::Text* number = landing->gameObject().FindChild("Number")->GetComponent<engine::Text>();
+  backend.RunFrames(120);
+  EXPECT_EQ(number->text(), "1,200");
+  money.Gain(coin, 500, -1, 0);
+  backend.RunFrames(120);
+  EXPECT_EQ(number->text(), "1,700");
+}
+
+TEST_F(CollectionTest, ATimeLimitedSkinShowsItsTimeLeftUntilTheLimitGoes) {
+  struct PinnedClock {
+    PinnedClock() { Korvi::DeviceClock::SetUtcNow(Korvi::DateTime(2026, 3, 1, 12, 0, 0)); }
+    ~PinnedClock() { Korvi::DeviceClock::Reset(); }
+  } pinned;
+  struct Case {
+    int skin;
+    Korvi::TimeSpan left;
+    const char* shown;
+  } cases[] = {
+      {kMint, Korvi::TimeSpan::FromMinutes(125), "02:05"},
+      {kWood, Korvi::TimeSpan::FromSeconds(59 * 60 + 30), "59:30"},
+      {kNeon, Korvi::TimeSpan::FromHours(27), "03:00"},  // whole days are not shown
+  };
+  for (const Case& c : cases) timeLimits.GetItemForTimeSpan(*Skin(c.skin), c.left);
+  Build();
+  OpenScreen();
+  Tab().ShowPageWithItem(Skin(kMint).get());  // the coin page, ticking while shown
+  backend.Step();
+  auto label = [&](int id) { return Cell(id)->gameObject().FindChild("Fetched")->FindChild("Timer"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    ASSERT_TRUE(label(c.skin)->activeSelf());
+    EXPECT_EQ(label(c.skin)->FindChild("Text")->GetComponent<engine::Text>()->text(), c.shown);
+  }
+  EXPECT_FALSE(label(kDefault)->activeSelf());
+
+  // Past wood's limit: its label goes at the next tick, the others count on.
+  Korvi::DeviceClock::Advance(Korvi::TimeSpan::FromSeconds(59 * 60 + 31));
+  backend.Step((59 * 60 + 31) * 1000.0);
+  backend.RunFrames(70);
+  EXPECT_FALSE(timeLimits.HaveTimeLimit(*Skin(kWood)));
+  EXPECT_FALSE(label(kWood)->activeSelf());
+  EXPECT_EQ(label(kMint)->FindChild("Text")->GetComponent<engine::Text>()->text(), "01:05");
 }
 
 }  // namespace

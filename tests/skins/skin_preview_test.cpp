@@ -10,8 +10,17 @@
 #include "skins/loading/SkinContentLoader.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/transport/CurrencyTransportController.h"
+#include "framework/ui/transport/TransportableImage.h"
+#include "framework/ui/transport/TransportableImageController.h"
+#include "framework/ui/transport/UITransportController.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/ads/RewardedAdButton.h"
 #include "skins/model/PulseTrophy.h"
 #include "skins/preview/PreviewParts.h"
 #include "skins/preview/SkinPreview.h"
@@ -21,18 +30,49 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "skin_ui_support.h"
+#include "tests/shell/ads_test_support.h"
+#include "tests/support/HandAds.h"
 
 namespace {
 
 using State = zolt::SkinPreviewUnlockInfo::State;
 
+engine::Prefab IconPrefab() {
+  return engine::Prefab("icon", [](engine::GameObject& go) {
+    engine::RectTransform::Ensure(go);
+    auto& image = go.AddComponent<engine::Image>();
+    auto& t = go.AddComponent<UITransportable>();
+    go.AddComponent<TransportableImage>().SetParts(&t, &image);
+  });
+}
+
+// The preview over rewarded ads answered by hand, with coin flights to a stand-in
+// for the collection's coin counter.
 class SkinPreviewTest : public skinui_test::SkinUiRig {
  protected:
   SkinPreviewTest() {
+    zolt::AdsManager::AdsBlocked = false;
+    engine::GameObject& adsGo = engine().PersistentScene().CreateObject("Ads");
+    ads = &adsGo.AddComponent<testsupport::HandAds>();
+    adsManager.Initialize(*ads, adsGo.AddComponent<adstest::SwitchNoAds>());
+    services.adsManager = &adsManager;
+    services.coin = &coin;
+    Child(*root, "Flight").AddComponent<UITransportController>();
+    engine::GameObject& pool = Child(*root, "IconPool");
+    auto& icons = Child(*root, "Icons").AddComponent<TransportableImageController>();
+    icons.SetParts(IconPrefab(), &pool);
+    root->AddComponent<CurrencyTransportController>();
+    Child(*root, "CoinCounter").AddComponent<UITransportDestination>("collection_coin");
+
     AddHomeScreen();
     popupTable.Add(zolt::SkinPreviewPopup::kId, zolt::SkinPreviewPopupTemplate(services));
     popupTable.Add(zolt::ThemePurchasedPopup::kId, zolt::ThemePurchasedPopupTemplate());
     Activate();
+  }
+  // The ad buttons go before the ads facade they hold.
+  ~SkinPreviewTest() override {
+    engine().Destroy(*root);
+    backend.Step();
   }
 
   zolt::SkinPreviewPopup& Open(int id) {
@@ -57,6 +97,18 @@ class SkinPreviewTest : public skinui_test::SkinUiRig {
     return p.gameObject().FindChild("Panel")->FindChild("UnlockInfo")->FindChild(group)->activeSelf();
   }
   std::string TopId() { return popups->OpenCount() ? popups->GetTopPopup().Id() : std::string(); }
+  static zolt::RewardedAdButton& AdButton(zolt::SkinPreviewPopup& p) {
+    return *p.gameObject().GetComponentInChildren<zolt::RewardedAdButton>(true);
+  }
+  int CoinsFlying() {
+    int n = 0;
+    for (auto* icon : root->GetComponentsInChildren<TransportableImage>())
+      if (icon->gameObject().activeInHierarchy()) ++n;
+    return n;
+  }
+
+  testsupport::HandAds* ads = nullptr;
+  zolt::AdsManager adsManager;
 };
 
 TEST_F(SkinPreviewTest, EachSkinShowsWhereItStands) {
@@ -172,6 +224,54 @@ TEST_F(SkinPreviewTest, APriceShowsItsDigitsAndACoinSkinOffersTheAdSupplement) {
   backend.RunFrames(40);
   zolt::SkinPreviewPopup& gem = Open(kNeon);
   EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
+  EXPECT_FALSE(AdButton(gem).gameObject().activeSelf());
+}
+
+TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAgain) {
+  using AdState = zolt::RewardedAdButton::State;
+  struct Case {
+    const char* what;
+    bool ready;
+    bool watched;  // the ad played to its end
+    int coins, flying, shows;
+  } cases[] = {
+      {"an ad that pays", true, true, 500, 10, 1},
+      {"an ad closed early", true, false, 0, 0, 1},
+      {"no ad ready", false, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ads->ready = c.ready;
+    ads->shows = 0;
+    const int before = Balance(coin);
+    zolt::SkinPreviewPopup& popup = Open(kMint);
+    zolt::RewardedAdButton& ad = AdButton(popup);
+    ASSERT_TRUE(ad.gameObject().activeInHierarchy());
+    EXPECT_EQ(ad.gameObject().GetComponentInChildren<engine::Text>(true)->text(), "+500");
+    ASSERT_NE(ad.currentPlacement(), nullptr);
+    EXPECT_EQ(ad.currentPlacement()->Name, "rv_skin");
+    EXPECT_EQ(ad.currentState(), c.ready ? AdState::Activated : AdState::Loading);
+    EXPECT_EQ(ad.gameObject().FindChild("Waiting")->activeSelf(), !c.ready);
+
+    ad.gameObject().GetComponent<engine::Button>()->Click();
+    backend.Step();
+    if (c.ready) ads->Answer(c.watched);
+    backend.Step();
+    EXPECT_EQ(ads->shows, c.shows);
+    EXPECT_EQ(Balance(coin), before + c.coins);
+    EXPECT_EQ(CoinsFlying(), c.flying);
+    // Taken or not, the offer stands for another ad.
+    EXPECT_EQ(ad.currentState(), c.ready ? AdState::Activated : AdState::Loading);
+    if (!c.ready) {
+      ads->ready = true;
+      ads->Ready();
+      EXPECT_EQ(ad.currentState(), AdState::Activated);
+    }
+    EXPECT_EQ(Info(popup).CurrentState(), State::Purchasable);
+    popup.CloseSelf();
+    backend.RunFrames(120);
+    EXPECT_EQ(CoinsFlying(), 0);
+  }
 }
 
 TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff) {
