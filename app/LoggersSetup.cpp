@@ -13,7 +13,9 @@
 #include "framework/ui/frame/UIProperties.h"
 #include "platform/leaderboard/Leaderboard.h"
 #include "shell/analytics/CUIDGenerator.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/analytics/UserActivityEventLogger.h"
+#include "shell/analytics/game/AdsEventLogger.h"
 #include "shell/analytics/game/AttributionEventLogger.h"
 #include "shell/analytics/game/AttributionStarter.h"
 #include "shell/analytics/game/CloudAnalyticsEventLogger.h"
@@ -82,6 +84,8 @@ void SetUpLoggers(engine::Engine& engine) {
   loggers.AddComponent<zolt::GameEventLogger>().SetParts(services.equipment, services.highScores.get());
   if (!cloud) loggers.SetActive(true);
 
+  // Offers put up by the game's controls count as rewarded "view" events.
+  zolt::RewardedAdsViewEventLogger::SetReporter(&zolt::AdsEventLogger::LogRewardAdsButtonViewed);
   platform::Leaderboard::SetPresenter(&ShowLocalScores);
 }
 

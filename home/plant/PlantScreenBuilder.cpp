@@ -39,6 +39,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/widgets/ParticleCollisionCallbackHandler.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -364,6 +365,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
     GameObject& content = ui::Box(adGo, "Content", {10, 10}, {0, -80});
     auto& rewarded = adGo.AddComponent<RewardedAdButton>();
     rewarded.SetParts(config.adsManager, &waiting, &content, &adButton);
+    adGo.AddComponent<RewardedAdsViewEventLogger>();
     wp.rewardedAdButton = &rewarded;
     wp.recoverAdsPlacement = config.recoverPlacement;
   }
