@@ -39,6 +39,7 @@
 #include "shell/ads/AdsPlacement.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
+#include "shell/widgets/BackButton.h"
 
 namespace app {
 
@@ -123,6 +124,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     engine::Button& back =
         zolt::DailyTextButton(statistics.gameObject(), "back", {300, 120}, {0, -830}, kGreen, "statistics_back");
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
+    back.gameObject().AddComponent<zolt::BackButton>();
     // Once a UTC day the week's graph also opens by itself.
     auto dailyBest = [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); };
     home.AddPopup(kStatisticsPopupId, engine::Prefab("StatisticsPopup", [dailyBest](engine::GameObject& go) {

@@ -13,6 +13,7 @@
 #include "app/PlantSetup.h"
 #include "app/ProfileSetup.h"
 #include "app/StartGuard.h"
+#include "app/WidgetsSetup.h"
 #include "core/gameflow/GameTemplate.h"
 #include "core/gameflow/InGameQuitController.h"
 #include "core/records/HighScoreManager.h"
@@ -137,6 +138,7 @@ void SetUpHome(engine::Engine& engine, const Options& o) {
   road.homeConfig->widgets.push_back(CollectionWidgets(engine));
   road.homeConfig->widgets.push_back(ProfileWidgets(engine, services));
   road.homeConfig->widgets.push_back(FeatureUnlockWidgets(services.config));
+  road.homeConfig->widgets.push_back(AppWidgets(engine, services));
   road.homeConfig->widgets.push_back(DebugWidgets(engine, services));
   zolt::HomeScreen::Register(engine, road.homeConfig);
 

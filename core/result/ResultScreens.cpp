@@ -24,6 +24,7 @@
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/transition/UIElementGroup.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -171,6 +172,8 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   f.startButtonAfterDoubleCoin = &ButtonBox(footerGo, "HomeAfterDouble", {-180, -150}, {340, 140}, kBlue, "result_home");
   engine::Button& restart = ButtonBox(footerGo, "Restart", {180, -150}, {340, 140}, kBlue, "result_restart");
   auto& footer = footerGo.AddComponent<GameOverFooterUI>(f);
+  // The footer announces its double-coin offer itself; its button carries no logger.
+  footerGo.AddComponent<RewardedAdsViewEventLogger>();
   restart.onClick.AddListener([&footer] { footer.StartNewGame(); });
   p.footer = &footer;
 

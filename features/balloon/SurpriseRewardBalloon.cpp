@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -124,6 +125,7 @@ engine::Prefab SurpriseRewardBalloon::DefaultTemplate() {
     buttonGo.AddComponent<engine::Image>().SetSprite(BalloonSprite());
     auto& button = buttonGo.AddComponent<engine::Button>();
     go.AddComponent<SurpriseRewardBalloon>().SetParts(&rect, &button);
+    go.AddComponent<RewardedAdsViewEventLogger>();
   });
 }
 

@@ -15,6 +15,7 @@
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/UserActivityActionId.h"
 #include "shell/analytics/UserActivityEventLogger.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -93,6 +94,7 @@ engine::Prefab SurpriseRewardPopup::DefaultTemplate(AdsManager* adsManager, Korv
     waiting.SetActive(false);
     auto& adButton = get.AddComponent<RewardedAdButton>();
     adButton.SetParts(adsManager, &waiting, &content, &getClick);
+    get.AddComponent<RewardedAdsViewEventLogger>();
 
     engine::GameObject& close = Box(go, "close_button", {400, 110}, {0, -390});
     close.AddComponent<engine::Image>().SetColor(engine::Color(0.75f, 0.75f, 0.8f));

@@ -11,6 +11,7 @@
 #include "features/ui/UiParts.h"
 #include "shell/ads/AdsPlacement.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -118,6 +119,7 @@ engine::Prefab RevivePopup::DefaultTemplate(AdsManager* adsManager) {
     waiting.SetActive(false);
     auto& adButton = revive.AddComponent<RewardedAdButton>();
     adButton.SetParts(adsManager, &waiting, &content, &reviveClick);
+    revive.AddComponent<RewardedAdsViewEventLogger>();
 
     engine::GameObject& close = Box(go, "close_button", {420, 110}, {0, -480});
     close.AddComponent<engine::Image>().SetColor(engine::Color(0.75f, 0.75f, 0.8f));

@@ -17,6 +17,7 @@
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -43,6 +44,7 @@ RewardedAdButton& AdButton(engine::GameObject& parent, engine::Vec2 size, engine
   auto& button = go.AddComponent<engine::Button>();
   auto& rewarded = go.AddComponent<RewardedAdButton>();
   rewarded.SetParts(ads, &waiting, &content, &button);
+  go.AddComponent<RewardedAdsViewEventLogger>();
   return rewarded;
 }
 

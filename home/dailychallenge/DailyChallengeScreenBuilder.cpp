@@ -34,6 +34,7 @@
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "features/ui/Palette.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -163,6 +164,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   engine::GameObject& close = ui::Box(screen, "close", {200, 100}, {-410, 860});
   close.AddComponent<engine::Image>().SetColor(kPanel);
   auto& closeButton = close.AddComponent<engine::Button>();
+  close.AddComponent<BackButton>();
   ui::Label(close, "close_text", {200, 100}, {0, 0}, 40, kInk, "daily_challenge_close");
 
   // The month pages.

@@ -13,6 +13,7 @@
 #include "home/dailyquest/DailyQuestPortableHandler.h"
 #include "home/dailyquest/DoubleCoinHandler.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -82,6 +83,7 @@ engine::Prefab DailyQuestBoxAnimation::DefaultTemplate(AdsManager* adsManager,
     waiting.SetActive(false);
     auto& ad = watch.gameObject().AddComponent<RewardedAdButton>();
     ad.SetParts(adsManager, &waiting, &content, &watch);
+    watch.gameObject().AddComponent<RewardedAdsViewEventLogger>();
     auto& coins = choice.AddComponent<DoubleCoinHandler>();
     coins.SetParts({currencyManager, &take, &takeText, &ad, &doubleText});
     p.doubleCoinHandler = &coins;

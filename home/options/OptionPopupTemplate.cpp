@@ -11,6 +11,7 @@
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
 #include "features/ui/Palette.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -46,6 +47,7 @@ void BuildOptionPopup(engine::GameObject& go, Korvi::AudioController* audioContr
   help.gameObject().AddComponent<LinkButton>(OptionPopup::SupportUrl(supportHost));
   parts.creditButton = &DailyTextButton(go, "credit", {340, 120}, {185, -220}, kButton, "options_credits");
   parts.closeButton = &DailyTextButton(go, "close", {340, 120}, {0, -400}, kOn, "options_close");
+  parts.closeButton->gameObject().AddComponent<BackButton>();
   go.AddComponent<OptionPopup>(parts);
 }
 

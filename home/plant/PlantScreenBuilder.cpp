@@ -40,6 +40,8 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/widgets/ParticleCollisionCallbackHandler.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -151,6 +153,7 @@ engine::Prefab HelpPopup(const char* textKey) {
     engine::Text& text = ui::Label(go, "Text", {740, 300}, {0, 70}, 52, kInk, textKey);
     text.SetWordWrap(true);
     engine::Button& ok = TextButton(go, "Ok", {300, 120}, {0, -180}, kWaterBlue, "plant_help_ok");
+    ok.gameObject().AddComponent<BackButton>();
     auto& popup = go.AddComponent<PlantHelpPopup>();
     ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
   });
@@ -314,6 +317,8 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   GameObject& ui = screenGo.AddChild("Controls");
   engine::RectTransform::Ensure(ui).StretchToParent();
   engine::Button& close = TextButton(ui, "Close", {160, 120}, {-420, 860}, kInk, "plant_back");
+  // Not interactable while the new plant is named: the back key waits too.
+  close.gameObject().AddComponent<BackButton>();
   GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 860});
   coinUi.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.9f});
   Shape(coinUi, "Coin", {80, 80}, {-50, 0}, kCoin, Disc());
@@ -365,6 +370,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
     GameObject& content = ui::Box(adGo, "Content", {10, 10}, {0, -80});
     auto& rewarded = adGo.AddComponent<RewardedAdButton>();
     rewarded.SetParts(config.adsManager, &waiting, &content, &adButton);
+    adGo.AddComponent<RewardedAdsViewEventLogger>();
     wp.rewardedAdButton = &rewarded;
     wp.recoverAdsPlacement = config.recoverPlacement;
   }

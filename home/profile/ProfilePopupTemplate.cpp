@@ -10,6 +10,7 @@
 #include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/rank/RankGraph.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -67,6 +68,7 @@ engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* 
     engine::Text& best = ui::Label(go, "BestScore", {860, 100}, {0, -380}, 72, kGold);
 
     engine::Button& close = DailyTextButton(go, "Close", {320, 120}, {0, -530}, kGreen, "message_popup_ok");
+    close.gameObject().AddComponent<BackButton>();
 
     ProfilePopup::Parts p;
     p.nameInputField = &name;

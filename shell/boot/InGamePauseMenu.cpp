@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "shell/ads/AdsManager.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -109,6 +110,7 @@ engine::Prefab InGamePauseMenu::DefaultTemplate(Parts parts) {
     menu.SetParts(parts);
     // The buttons live and die with the menu: their listeners need no removal.
     resume.onClick.AddListener([&menu] { menu.Continue(); });
+    resume.gameObject().AddComponent<BackButton>();
     restart.onClick.AddListener([&menu] { menu.RestartGame().Forget(); });
     home.onClick.AddListener([&menu] { menu.LeaveGame(); });
   });

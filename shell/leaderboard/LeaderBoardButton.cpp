@@ -24,9 +24,10 @@ void LeaderBoardButton::OnDestroy() {
 }
 
 void LeaderBoardButton::DestroyOverlay() {
-  if (!overlay_) return;
-  if (engine::Engine* e = engine::Engine::Current()) e->Destroy(*overlay_);
-  overlay_ = nullptr;
+  engine::RectTransform* overlay = overlay_.get();
+  overlay_.Reset();
+  if (!overlay) return;
+  if (engine::Engine* e = engine::Engine::Current()) e->Destroy(overlay->gameObject());
 }
 
 void LeaderBoardButton::NoticeCheckGameCenter() {
@@ -55,7 +56,7 @@ engine::Task<> LeaderBoardButton::Open() {
   }
   waiting = true;
   engine::Engine* e = engine::Engine::Current();
-  if (e && waitingUiPrefab.Valid() && !overlay_) overlay_ = &e->Instantiate(waitingUiPrefab);
+  if (e && waitingUiPrefab.Valid() && !overlay_) overlay_.Reset(&engine::RectTransform::Ensure(e->Instantiate(waitingUiPrefab)));
   co_await engine::DelayFrames(kStartDelayFrames);
   FailureTimer().Forget();
   // The callback may come after this button is gone.

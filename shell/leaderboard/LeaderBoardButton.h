@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 class UIFrame;
 
@@ -54,7 +55,8 @@ class LeaderBoardButton : public engine::Component {
   UIFrame* uiFrame = nullptr;
   std::string failTitle, failMessage_iOS, failMessage_Android, failMessage;
   bool waiting = false;
-  engine::GameObject* overlay_ = nullptr;
+  // The overlay may go with its scene before this button does.
+  engine::ComponentRef<engine::RectTransform> overlay_;
   int listener_ = -1;
   int noticesShown_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -11,6 +11,7 @@
 #include "framework/ui/transition/ScaleElement.h"
 #include "framework/ui/transition/UIElementGroup.h"
 #include "platform/device/UrlOpener.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -76,6 +77,7 @@ engine::Prefab RatingRequestHandler::DefaultTemplate() {
                             "rating_next_time");
     auto& close = TextButton(panel, "close_button", {110, 110}, {370, 305}, engine::Color(0.8f, 0.35f, 0.35f),
                              "rating_close");
+    close.gameObject().AddComponent<BackButton>();
     go.AddComponent<RatingRequestHandler>().SetParts(&group, &sure, &next, &close);
   });
 }

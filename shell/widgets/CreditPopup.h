@@ -14,6 +14,8 @@ namespace zolt {
 // a new order at every open.
 class CreditPopup : public UIPopup {
  public:
+  static constexpr const char* kId = "credit";
+
   engine::ComponentRef<engine::Button> closeButton;
   engine::ComponentRef<engine::Text> titleText;
   engine::ComponentRef<engine::Text> developersText;

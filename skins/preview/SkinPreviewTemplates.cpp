@@ -16,6 +16,7 @@
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/ItemIcons.h"
 #include "features/ui/Palette.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -48,6 +49,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     loading.SetActive(false);
 
     engine::Button& close = TextButton(root, "Close", {400, 740}, {110, 110}, kGrey, "", 56);
+    close.gameObject().AddComponent<BackButton>();
     close.gameObject().GetComponentInChildren<engine::Text>(true)->SetText("X");
 
     SkinPreviewPopup::Parts pp;
@@ -145,6 +147,7 @@ engine::Prefab ThemePurchasedPopupTemplate() {
     engine::Text& counter = Label(root, "Counter", {0, -170}, {600, 120}, 84, kGold, "");
     engine::GameObject& okHolder = Box(root, "OkHolder", {0, -320}, {320, 120});
     engine::Button& ok = TextButton(okHolder, "Ok", {0, 0}, {320, 120}, kGreen, "message_popup_ok");
+    ok.gameObject().AddComponent<BackButton>();
     ThemePurchasedPopup::Parts p;
     p.counterText = &counter;
     p.buttonTransform = &okHolder;

@@ -1,6 +1,6 @@
 // The pause menu of a running game: the restart's order, with and without the
-// interstitial, the pause button that works only while the game runs, and the
-// events of leaving the app mid-game.
+// interstitial, the pause button that works only while the game runs, the back key
+// that continues, and the events of leaving the app mid-game.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "tests/support/FakeInGameConfig.h"
 #include "shell/ads/AdsManager.h"
 #include "features/tutorial/InGameTutorialHandler.h"
+#include "shell/widgets/BackButtonManager.h"
 #include "tests/home/road_support.h"
 
 namespace roadtest {
@@ -96,6 +97,18 @@ TEST_F(PauseMenu, ThePauseButtonWorksOnlyWhileTheGameRuns) {
   p.pipeline->ForceGameOver();
   ASSERT_TRUE(backend_->RunUntil([&] { return zolt::GamePlacementStack::Current() == Placement::RESULT; }, 900));
   EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(PauseMenu, TheBackKeyContinuesFromThePauseMenu) {
+  Boot({});
+  engine().PersistentScene().CreateObject("BackKeys").AddComponent<zolt::BackButtonManager>();
+  Play();
+  zolt::InGamePauseMenu* menu = OpenPause();
+  ASSERT_NE(menu, nullptr);
+  backend_->PressKey(engine::Key::Escape);
+  backend_->RunFrames(30);
+  EXPECT_FALSE(menu->IsOpened());
+  EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::INGAME);
 }
 
 class QuitTracking : public RoadFixture {

@@ -20,7 +20,7 @@
 #include "shell/ads/IRewardedAdProvider.h"
 #include "shell/analytics/game/AdsEventAccData.h"
 #include "shell/analytics/game/AdsEventLogger.h"
-#include "shell/analytics/game/RewardedAdsViewEventLogger.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -183,6 +183,11 @@ TEST(RewardedAdsViewEventLoggerTest, OffersOfTheControlOnItsObjectBecomeViews) {
   auto& control = go.AddComponent<OfferControl>();
   go.AddComponent<zolt::RewardedAdsViewEventLogger>();
   control.shown.Invoke(&kRevive);
+  EXPECT_TRUE(run.seen.empty());  // no reporter yet
+
+  zolt::RewardedAdsViewEventLogger::SetReporter(&zolt::AdsEventLogger::LogRewardAdsButtonViewed);
+  control.shown.Invoke(&kRevive);
+  zolt::RewardedAdsViewEventLogger::SetReporter({});
   ASSERT_EQ(run.seen.size(), 1u);
   EXPECT_EQ(run.seen[0], (Seen{AdEvent::Type::rv, AdEvent::State::view, 7, "revive", 1, 0}));
 

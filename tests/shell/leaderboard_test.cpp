@@ -121,6 +121,30 @@ TEST_F(Boards, ASignInThatTimesOutAndThenFailsTellsThePlayerOnce) {
   EXPECT_EQ(button->NoticesShown(), 1);
 }
 
+TEST_F(Boards, TheWaitingOverlayStandsUntilTheAnswerAndMayGoFirst) {
+  engine::Scene& scene = backend.engine().ActiveScene();
+  button->SetWaitingUiPrefab(engine::Prefab("Waiting", [](engine::GameObject&) {}));
+  Leaderboard::ScriptAuthentication(true, 30);
+  auto open = button->Open();
+  backend.RunFrames(15);
+  ASSERT_NE(scene.Find("Waiting"), nullptr);
+  backend.RunFrames(60);
+  EXPECT_EQ(scene.Find("Waiting"), nullptr);
+  EXPECT_EQ(Leaderboard::ShowCount(), 1);
+
+  // An overlay that goes with its scene before the answer leaves the button sound.
+  Leaderboard::ResetForTests();
+  Leaderboard::ScriptAuthentication(true, 30);
+  auto again = button->Open();
+  backend.RunFrames(15);
+  engine::GameObject* overlay = scene.Find("Waiting");
+  ASSERT_NE(overlay, nullptr);
+  backend.engine().Destroy(*overlay);
+  backend.RunFrames(60);
+  EXPECT_FALSE(button->Waiting());
+  EXPECT_EQ(Leaderboard::ShowCount(), 1);
+}
+
 TEST_F(Boards, ABadScoresFileStartsEmpty) {
   {
     std::ofstream out(Leaderboard::FilePath());
