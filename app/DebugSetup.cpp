@@ -295,12 +295,12 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
       for (const char* name : {"reroll", "rotation", "splash", "push"}) {
         Korvi::ItemSystem::SimpleItem* item = s->items->Find(name);
         if (!item) continue;
-        engine::GameObject& holder = panel.AddChild(std::string("item_") + name);
-        auto& grant = holder.AddComponent<zolt::GetItem>();
+        const std::string id = std::string("item_") + name;
+        engine::Button& button = zolt::DailyTextButton(panel, id.c_str(), {200, 100}, {x, 130}, kTool, nullptr);
+        button.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText(std::string("+1 ") + name);
+        auto& grant = button.gameObject().AddComponent<zolt::GetItem>();
         grant.inventory = s->inventory.get();
         grant.item = item;
-        engine::Button& button = zolt::DailyTextButton(holder, name, {200, 100}, {x, 130}, kTool, nullptr);
-        button.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText(std::string("+1 ") + name);
         button.onClick.AddListener([&grant] { grant.Obtain(); });
         x += 220;
       }

@@ -21,6 +21,14 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "core/records/PlayCounter.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "home/screen/HomeScreen.h"
+#include "shell/debug/DebugCanvas.h"
+#include "shell/debug/GameOverSimulator.h"
 #include "framework/save/SaveManager.h"
 #include "platform/device/Reachability.h"
 #include "skins/model/SkinManager.h"
@@ -139,6 +147,38 @@ TEST_F(AppBootTest, OfflineTheBootWaitsAtTheConnectMessage) {
   platform::Reachability::Set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
   FramesUntil(Placement::HOME);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
+}
+
+// The home's debug tools in the running app: D opens the panel and simulates a
+// game over, whose blocks the statistics screen's rank gauge then shows.
+TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
+  {
+    engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
+    engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
+  }
+  Start(true, false);
+  FramesUntil(Placement::HOME);
+  ASSERT_FALSE(failure_->failed()) << failure_->message();
+  zolt::HomeScreen* home = zolt::HomeScreen::Find(backend_->engine());
+  ASSERT_NE(home, nullptr);
+  engine::GameObject& root = home->WidgetRoot();
+  ASSERT_NE(root.GetComponentInChildren<zolt::GameOverSimulator>(true), nullptr);
+  auto* canvas = root.GetComponentInChildren<zolt::DebugCanvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_FALSE(canvas->debuggingPanel->activeSelf());
+  const int plays = zolt::PlayCounter::PlayCount().Value();
+  backend_->PressKey(engine::Key::D);
+  Frames(3);
+  EXPECT_TRUE(canvas->debuggingPanel->activeSelf());
+  EXPECT_EQ(zolt::PlayCounter::PlayCount().Value(), plays + 1);
+
+  UIScreen* statistics = home->Frame().ShowScreen("statistics");
+  ASSERT_NE(statistics, nullptr);
+  Frames(60);
+  const engine::GameObject* gauge = statistics->gameObject().FindChild("rank");
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->FindChild("rank_text")->GetComponent<engine::Text>()->text(), "1");
+  EXPECT_EQ(gauge->FindChild("left_text")->GetComponent<engine::Text>()->text(), "200/550");
 }
 
 }  // namespace
