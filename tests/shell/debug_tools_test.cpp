@@ -23,11 +23,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "shell/boot/SkinSystemBoot.h"
+#include "shell/debug/ConfigToggles.h"
 #include "shell/debug/DebugSelectSkin.h"
 #include "shell/debug/DefaultScoreData.h"
 #include "shell/debug/GameInitializer.h"
@@ -38,6 +42,7 @@
 #include "skins/model/IntegratedSkin.h"
 #include "tests/core/gameflow_support.h"
 #include "tests/framework/save_test_support.h"
+#include "tests/support/FakeInGameConfig.h"
 
 namespace {
 
@@ -301,6 +306,42 @@ TEST(DebugReadoutsTest, TheTextsOfTheDealAndTheDefaultScores) {
   EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "fewer than three"));
   EXPECT_EQ(zolt::DefaultScoreData::Format(42, 100, 37.5f),
             "Current default score :: 42 \nGlobal default highscore :: 100 \nAverage default score :: 37.5");
+}
+
+TEST(ConfigTogglesTest, EachSwitchSetsItsEffectOrShowsItsPart) {
+  engine::HeadlessBackend backend({"", 1, false});
+  testsupport::FakeInGameConfig config;
+  auto& go = backend.engine().CreateObject("Toggles");
+  auto& toggles = go.AddComponent<zolt::ConfigToggles>();
+  toggles.inGameConfig = &config;
+  engine::GameObject* parts[4] = {&go.AddChild("coins"), &go.AddChild("items"), &go.AddChild("back"), &go.AddChild("balloon")};
+  toggles.coinUiObject = parts[0];
+  toggles.itemPanelObject = parts[1];
+  toggles.backButtonObject = parts[2];
+  toggles.surpriseObject = parts[3];
+  auto make = [&](const char* name) {
+    auto& t = go.AddChild(name).AddComponent<engine::Toggle>();
+    t.SetIsOnWithoutNotify(true);
+    return &t;
+  };
+  engine::Toggle* t[6] = {make("effect"), make("level_up"), make("coin_ui"), make("item"), make("back_button"), make("surprise")};
+  toggles.effect = t[0];
+  toggles.levelUp = t[1];
+  toggles.coinUi = t[2];
+  toggles.item = t[3];
+  toggles.backButton = t[4];
+  toggles.surpriseToggle = t[5];
+  backend.Step();
+  for (engine::Toggle* toggle : t) toggle->SetIsOn(false);
+  EXPECT_FALSE(config.wowEffect);
+  EXPECT_FALSE(config.levelUpEffect);
+  for (engine::GameObject* part : parts) EXPECT_FALSE(part->activeSelf()) << part->name();
+  t[0]->SetIsOn(true);
+  t[3]->SetIsOn(true);
+  EXPECT_TRUE(config.wowEffect);
+  EXPECT_FALSE(config.levelUpEffect);
+  EXPECT_TRUE(parts[1]->activeSelf());
+  EXPECT_FALSE(parts[0]->activeSelf());
 }
 
 }  // namespace
