@@ -214,6 +214,7 @@ TEST_F(DebugGameTest, TheSimulatorEndsOneMadeUpGameAtATime) {
   sim.uiFrame = &frame;
   sim.interruptingDone = &interruptingDone;
   Frames(1);
+  const int openedBefore = opened;
   GameOvers overs;
   const int plays = zolt::PlayCounter::PlayCount().Value(), gameOvers = zolt::PlayCounter::GameOverCount();
   const int coins = sim.currencyManager->GetAmount(*sim.coin);
@@ -249,7 +250,7 @@ TEST_F(DebugGameTest, TheSimulatorEndsOneMadeUpGameAtATime) {
   EXPECT_EQ(sim.currencyManager->GetAmount(*sim.coin), coins + 1000);
   EXPECT_EQ(overs.seen.back().rankResult.prevBlock, first.rankResult.currBlock) << "200 more blocks toward the rank";
   EXPECT_EQ(overs.seen.back().rankResult.blocksGet, 200u);
-  EXPECT_EQ(opened, 2) << "each simulation shows the home";
+  EXPECT_EQ(opened - openedBefore, 2) << "each simulation shows the home";
 }
 
 TEST_F(DebugGameTest, TheSimulatorIsGoneOutsideDebugMode) {
@@ -287,6 +288,7 @@ TEST_F(DebugGameTest, TheSkinPickerEquipsAndTheChoiceOutlivesTheScene) {
 
   auto closing = zolt::GameStarter::CloseCurrentGame();
   ASSERT_TRUE(backend_->RunUntil([&] { return closing.IsDone(); }, 600));
+  while (zolt::GamePlacementStack::Current() != zolt::GamePlacementStack::Placement::HOME) zolt::GamePlacementStack::Pop();
   Open(true);
   EXPECT_EQ(Equipped(), infos[wood].skin->Id());
   const auto* cell = p.board->GetBlockCellObject(0, 0)->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
