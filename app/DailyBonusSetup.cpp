@@ -79,8 +79,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     options["supportHost"].Fail("must be a bare host name");
   zolt::InGameConfig* config = services.config;
   zolt::HighScoreManager* highScores = services.highScores.get();
+  zolt::RankManager* rank = services.rank.get();
 
-  return [content, &currencies, ads, audio, supportHost, config, highScores](zolt::HomeScreen& home) {
+  return [content, &currencies, ads, audio, supportHost, config, highScores, rank](zolt::HomeScreen& home) {
     UIFrame& frame = home.Frame();
     home.AddPopup(zolt::DailyBonusInterrupter::kPopupId,
                   engine::Prefab("DailyBonusPopup", [content, &currencies, ads](engine::GameObject& go) {
@@ -118,7 +119,8 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     ScreenLayer* layer = frame.GetScreenLayer();
     if (!layer || !highScores) return;
     zolt::StatisticsUIScreen& statistics = zolt::BuildStatisticsScreen(
-        layer->gameObject(), [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); });
+        layer->gameObject(), [highScores](const Korvi::DateTime& date) { return highScores->GetDailyHighScore(date); },
+        rank);
     layer->AddScreen(statistics);
     statistics.gameObject().SetActive(false);
     engine::Button& back =

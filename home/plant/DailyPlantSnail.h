@@ -63,8 +63,8 @@ class DailyPlantSnail : public engine::Component {
 // dried out, and after the first watering.
 class DailyPlantHelpPopupOpener : public engine::Component {
  public:
-  static constexpr const char* kWaterHelp = "plant_help_water";
-  static constexpr const char* kDryHelp = "plant_help_dry";
+  static constexpr const char* kWaterHelp = "help_plant_water";
+  static constexpr const char* kDryHelp = "help_plant_dry";
 
   DailyPlantHelpPopupOpener(std::function<void(const std::string&)> showPopup, PlantViewer& viewer)
       : showPopup_(std::move(showPopup)), _plantViewer(viewer) {}

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/ui/UiParts.h"
+#include "home/rank/RankGraph.h"
 #include "home/statistics/DailyBestGraph.h"
 #include "home/statistics/StatisticsBar.h"
 #include "home/statistics/StatisticsBarGraph.h"
@@ -67,6 +68,20 @@ StatisticsBar& Bar(engine::GameObject& area, int i) {
   auto& bar = column.AddComponent<StatisticsBar>(p);
   return bar;
 }
+// The rank number, the blocks toward the next rank and the gauge, under the graph.
+RankGraph& BuildRankGauge(engine::GameObject& root, RankManager& rankManager) {
+  engine::GameObject& panel = ui::Box(root, "rank", {kGraphWidth + 80, 150}, {0, -670});
+  Fill(panel, kPanel);
+  engine::Text& rank = ui::Label(panel, "rank_text", {160, 120}, {-400, 0}, 72, kBest);
+  engine::GameObject& gauge = ui::Box(panel, "gauge", {700, 44}, {80, 25});
+  Fill(gauge, kBackdrop);
+  engine::GameObject& fillGo = ui::Box(gauge, "filled", {688, 32}, {0, 0});
+  engine::Image& filled = Fill(fillGo, kBest);
+  filled.SetFillMethod(engine::FillMethod::Horizontal);
+  engine::Text& left = ui::Label(panel, "left_text", {700, 50}, {80, -35}, 36, kInk);
+  return panel.AddComponent<RankGraph>(&rankManager, &rank, &left, &filled);
+}
+
 }  // namespace
 
 StatisticsBarGraph& BuildStatisticsGraph(engine::GameObject& parent, engine::Vec2 pos) {
@@ -97,7 +112,7 @@ void BuildStatisticsPopup(engine::GameObject& go, SevenDayBests::DailyBest daily
 }
 
 StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayBests::DailyBest dailyBest,
-                                          std::function<void()> fetchRank) {
+                                          RankManager* rankManager) {
   engine::GameObject& root = screens.AddChild(StatisticsUIScreen::kScreenId);
   engine::RectTransform::Ensure(root).StretchToParent();
   Fill(root, kBackdrop);
@@ -120,7 +135,8 @@ StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayB
   d.localizedWeeklyBest = &weeklyText;
   d.localizedDailyBest = &dailyText;
   auto& dailyGraph = root.AddComponent<DailyBestGraph>(std::move(d));
-  auto& screen = root.AddComponent<StatisticsUIScreen>(&dailyGraph, std::move(fetchRank));
+  RankGraph* rankGraph = rankManager ? &BuildRankGauge(root, *rankManager) : nullptr;
+  auto& screen = root.AddComponent<StatisticsUIScreen>(&dailyGraph, rankGraph);
   screen.SetId(StatisticsUIScreen::kScreenId);
   return screen;
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "home/statistics/SevenDayBests.h"
 
 #include "engine/core/Math.h"
@@ -11,6 +9,7 @@ class GameObject;
 
 namespace zolt {
 
+class RankManager;
 class StatisticsBarGraph;
 class StatisticsUIScreen;
 
@@ -20,8 +19,9 @@ StatisticsBarGraph& BuildStatisticsGraph(engine::GameObject& parent, engine::Vec
 void BuildStatisticsPopup(engine::GameObject& go, SevenDayBests::DailyBest dailyBest);
 
 // Builds the screen "statistics" under a screen layer's object: a title, the week's
-// and today's best, and the seven bars with their day tags and month names.
+// and today's best, the seven bars with their day tags and month names, and with a
+// rank manager the rank gauge below them.
 StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayBests::DailyBest dailyBest,
-                                          std::function<void()> fetchRank = {});
+                                          RankManager* rankManager = nullptr);
 
 }  // namespace zolt

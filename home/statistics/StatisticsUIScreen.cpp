@@ -6,7 +6,7 @@ namespace zolt {
 
 void StatisticsUIScreen::OpenImpl(const UIPropertiesPtr& properties) {
   UIScreen::OpenImpl(properties);
-  if (_fetchRank) _fetchRank();
+  if (RankGraph* rank = _rankGraph.get()) rank->FetchRank();
   if (DailyBestGraph* graph = _dailyBestGraph.get()) graph->UpdateGraph();
 }
 

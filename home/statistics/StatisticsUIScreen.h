@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/frame/UIScreen.h"
+#include "home/rank/RankGraph.h"
 #include "home/statistics/DailyBestGraph.h"
 
 namespace zolt {
@@ -13,16 +12,16 @@ class StatisticsUIScreen : public UIScreen {
  public:
   static constexpr const char* kScreenId = "statistics";
 
-  // fetchRank fills the rank gauge; may be empty.
-  StatisticsUIScreen(DailyBestGraph* dailyBestGraph, std::function<void()> fetchRank)
-      : _dailyBestGraph(dailyBestGraph), _fetchRank(std::move(fetchRank)) {}
+  // rankGraph may be null (no rank gauge).
+  StatisticsUIScreen(DailyBestGraph* dailyBestGraph, RankGraph* rankGraph)
+      : _dailyBestGraph(dailyBestGraph), _rankGraph(rankGraph) {}
 
  protected:
   void OpenImpl(const UIPropertiesPtr& properties) override;
 
  private:
   engine::ComponentRef<DailyBestGraph> _dailyBestGraph;
-  std::function<void()> _fetchRank;
+  engine::ComponentRef<RankGraph> _rankGraph;
 };
 
 }  // namespace zolt

@@ -1,6 +1,7 @@
 // The app booted as `zolt --headless` boots it: the boot steps load the records and
 // write what they own, the stored mute switch applies, the first run starts the
-// tutorial game, a returning player reaches the home, and offline the boot waits.
+// tutorial game, a returning player reaches the home, offline the boot waits, and
+// in debug mode the home's and the game's debug tools work.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AppStart.h"
 #include "app/Options.h"
@@ -21,6 +23,22 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "core/records/PlayCounter.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "home/screen/HomeScreen.h"
+#include "shell/debug/DebugCanvas.h"
+#include "shell/debug/GameOverSimulator.h"
+#include "shell/debug/GameOverWithScore.h"
+#include "shell/debug/ConfigToggles.h"
+#include "core/events/EventBroadcaster.h"
+#include "core/events/GameEvents.h"
+#include "core/scene/NormalGameScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "framework/save/SaveManager.h"
 #include "platform/device/Reachability.h"
 #include "skins/model/SkinManager.h"
@@ -139,6 +157,82 @@ TEST_F(AppBootTest, OfflineTheBootWaitsAtTheConnectMessage) {
   platform::Reachability::Set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
   FramesUntil(Placement::HOME);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
+}
+
+// The home's debug tools in the running app: D opens the panel and simulates a
+// game over, whose blocks the statistics screen's rank gauge then shows.
+TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
+  {
+    engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
+    engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
+  }
+  Start(true, false);
+  FramesUntil(Placement::HOME);
+  ASSERT_FALSE(failure_->failed()) << failure_->message();
+  zolt::HomeScreen* home = zolt::HomeScreen::Find(backend_->engine());
+  ASSERT_NE(home, nullptr);
+  engine::GameObject& root = home->WidgetRoot();
+  ASSERT_NE(root.GetComponentInChildren<zolt::GameOverSimulator>(true), nullptr);
+  auto* canvas = root.GetComponentInChildren<zolt::DebugCanvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_FALSE(canvas->debuggingPanel->activeSelf());
+  const int plays = zolt::PlayCounter::PlayCount().Value();
+  backend_->PressKey(engine::Key::D);
+  Frames(3);
+  EXPECT_TRUE(canvas->debuggingPanel->activeSelf());
+  EXPECT_EQ(zolt::PlayCounter::PlayCount().Value(), plays + 1);
+
+  UIScreen* statistics = home->Frame().ShowScreen("statistics");
+  ASSERT_NE(statistics, nullptr);
+  Frames(60);
+  const engine::GameObject* gauge = statistics->gameObject().FindChild("rank");
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->FindChild("rank_text")->GetComponent<engine::Text>()->text(), "1");
+  EXPECT_EQ(gauge->FindChild("left_text")->GetComponent<engine::Text>()->text(), "200/550");
+}
+
+// In a game of the running app the debug panel ends the game with typed values.
+TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
+  {
+    engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
+    engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
+  }
+  Start(true, false);
+  FramesUntil(Placement::HOME);
+  ASSERT_FALSE(failure_->failed()) << failure_->message();
+  zolt::HomeScreen* home = zolt::HomeScreen::Find(backend_->engine());
+  ASSERT_NE(home, nullptr);
+  home->parts().playButton->onClick.Invoke();
+  FramesUntil(Placement::INGAME);
+  ASSERT_EQ(zolt::GamePlacementStack::Current(), Placement::INGAME);
+  engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
+  ASSERT_NE(game, nullptr);
+  zolt::GameOverWithScore* over = nullptr;
+  for (int i = 0; i < 120 && !over; ++i) {
+    Frames(1);
+    over = game->FindComponent<zolt::GameOverWithScore>();
+  }
+  ASSERT_NE(over, nullptr);
+  // The UI switches found the parts they show and hide.
+  const auto* toggles = game->FindComponent<zolt::ConfigToggles>();
+  ASSERT_NE(toggles, nullptr);
+  EXPECT_NE(toggles->coinUiObject, nullptr);
+  EXPECT_NE(toggles->itemPanelObject, nullptr);
+  EXPECT_NE(toggles->backButtonObject, nullptr);
+  EXPECT_NE(toggles->surpriseObject, nullptr);
+  struct Seen {
+    Seen() { zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &Seen::On); }
+    ~Seen() { zolt::EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(this, &Seen::On); }
+    void On(const zolt::GameOverEvent& e) { scores.push_back(e.Payload.score); }
+    std::vector<int> scores;
+  } seen;
+  Frames(60);
+  over->inputField->SetText("2100");
+  over->levelInputField->SetText("4");
+  over->blockClearedInputField->SetText("10");
+  ASSERT_TRUE(over->Over());
+  for (int i = 0; i < 1200 && seen.scores.empty(); ++i) Frames(1);
+  EXPECT_EQ(seen.scores, std::vector<int>{2100});
 }
 
 }  // namespace

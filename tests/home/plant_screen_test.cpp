@@ -29,6 +29,9 @@
 #include "home/screen/HomeScreen.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "shell/notifications/NotificationManager.h"
+#include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/popup/UIPopup.h"
+#include "shell/debug/GameInitializer.h"
 #include "shell/analytics/UserActivityEventLogger.h"
 #include "tests/home/plant_support.h"
 #include "tests/support/FakeInGameConfig.h"
@@ -364,24 +367,36 @@ TEST_F(PlantScreenTest, TheSnailPaysTenTapsThenCriesUntilFiveMinutesPassed) {
   EXPECT_FLOAT_EQ(zolt::DailyPlantSnail::WalkPhase(1500), 0.5f);
 }
 
-TEST_F(PlantScreenTest, EachHelpPageShowsOnceEver) {
+TEST_F(PlantScreenTest, EachHelpPageShowsOnceUntilThePlantWipe) {
   config.dailyPlant = true;
   BuildHome();
   SetLocal(Local(2026, 5, 1, 9));
   Controller().RegisterNewPlant("Fern");
   SetLocal(Local(2026, 5, 5, 9));
   Controller().ProcessPlantState();  // dry
-  OpenPlant();
-  Frames(240);
-  EXPECT_EQ(engine::Settings::GetInt("popup_shown_plant_help_dry", 0), 1);
-  EXPECT_EQ(engine::Settings::GetInt("popup_shown_plant_help_water", 0), 0);
+  auto topPopupId = [&]() -> std::string {
+    PopupLayer* layer = home->Frame().GetPopupLayer();
+    return layer && layer->OpenCount() > 0 ? layer->GetTopPopup().Id() : std::string();
+  };
+  auto seeThePlant = [&] {
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(2);
+    OpenPlant();
+    Frames(240);
+  };
+  seeThePlant();
+  EXPECT_EQ(topPopupId(), zolt::DailyPlantHelpPopupOpener::kDryHelp);
+  EXPECT_EQ(engine::Settings::GetInt("popup_shown_help_plant_dry", 0), 1);
+  EXPECT_EQ(engine::Settings::GetInt("popup_shown_help_plant_water", 0), 0);
   // Seen again later: the marker keeps it away.
   home->Frame().CloseTopPopup();
-  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
-  Frames(2);
-  OpenPlant();
-  Frames(240);
-  EXPECT_TRUE(zolt::DailyPlantHelpPopupOpener::GetPopupShown("plant_help_dry"));
+  seeThePlant();
+  EXPECT_EQ(topPopupId(), "");
+  // The debug wipe of the plant takes the markers, so the page comes back.
+  backend.engine().CreateObject("Debug").AddComponent<zolt::GameInitializer>().InitializeDailyPlant();
+  EXPECT_FALSE(zolt::DailyPlantHelpPopupOpener::GetPopupShown(zolt::DailyPlantHelpPopupOpener::kDryHelp));
+  seeThePlant();
+  EXPECT_EQ(topPopupId(), zolt::DailyPlantHelpPopupOpener::kDryHelp);
 }
 
 }  // namespace
