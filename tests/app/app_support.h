@@ -98,12 +98,11 @@ class AppFixture : public ::testing::Test {
         },
         most);
   }
-  // Quits as the app does: the engine's quit (the open game saves itself), its
-  // teardown, and every pending write landed before the next run reads the folder.
+  // Quits as the app does (main.cpp): the engine's quit (an open game saves itself),
+  // its teardown, then every pending write landed before the next run reads the folder.
   void Close() {
     if (!backend_) return;
     backend_->engine().NotifyQuit();
-    Korvi::Save::SaveManager::WaitForPendingWrites();
     backend_.reset();
     Korvi::Save::SaveManager::WaitForPendingWrites();
     failure_.reset();
