@@ -17,6 +17,7 @@
 #include "app/LoggersSetup.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
+#include "app/PopupSetup.h"
 #include "app/ResultsSetup.h"
 #include "app/SkinsSetup.h"
 #include "app/StartGuard.h"
@@ -34,6 +35,7 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
   try {
     SetUpPlatform(o);
     SetUpLocale(e, o);
+    SetUpPopups(e);
     SetUpRecords();
     SetUpAudio(e);
     SetUpAds(e);

@@ -2,119 +2,40 @@
 // write what they own, the stored mute switch applies, the first run starts the
 // tutorial game, a returning player reaches the home, offline the boot waits, and
 // in debug mode the home's and the game's debug tools work.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/app/app_support.h"
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <thread>
 #include <vector>
 
-#include "app/AppStart.h"
-#include "app/Options.h"
-#include "app/StartGuard.h"
-#include "core/environment/GamePlacementStack.h"
-#include "core/records/DebugModeSettings.h"
-#include "core/records/PlayerInfo.h"
-#include "core/scene/NormalGameServices.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/settings/SettingsStore.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
-#include "core/records/PlayCounter.h"
-#include "framework/ui/frame/UIFrame.h"
-#include "framework/ui/frame/UIScreen.h"
-#include "home/screen/HomeScreen.h"
-#include "shell/debug/DebugCanvas.h"
-#include "shell/debug/GameOverSimulator.h"
-#include "shell/debug/GameOverWithScore.h"
-#include "shell/debug/ConfigToggles.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
+#include "core/records/DebugModeSettings.h"
+#include "core/records/PlayCounter.h"
 #include "core/scene/NormalGameScene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "framework/save/SaveManager.h"
-#include "platform/device/Reachability.h"
-#include "skins/model/SkinManager.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
+#include "home/screen/HomeScreen.h"
+#include "shell/debug/ConfigToggles.h"
+#include "shell/debug/DebugCanvas.h"
+#include "shell/debug/GameOverSimulator.h"
+#include "shell/debug/GameOverWithScore.h"
 
 namespace {
 
-using Placement = zolt::GamePlacementStack::Placement;
+using apptest::Placement;
 
-class AppBootTest : public ::testing::Test {
+class AppBootTest : public apptest::AppFixture {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zolt_appboot_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    Close();
-    platform::Reachability::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void Start(bool tutorialDone, bool muted) {
-    ResetProcess();
-    {
-      engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
-      if (tutorialDone) engine::Settings::SetInt("tutorial_done", 1);
-      engine::Settings::SetInt("muted", muted ? 1 : 0);
-    }
-    failure_ = std::make_unique<app::StartFailure>();
-    backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir_.string(), 3, true});
-    app::Options o;
-    o.headless = true;
-    app::StartApp(backend_->engine(), o, *failure_);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) backend_->Step();
-  }
-  // The cloud reads finish on a worker thread, a frame or more later on a busy
-  // machine: step until the boot has got there, within a bound that also covers
-  // the update check's time-out.
-  void FramesUntil(Placement placement, int most = 900) {
-    for (int i = 0; i < most; ++i) {
-      backend_->Step();
-      std::this_thread::yield();  // lets the worker run on a loaded machine
-      if (zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == placement &&
-          zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0)
-        return;
-    }
-  }
-  void Close() {
-    if (!backend_) return;
-    backend_->engine().NotifyQuit();
-    Korvi::Save::SaveManager::WaitForPendingWrites();
-    backend_.reset();
-    failure_.reset();
-    ResetProcess();
-  }
-  static void ResetProcess() {
-    zolt::NormalGameServices::Shutdown();
-    zolt::DebugModeSettings::Shutdown();
-    zolt::GamePlacementStack::Clear();
-    zolt::PlayerInfo::ResetInstance();
-    zolt::SkinManager::Clear();
-  }
   static float MasterVolume() {
     float db = 1;
     engine::AudioSystem::Current().mixer().GetFloat("master_volume", db);
     return db;
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<app::StartFailure> failure_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
-  engine::LogCapture log_;
 };
 
 TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
