@@ -1,71 +1,36 @@
 // The home's app widgets in the booted app: the credits from the options, the back
 // key on the top popup, the leaderboard button's sign-in and board with the
 // reports that follow, and rewarded offers counted as views.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/app/app_support.h"
 
-#include <filesystem>
-#include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/AppStart.h"
-#include "app/Options.h"
-#include "app/StartGuard.h"
-#include "core/environment/GamePlacementStack.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/records/DebugModeSettings.h"
 #include "core/records/HighScoreManager.h"
-#include "core/records/PlayerInfo.h"
 #include "core/records/RankManager.h"
-#include "core/scene/NormalGameServices.h"
-#include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/settings/SettingsStore.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/save/SaveManager.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/PopupLayer.h"
-#include "home/screen/HomeScreen.h"
-#include "platform/device/Reachability.h"
 #include "platform/leaderboard/Leaderboard.h"
 #include "shell/leaderboard/LeaderBoardController.h"
 #include "shell/widgets/CreditPopup.h"
-#include "skins/model/SkinManager.h"
 
 namespace {
 
-using Placement = zolt::GamePlacementStack::Placement;
+using apptest::Placement;
 using platform::Leaderboard;
 
-class AppWidgetsTest : public ::testing::Test {
+class AppWidgetsTest : public apptest::AppFixture {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zolt_appwidgets_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    AppFixture::SetUp();
     Leaderboard::ResetForTests();
-    ResetProcess();
-    {
-      engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
-      engine::Settings::SetInt("tutorial_done", 1);
-    }
-    failure_ = std::make_unique<app::StartFailure>();
-    backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir_.string(), 3, true});
-    app::Options o;
-    o.headless = true;
-    app::StartApp(backend_->engine(), o, *failure_);
-    for (int i = 0; i < 900 && !AtHome(); ++i) {
-      backend_->Step();
-      std::this_thread::yield();  // the cloud reads finish on a worker
-    }
-    ASSERT_TRUE(AtHome()) << failure_->message();
+    Start(true, false);
+    ASSERT_TRUE(FramesUntil(Placement::HOME)) << failure_->message();
     home_ = zolt::HomeScreen::Find(backend_->engine());
     ASSERT_NE(home_, nullptr);
     CloseWelcomePopups();
@@ -73,28 +38,8 @@ class AppWidgetsTest : public ::testing::Test {
   }
   void TearDown() override {
     zolt::EventBroadcaster::Unsubscribe(this, &AppWidgetsTest::OnAdEvent);
-    if (backend_) {
-      backend_->engine().NotifyQuit();
-      Korvi::Save::SaveManager::WaitForPendingWrites();
-      backend_.reset();
-    }
-    failure_.reset();
-    ResetProcess();
+    AppFixture::TearDown();
     Leaderboard::ResetForTests();
-    platform::Reachability::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  static void ResetProcess() {
-    zolt::NormalGameServices::Shutdown();
-    zolt::DebugModeSettings::Shutdown();
-    zolt::GamePlacementStack::Clear();
-    zolt::PlayerInfo::ResetInstance();
-    zolt::SkinManager::Clear();
-  }
-  bool AtHome() const {
-    return zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == Placement::HOME &&
-           zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0;
   }
   void OnAdEvent(const zolt::AdEvent& e) { ads_.push_back(e); }
 
@@ -133,9 +78,6 @@ class AppWidgetsTest : public ::testing::Test {
     Seconds(0.5);
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<app::StartFailure> failure_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
   zolt::HomeScreen* home_ = nullptr;
   std::vector<zolt::AdEvent> ads_;
   engine::LogCapture log_;

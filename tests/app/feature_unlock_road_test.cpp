@@ -2,34 +2,19 @@
 // unlock the daily challenge and then the footer; the next home opening lands the
 // box's rewards on the tile and the footer, plays each unlock once and hands over to
 // the theme tour; the next run starts with both unlocked and plays nothing again.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/app/app_support.h"
 
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
-#include <thread>
 
-#include "app/AppStart.h"
-#include "app/Options.h"
-#include "app/StartGuard.h"
-#include "core/environment/GamePlacementStack.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "core/records/DebugModeSettings.h"
 #include "core/records/InGameConfig.h"
-#include "core/records/PlayerInfo.h"
-#include "core/scene/NormalGameServices.h"
-#include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UnmaskHole.h"
-#include "framework/save/SaveManager.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "framework/ui/popup/PopupLayer.h"
@@ -45,66 +30,19 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/panels/HomeFooterPanel.h"
 #include "home/theme/ThemeTutorial.h"
-#include "platform/device/Reachability.h"
-#include "skins/model/SkinManager.h"
 
 namespace {
 
-using Placement = zolt::GamePlacementStack::Placement;
+using apptest::Placement;
 
-class FeatureUnlockRoad : public ::testing::Test {
+class FeatureUnlockRoad : public apptest::AppFixture {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zolt_unlocks_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    Close();
-    platform::Reachability::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
   // A run of a returning player (the first-game tutorial done) up to the home.
   void Start() {
-    ResetProcess();
-    {
-      engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
-      engine::Settings::SetInt("tutorial_done", 1);
-    }
-    failure_ = std::make_unique<app::StartFailure>();
-    backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir_.string(), 3, true});
-    app::Options o;
-    o.headless = true;
-    app::StartApp(backend_->engine(), o, *failure_);
-    for (int i = 0; i < 900 && !AtHome(); ++i) {
-      backend_->Step();
-      std::this_thread::yield();  // the cloud reads finish on a worker thread
-    }
+    AppFixture::Start(true, false);
+    ASSERT_TRUE(FramesUntil(Placement::HOME)) << failure_->message();
     ASSERT_FALSE(failure_->failed()) << failure_->message();
-    ASSERT_TRUE(AtHome());
     ASSERT_NE(Home(), nullptr);
-  }
-  bool AtHome() {
-    return zolt::GamePlacementStack::Depth() > 0 && zolt::GamePlacementStack::Current() == Placement::HOME &&
-           zolt::NormalGameServices::Current()->loading.LoadingCount().Value() == 0;
-  }
-  void Close() {
-    if (!backend_) return;
-    backend_->engine().NotifyQuit();
-    Korvi::Save::SaveManager::WaitForPendingWrites();
-    backend_.reset();
-    failure_.reset();
-    ResetProcess();
-  }
-  static void ResetProcess() {
-    zolt::NormalGameServices::Shutdown();
-    zolt::DebugModeSettings::Shutdown();
-    zolt::GamePlacementStack::Clear();
-    zolt::PlayerInfo::ResetInstance();
-    zolt::SkinManager::Clear();
   }
 
   zolt::HomeScreen* Home() { return zolt::HomeScreen::Find(backend_->engine()); }
@@ -182,9 +120,6 @@ class FeatureUnlockRoad : public ::testing::Test {
     return done();
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<app::StartFailure> failure_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
   int gameOvers_ = 10;  // a player with games behind them
 };
 
