@@ -10,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
-#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +23,7 @@
 #include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/options/CreditPopupTemplate.h"
 #include "home/screen/widgets/JumpingDot.h"
-#include "home/screen/widgets/MessagePopup.h"
+#include "home/screen/widgets/MessagePopupTemplate.h"
 #include "home/screen/widgets/WaitingUI.h"
 #include "shell/leaderboard/LeaderBoardButton.h"
 #include "shell/leaderboard/LeaderBoardController.h"
@@ -35,10 +34,10 @@ namespace app {
 
 namespace {
 
+using zolt::palette::kGold;
+using zolt::palette::kGreen;
 using zolt::palette::kInk;
 using zolt::palette::kPanel;
-constexpr engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-constexpr engine::Color kGreen{0.30f, 0.72f, 0.42f, 1};
 constexpr engine::Color kBoardButton{0.35f, 0.55f, 0.95f, 1};
 constexpr const char* kMessagePopupId = "message";
 constexpr const char* kLocalBoardPopupId = "local_leaderboard";
@@ -77,21 +76,6 @@ engine::Button& CloseButton(engine::GameObject& popup, const char* key, float y)
   engine::Button& ok = zolt::DailyTextButton(popup, "close", {320, 120}, {0, y}, kGreen, key);
   ok.gameObject().AddComponent<zolt::BackButton>();
   return ok;
-}
-
-engine::Prefab MessagePopupTemplate() {
-  return engine::Prefab("MessagePopup", [](engine::GameObject& go) {
-    engine::RectTransform::Ensure(go).SetSizeDelta({900, 760});
-    zolt::DailyPaint(go, kPanel, true);
-    engine::Text& title = zolt::ui::Label(go, "title", {820, 110}, {0, 270}, 64, kGold);
-    engine::Text& message = zolt::ui::Label(go, "message", {780, 340}, {0, 30}, 44, kInk);
-    message.SetWordWrap(true);
-    auto& titleString = title.gameObject().AddComponent<engine::LocalizedText>();
-    auto& messageString = message.gameObject().AddComponent<engine::LocalizedText>();
-    engine::Button& ok = CloseButton(go, "message_popup_ok", -270);
-    auto& popup = go.AddComponent<zolt::MessagePopup>(&titleString, &messageString);
-    ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
-  });
 }
 
 engine::Prefab LocalBoardPopupTemplate() {
@@ -137,7 +121,7 @@ zolt::HomeScreen::WidgetBuilder AppWidgets(engine::Engine&, zolt::NormalGameServ
   return [credits, highScores, rank](zolt::HomeScreen& home) {
     home.AddPopup(zolt::CreditPopup::kId,
                   engine::Prefab("CreditPopup", [credits](engine::GameObject& go) { zolt::BuildCreditPopup(go, *credits); }));
-    home.AddPopup(kMessagePopupId, MessagePopupTemplate());
+    home.AddPopup(kMessagePopupId, zolt::MessagePopupTemplate(true));
     home.AddPopup(kLocalBoardPopupId, LocalBoardPopupTemplate());
 
     engine::Button& button = zolt::DailyTextButton(home.WidgetRoot(), "leaderboard_button", {220, 110}, {410, 0},

@@ -36,6 +36,16 @@ class AppBootTest : public apptest::AppFixture {
     engine::AudioSystem::Current().mixer().GetFloat("master_volume", db);
     return db;
   }
+  // A returning player's run in debug mode, up to the home.
+  zolt::HomeScreen* StartInDebugModeAtHome() {
+    Start([] {
+      engine::Settings::SetInt("tutorial_done", 1);
+      engine::Settings::SetInt("muted", 0);
+      engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
+    });
+    FramesUntil(Placement::HOME);
+    return zolt::HomeScreen::Find(backend_->engine());
+  }
 };
 
 TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
@@ -83,14 +93,8 @@ TEST_F(AppBootTest, OfflineTheBootWaitsAtTheConnectMessage) {
 // The home's debug tools in the running app: D opens the panel and simulates a
 // game over, whose blocks the statistics screen's rank gauge then shows.
 TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
-  {
-    engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
-    engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
-  }
-  Start(true, false);
-  FramesUntil(Placement::HOME);
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
   ASSERT_FALSE(failure_->failed()) << failure_->message();
-  zolt::HomeScreen* home = zolt::HomeScreen::Find(backend_->engine());
   ASSERT_NE(home, nullptr);
   engine::GameObject& root = home->WidgetRoot();
   ASSERT_NE(root.GetComponentInChildren<zolt::GameOverSimulator>(true), nullptr);
@@ -114,14 +118,8 @@ TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
 
 // In a game of the running app the debug panel ends the game with typed values.
 TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
-  {
-    engine::HeadlessBackend before(engine::EngineConfig{dir_.string(), 3, true});
-    engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, 1);
-  }
-  Start(true, false);
-  FramesUntil(Placement::HOME);
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
   ASSERT_FALSE(failure_->failed()) << failure_->message();
-  zolt::HomeScreen* home = zolt::HomeScreen::Find(backend_->engine());
   ASSERT_NE(home, nullptr);
   home->parts().playButton->onClick.Invoke();
   FramesUntil(Placement::INGAME);
