@@ -23,7 +23,12 @@
 #include "app/StartGuard.h"
 #include "app/StatisticsSetup.h"
 #include "app/TutorialSetup.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/records/DebugModeSettings.h"
+#include "core/records/PlayerInfo.h"
 #include "core/scene/NormalGameApp.h"
+#include "core/scene/NormalGameServices.h"
+#include "skins/model/SkinManager.h"
 #include "shell/boot/BootServices.h"
 
 namespace app {
@@ -62,6 +67,14 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
     failure.Fail(ex.what());
     return;
   }
+}
+
+void ResetProcessForRestart() {
+  zolt::NormalGameServices::Shutdown();
+  zolt::DebugModeSettings::Shutdown();
+  zolt::GamePlacementStack::Clear();
+  zolt::PlayerInfo::ResetInstance();
+  zolt::SkinManager::Clear();
 }
 
 }  // namespace app

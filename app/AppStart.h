@@ -14,4 +14,8 @@ class StartFailure;
 // home once it is done. A set-up that cannot go on is reported through failure.
 void StartApp(engine::Engine& engine, const Options& options, StartFailure& failure);
 
+// What one run of the app leaves in the process after its engine is gone, cleared
+// so that a second run in the same process starts as a new process would.
+void ResetProcessForRestart();
+
 }  // namespace app

@@ -65,6 +65,13 @@ inline std::optional<Move> ChooseMove(const zolt::NormalGameScene::Parts& p) {
   return best;
 }
 
+// A tray shape in rotation mode, which a tap turns; null when none.
+inline zolt::ShapeObject* TurningShape(const zolt::NormalGameScene::Parts& p) {
+  for (zolt::ShapeObject* s : p.tray->ShapeObjectsLoaded())
+    if (s && s->InRotationMode) return s;
+  return nullptr;
+}
+
 inline engine::Vec2 Screen(const zolt::NormalGameScene::Parts& p, engine::Vec3 world) {
   return p.camera->WorldToScreenPoint(world).xy();
 }

@@ -38,7 +38,11 @@
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "bench/driver/app/AppMain.h"
 #include "bench/driver/ItemPlayer.h"
+#include "bench/driver/ParseNumber.h"
+#include "app/StartGuard.h"
+#include "core/records/RemoteConfigFetcher.h"
 #include "bench/driver/PayloadCheck.h"
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/RescuePlayer.h"
@@ -72,6 +76,12 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "zolt_driver [--games N] [--seed S] [--data DIR | --on-disk] [--stop-after P] [--expect-continue]\n"
+    "            [--mode normal|number|timer] [--template N] [--think-ms MS] [--no-items]\n"
+    "            [--offers refuse|accept|off] [--tutorial]\n"
+    "  seeded games through the real play scene, each game's record checked\n";
+
 struct Args {
   int games = 3;
   uint32_t seed = 1;
@@ -94,7 +104,14 @@ bool Parse(int argc, char** argv, Args& a) {
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (k == "--games" && (v = next())) a.games = std::atoi(v);
-    else if (k == "--seed" && (v = next())) a.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+    else if (k == "--seed" && (v = next())) {
+      auto n = driver::ParseInt(v, 0, 4294967295LL);
+      if (!n) {
+        std::fprintf(stderr, "zolt_driver: --seed needs a whole number from 0 to 4294967295, not \"%s\"\n", v);
+        return false;
+      }
+      a.seed = static_cast<uint32_t>(*n);
+    }
     else if (k == "--data" && (v = next())) a.data = v;
     else if (k == "--stop-after" && (v = next())) a.stopAfter = std::atoi(v);
     else if (k == "--expect-continue") a.expectContinue = true;
@@ -108,7 +125,14 @@ bool Parse(int argc, char** argv, Args& a) {
         std::fprintf(stderr, "zolt_driver: --mode needs normal, number or timer\n");
         return false;
       }
-    } else if (k == "--template" && (v = next())) a.templateIndex = std::atoi(v);
+    } else if (k == "--template" && (v = next())) {
+      auto n = driver::ParseInt(v, 0, 99999999);
+      if (!n) {
+        std::fprintf(stderr, "zolt_driver: --template needs a template index, not \"%s\"\n", v);
+        return false;
+      }
+      a.templateIndex = static_cast<int>(*n);
+    }
     else if (k == "--think-ms" && (v = next())) a.thinkMs = std::atoi(v);
     else if (k == "--no-items") a.items = false;
     else if (k == "--tutorial") a.tutorial = true;
@@ -149,7 +173,26 @@ struct StartSeen {
 
 }  // namespace
 
+int RunGames(int argc, char** argv);
+
 int main(int argc, char** argv) {
+  // A bad content file or data folder stops the run with its message, as the app does.
+  try {
+    for (int i = 1; i < argc; ++i) {
+      if (std::string(argv[i]) == "--help") {
+        std::printf("%s%s", kUsage, appbot::AppUsage());
+        return 0;
+      }
+      if (std::string(argv[i]) == "--app") return appbot::RunApp(argc, argv);
+    }
+    return RunGames(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zolt_driver: %s\n", e.what());
+    return 1;
+  }
+}
+
+int RunGames(int argc, char** argv) {
   Args a;
   if (!Parse(argc, argv, a)) return 2;
   const bool tempData = a.data.empty();
@@ -162,11 +205,15 @@ int main(int argc, char** argv) {
                                                                             : std::filesystem::temp_directory_path();
     a.data = (base / ("zolt_driver_" + std::to_string(::getpid()))).string();
   }
-  std::filesystem::create_directories(a.data);
+  if (auto problem = app::CheckDataFolder(a.data)) {
+    std::fprintf(stderr, "zolt_driver: %s\n", problem->c_str());
+    return 1;
+  }
 
+  // Errors, and saves that did not reach the disk, fail the run.
   int errors = 0;
   const int sink = engine::Log::AddSink([&](const engine::LogEntry& e) {
-    if (e.level == engine::LogLevel::Error) {
+    if (e.level == engine::LogLevel::Error || e.text.find("not saved") != std::string::npos) {
       ++errors;
       std::fprintf(stderr, "error: %s\n", e.text.c_str());
     }
@@ -197,6 +244,9 @@ int main(int argc, char** argv) {
       zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::CoinBlockSceneExtension>());
     rescues.SetUp(backend.engine());
+    // The remote values of remote_config.json, as the app's boot fetches them.
+    auto& remote = backend.engine().PersistentScene().CreateObject("RemoteConfig").AddComponent<zolt::RemoteConfigFetcher>();
+    remote.Fetch().Forget();
     zolt::NormalGameApp::Start(a.mode, a.templateIndex).Forget();
 
     auto step = [&] {
@@ -247,7 +297,7 @@ int main(int argc, char** argv) {
       for (const char* name : {"reroll", "rotation"}) services.inventory->Obtain(services.items->Get(name), 2, -1);
     };
     stockItems();
-    int framesThisGame = 0;
+    int framesThisGame = 0, turns = 0;
     bool quitEarly = false;
     while (gamesDone < a.games) {
       if (rescues.Play(backend, p, step)) {
@@ -262,7 +312,17 @@ int main(int argc, char** argv) {
           lastItemStep = stepNow;
           continue;
         }
+        if (!driver::ChooseMove(p))
+          if (zolt::ShapeObject* turning = driver::TurningShape(p); turning && ++turns <= 12) {
+            // Fits only turned: a tap turns it, as a player would.
+            backend.PointerDown(driver::Screen(p, turning->transform().position()));
+            step();
+            backend.PointerUp();
+            step();
+            continue;
+          }
         if (auto m = driver::ChooseMove(p)) {
+          turns = 0;
           for (int t = 0; t < a.thinkMs / 16 && p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState(); ++t)
             step();
           if (p.pipeline->CurrentState() != &p.pipeline->WaitPlayerActionState()) continue;

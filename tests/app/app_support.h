@@ -108,13 +108,7 @@ class AppFixture : public ::testing::Test {
     failure_.reset();
     ResetProcess();
   }
-  static void ResetProcess() {
-    zolt::NormalGameServices::Shutdown();
-    zolt::DebugModeSettings::Shutdown();
-    zolt::GamePlacementStack::Clear();
-    zolt::PlayerInfo::ResetInstance();
-    zolt::SkinManager::Clear();
-  }
+  static void ResetProcess() { app::ResetProcessForRestart(); }
 
   engine::Engine& engine() { return backend_->engine(); }
   static zolt::NormalGameServices& Services() { return *zolt::NormalGameServices::Current(); }

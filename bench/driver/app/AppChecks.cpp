@@ -1,0 +1,176 @@
+#include "bench/driver/app/AppChecks.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "framework/save/nrbf/NrbfReader.h"
+
+namespace appbot {
+
+void Faults::Add(const std::string& what, const ScreenInfo& where, const std::string& key) {
+  AddPlain(what + " [on " + where.Describe() + "]", key.empty() ? what : key);
+}
+
+void Faults::AddPlain(const std::string& what, const std::string& key) {
+  if (seen_.insert(key.empty() ? what : key).second) list_.push_back(what);
+}
+
+LogWatch::LogWatch(Faults& faults) : faults_(faults) {
+  sink_ = engine::Log::AddSink([this](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Error) {
+      ++errors_;
+      pending_.push_back(e.text);
+    } else if (e.level == engine::LogLevel::Warning) {
+      ++warnings_;
+    }
+  });
+}
+
+LogWatch::~LogWatch() { engine::Log::RemoveSink(sink_); }
+
+void LogWatch::Flush(const ScreenInfo& where) {
+  for (const std::string& line : pending_) faults_.Add("error in the log: " + line, where, "error " + line);
+  pending_.clear();
+}
+
+bool ProgressWatch::Observe(const std::string& state, double now, const ScreenInfo& where, Faults& faults,
+                            const std::string& pressable) {
+  if (state != last_) {
+    last_ = state;
+    since_ = now;
+    return false;
+  }
+  if (now - since_ < kLimitSeconds) return false;
+  faults.Add("no way forward for 30 s (" + (pressable.empty() ? std::string("nothing to press") : "pressable: " + pressable) +
+                 ")",
+             where, "stuck " + where.Describe());
+  since_ = now;
+  return true;
+}
+
+namespace {
+
+bool IsLabel(const std::string& label, std::initializer_list<const char*> words) {
+  const std::string u = Upper(label);
+  for (const char* w : words)
+    if (u == w) return true;
+  return false;
+}
+
+}  // namespace
+
+void LabelWatch::NoteScreen(const ScreenInfo& now) {
+  const std::string s = now.game ? "game" : now.screen;
+  if (s.empty() || s == current_) return;
+  previous_ = current_;
+  current_ = s;
+}
+
+void LabelWatch::Pressed(const Target& t, const ScreenInfo& before, double now, int gamesStarted) {
+  std::optional<Kind> kind;
+  if (IsLabel(t.label, {"HOME"})) kind = Kind::Home;
+  else if (IsLabel(t.label, {"OPTIONS"})) kind = Kind::Options;
+  else if (IsLabel(t.label, {"PLAY AGAIN"})) kind = Kind::NewGame;
+  else if (before.ad) kind = std::nullopt;  // the ad page's Close ends the show wherever it was
+  else if (IsLabel(t.label, {"BACK"})) kind = Kind::Back;
+  else if (IsLabel(t.label, {"CLOSE", "X"}) && !before.popup.empty()) kind = Kind::Close;
+  if (!kind) return;
+  pending_ = Expect{*kind, t.label, before, previous_, now + 20, gamesStarted};
+}
+
+void LabelWatch::Observe(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults) {
+  if (!pending_) return;
+  const Expect& e = *pending_;
+  bool met = false;
+  switch (e.kind) {
+    case Kind::Home: met = !now.game && now.screen == "home"; break;
+    case Kind::Options: met = now.popup.find("option") != std::string::npos; break;
+    case Kind::NewGame: met = now.game && gamesStarted > e.gamesStarted; break;
+    case Kind::Back: met = now.screen != e.before.screen && (e.backTo.empty() || now.screen == e.backTo || now.game); break;
+    case Kind::Close: met = now.popup != e.before.popup; break;
+  }
+  // A game started by the press, where none was asked for, is a wrong turn at once.
+  const bool wrongGame = e.kind != Kind::NewGame && !e.before.game && now.game;
+  if (met && !wrongGame) {
+    if (pending_->metSince < 0) pending_->metSince = seconds;
+    if (seconds - pending_->metSince >= 2) pending_.reset();
+    return;
+  }
+  pending_->metSince = -1;
+  if (wrongGame || seconds > e.deadline) {
+    const char* wanted = e.kind == Kind::Home      ? "the home screen"
+                         : e.kind == Kind::Options ? "the options popup"
+                         : e.kind == Kind::NewGame ? "a new game"
+                         : e.kind == Kind::Back    ? "the screen before"
+                                                   : "the popup closed";
+    faults.Add("\"" + e.label + "\" pressed on " + e.before.Describe() + " should lead to " + wanted + ", led to " +
+                   now.Describe(),
+               now, "label " + e.label + " " + (e.before.game ? std::string("game") : e.before.screen) + " " + wanted);
+    pending_.reset();
+  }
+}
+
+void CheckCovered(const std::vector<Target>& targets, const ScreenInfo& where, Faults& faults) {
+  for (const Target& t : Covered(targets))
+    faults.Add("button " + t.name + (t.label.empty() ? "" : " \"" + t.label + "\"") + " cannot be pressed at its centre (" +
+                   std::to_string(static_cast<int>(t.center.x)) + ", " + std::to_string(static_cast<int>(t.center.y)) +
+                   "): " + t.coveredBy + " takes the press",
+               where, "covered " + t.name + " " + t.label + " " + where.Describe());
+}
+
+Trail ReadTrail(const std::string& dataDir) {
+  Trail t;
+  std::ifstream in(std::filesystem::path(dataDir) / "analytics.jsonl");
+  std::string line;
+  int lineNo = 0, emptySkins = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+      t.faults.push_back("analytics.jsonl line " + std::to_string(lineNo) + " is not JSON");
+      continue;
+    }
+    if (!j.contains("event")) continue;
+    const std::string name = j.value("event", "");
+    ++t.events[name];
+    std::map<std::string, nlohmann::json> params;
+    if (j.contains("params") && j["params"].is_array())
+      for (const auto& p : j["params"])
+        if (p.is_object() && p.contains("name") && p.contains("value")) params[p["name"].get<std::string>()] = p["value"];
+    if (name == "asset" && params["asset_name"] == "coin" && params["var"].is_number_integer()) {
+      ++t.assetEvents;
+      const long long v = params["var"].get<long long>();
+      // Spending is sent as a negative change; a positive one marked "out" counts as spent all the same.
+      t.coinDelta += params["gubun"] == "out" && v > 0 ? -v : v;
+    }
+    if (name == "play_end") {
+      ++t.playEnds;
+      if (!params.count("skin") || (params["skin"].is_string() && params["skin"].get<std::string>().empty()))
+        ++emptySkins;
+    }
+  }
+  if (emptySkins)
+    t.faults.push_back("\"play_end\" sent with an empty \"skin\" (" + std::to_string(emptySkins) + " of " +
+                       std::to_string(t.playEnds) + " events)");
+  return t;
+}
+
+std::vector<std::string> UnreadableSaves(const std::string& dataDir) {
+  std::vector<std::string> out;
+  const std::filesystem::path dir = std::filesystem::path(dataDir) / "save";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = Korvi::Save::Nrbf::NrbfReader::DecodeDict(bytes);
+    if (!decoded.ok()) out.push_back(entry.path().filename().string());
+  }
+  return out;
+}
+
+}  // namespace appbot

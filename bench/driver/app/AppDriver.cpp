@@ -1,0 +1,232 @@
+#include "bench/driver/app/AppDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/environment/GameEnvironment.h"
+#include "bench/driver/AutoPlayer.h"
+#include "core/events/EventBroadcaster.h"
+#include "core/events/GameEvents.h"
+#include "core/modes/StepCounter.h"
+#include "core/scene/ModeGameScenes.h"
+#include "core/scene/NormalGameHud.h"
+#include "core/scene/NormalGameServices.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/currency/CurrencyManager.h"
+
+namespace appbot {
+
+namespace {
+
+std::optional<int> Coins() {
+  zolt::NormalGameServices* s = zolt::NormalGameServices::Current();
+  if (!s || !s->currencies || !s->currencies->Manager().IsInitialized()) return std::nullopt;
+  return s->currencies->Manager().GetAmount(s->currencies->Get("coin"));
+}
+
+// The number a counter label shows ("1,310" and "1310" alike).
+std::optional<int> Number(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+    else if (c != ',' && c != ' ') return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  return std::atoi(digits.c_str());
+}
+
+}  // namespace
+
+// Games as the bus reports them, and the game's coin counter against the balance.
+struct AppDriver::GameWatch {
+  AppDriver& d;
+  double mismatchSince = -1;
+  explicit GameWatch(AppDriver& driver) : d(driver) {
+    zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(this, &GameWatch::OnStart);
+    zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &GameWatch::OnOver);
+  }
+  ~GameWatch() {
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameStartEvent>(this, &GameWatch::OnStart);
+    zolt::EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(this, &GameWatch::OnOver);
+  }
+  void OnStart(const zolt::GameStartEvent&) {
+    ++d.tally_.gamesStarted;
+    mismatchSince = -1;
+  }
+  void OnOver(const zolt::GameOverEvent&) { ++d.tally_.gamesEnded; }
+
+  void CheckCounter() {
+    const auto* game = d.Game();
+    const auto coins = Coins();
+    if (!game || !coins || !d.screen_.popup.empty()) {
+      mismatchSince = -1;
+      return;
+    }
+    engine::GameObject* counter = nullptr;
+    for (auto& root : game->environment->gameObject().scene()->roots())
+      for (auto* text : root->GetComponentsInChildren<engine::Text>(false))
+        if (text->gameObject().name() == "Number" && text->gameObject().parent() &&
+            text->gameObject().parent()->name() == "CoinCounter")
+          counter = &text->gameObject();
+    if (!counter) return;
+    const auto shown = Number(counter->GetComponent<engine::Text>()->text());
+    if (!shown || *shown == *coins) {
+      mismatchSince = -1;
+      return;
+    }
+    if (mismatchSince < 0) mismatchSince = d.Now();
+    // Counting up to a new balance takes a moment; a counter still wrong after 5 s is stale.
+    if (d.Now() - mismatchSince > 5)
+      d.faults_.Add("the game's coin counter shows " + std::to_string(*shown) + " with " + std::to_string(*coins) +
+                        " coins for more than 5 s",
+                    d.screen_, "coin counter");
+  }
+};
+
+AppDriver::AppDriver(std::string dataDir, uint32_t seed)
+    : dataDir_(dataDir), session_(std::move(dataDir), seed), trace_(std::getenv("ZOLT_BOT_TRACE") != nullptr) {
+  gameWatch_ = std::make_unique<GameWatch>(*this);
+}
+
+AppDriver::~AppDriver() {
+  session_.Quit();
+  gameWatch_.reset();
+}
+
+bool AppDriver::StartRun(const Korvi::DateTime& now) {
+  log_ = std::make_unique<LogWatch>(faults_);
+  std::string error;
+  ++tally_.runs;
+  if (!session_.Start(now, error)) {
+    faults_.AddPlain("the app stopped at its start: " + error);
+    return false;
+  }
+  progress_.Reset(0);
+  stuck_ = false;
+  Frame();
+  return true;
+}
+
+void AppDriver::EndRun() {
+  if (!session_.running()) return;
+  Frame();
+  const auto coins = Coins();
+  session_.Quit();
+  if (log_) log_->Flush(screen_);
+  log_.reset();
+  for (const std::string& f : UnreadableSaves(dataDir_)) faults_.AddPlain("save file " + f + " cannot be read after the quit");
+  const Trail trail = ReadTrail(dataDir_);
+  for (const std::string& f : trail.faults) faults_.AddPlain(f, f.substr(0, f.find(" (")));
+  if (coins && baseCoins_ >= 0) {
+    const long long expected = baseCoins_ + (trail.coinDelta - trailAtStart_);
+    if (expected != *coins)
+      faults_.AddPlain("coins " + std::to_string(*coins) + " at the quit, but the start's " + std::to_string(baseCoins_) +
+                       " and the \"asset\" events make " + std::to_string(expected));
+  }
+}
+
+void AppDriver::Frame(int frames) {
+  for (int i = 0; i < frames && session_.running(); ++i) {
+    session_.Step();
+    Check();
+  }
+}
+
+void AppDriver::Check() {
+  targets_ = ScanTargets(engine());
+  screen_ = ReadScreen(engine(), targets_);
+  if (baseCoins_ < 0)
+    if (auto coins = Coins()) {
+      baseCoins_ = *coins;
+      trailAtStart_ = ReadTrail(dataDir_).coinDelta;
+    }
+  if (log_) log_->Flush(screen_);
+  labels_.NoteScreen(screen_);
+  labels_.Observe(screen_, Now(), tally_.gamesStarted, faults_);
+  ++tally_.screens[screen_.game ? (screen_.popup.empty() ? "game" : "game/" + screen_.popup)
+                                : (screen_.popup.empty() ? screen_.screen : screen_.screen + "/" + screen_.popup)];
+
+  std::string pressable;
+  for (const Target& t : appbot::Pressable(targets_)) pressable += (t.label.empty() ? t.name : t.label) + "; ";
+  std::string key = screen_.Describe();
+  if (const auto* g = Game())
+    key += " step " + std::to_string(g->stepCounter->StepCount()) + " score " +
+           std::to_string(g->score->CurrentScore().Value()) + (g->hud->GameOverShown() ? " over" : "");
+  if (progress_.Observe(key + " | " + pressable, Now(), screen_, faults_, pressable)) stuck_ = true;
+
+  const std::string screenKey = screen_.Describe() + " | " + pressable;
+  if (screenKey != lastScreenKey_) {
+    lastScreenKey_ = screenKey;
+    settledSince_ = Now();
+  } else if (Now() - settledSince_ > 1 && coveredChecked_ != screenKey) {
+    coveredChecked_ = screenKey;
+    CheckCovered(targets_, screen_, faults_);
+  }
+  if (static_cast<int>(Now() * 60) % 30 == 0) gameWatch_->CheckCounter();
+}
+
+std::optional<Target> AppDriver::Find(const std::string& label) const {
+  const std::string want = Upper(label);
+  for (const Target& t : appbot::Pressable(targets_))
+    if (Upper(t.label) == want) return t;
+  // Drawn where a player sees it, though something else lies on top: a player
+  // presses it all the same.
+  for (const Target& t : Covered(targets_))
+    if (Upper(t.label) == want) return t;
+  return std::nullopt;
+}
+
+std::optional<Target> AppDriver::FindName(const std::string& fragment) const {
+  for (const Target& t : appbot::Pressable(targets_))
+    if (t.name.find(fragment) != std::string::npos) return t;
+  return std::nullopt;
+}
+
+void AppDriver::Press(const Target& t) {
+  ++tally_.presses;
+  if (!t.reachable && !t.modal) CheckCovered({t}, screen_, faults_);
+  if (trace_)
+    std::printf("%8.2f s  press %s \"%s\" on %s\n", Now(), t.name.c_str(), t.label.c_str(), screen_.Describe().c_str());
+  labels_.Pressed(t, screen_, Now(), tally_.gamesStarted);
+  session_.backend().PointerDown(t.center);
+  Frame();
+  session_.backend().PointerUp();
+  Frame();
+}
+
+void AppDriver::Escape() {
+  ++tally_.keys;
+  session_.backend().PressKey(engine::Key::Escape);
+  Frame();
+}
+
+const zolt::NormalGameScene::Parts* AppDriver::Game() const {
+  if (!session_.running()) return nullptr;
+  const auto* p = zolt::PlayScenes::Find(const_cast<AppSession&>(session_).engine());
+  return p && p->environment && p->environment->gameObject().activeInHierarchy() ? p : nullptr;
+}
+
+bool AppDriver::GameWaits() const {
+  const auto* g = Game();
+  return g && !g->hud->GameOverShown() && g->pipeline->CurrentState() == &g->pipeline->WaitPlayerActionState();
+}
+
+bool AppDriver::PlayOneMove() {
+  const auto* g = Game();
+  if (!g) return false;
+  auto m = driver::ChooseMove(*g);
+  if (!m) return false;
+  const int before = g->stepCounter->StepCount();
+  ++tally_.drags;
+  driver::DragAndDrop(session_.backend(), *g, *m, [this] { Frame(); }, 12);
+  for (int i = 0; i < 600 && Game() && !GameWaits() && !Game()->hud->GameOverShown(); ++i) Frame();
+  if (const auto* now = Game(); now && now->stepCounter->StepCount() != before) ++tally_.placements;
+  return true;
+}
+
+}  // namespace appbot

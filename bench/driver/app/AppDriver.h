@@ -1,0 +1,95 @@
+#pragma once
+// The player's side of a run of the app: look at the screen, press what is there,
+// and check after every frame what holds for any screen.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/driver/app/AppChecks.h"
+#include "bench/driver/app/AppSession.h"
+#include "bench/driver/app/UiScan.h"
+#include "core/scene/NormalGameScene.h"
+
+namespace appbot {
+
+struct Tally {
+  int days = 0, runs = 0, gamesStarted = 0, gamesEnded = 0, placements = 0, presses = 0, drags = 0, keys = 0;
+  int itemPresses = 0, rotations = 0;
+  std::map<std::string, int> screens;   // screens and popups seen
+  std::map<std::string, int> features;  // features used
+  long long coinsEarned = 0, coinsSpent = 0;
+};
+
+class AppDriver {
+ public:
+  AppDriver(std::string dataDir, uint32_t seed);
+  ~AppDriver();
+
+  // A new run of the app with the device clock at `now`; a start that stops is a fault.
+  bool StartRun(const Korvi::DateTime& now);
+  // Quits the run and checks what it left: the saves read back, the coin trail.
+  void EndRun();
+
+  AppSession& session() { return session_; }
+  const AppSession& session() const { return session_; }
+  engine::Engine& engine() { return session_.engine(); }
+  Faults& faults() { return faults_; }
+  Tally& tally() { return tally_; }
+  const Tally& tally() const { return tally_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  // One frame, then the checks. Scans the screen anew.
+  void Frame(int frames = 1);
+  const std::vector<Target>& targets() const { return targets_; }
+  const ScreenInfo& screen() const { return screen_; }
+  std::vector<Target> Pressable() const { return appbot::Pressable(targets_); }
+  // The first pressable target whose label (or name) matches, case-insensitive.
+  std::optional<Target> Find(const std::string& label) const;
+  std::optional<Target> FindName(const std::string& nameFragment) const;
+
+  // Presses at the target's centre, as a finger would.
+  void Press(const Target& t);
+  void Escape();
+  // Drags a tray shape of the open game onto a board cell where it fits; false
+  // when nothing fits.
+  bool PlayOneMove();
+  // The open game, when one is shown.
+  const zolt::NormalGameScene::Parts* Game() const;
+  // The game waits for a placement.
+  bool GameWaits() const;
+
+  // Seconds since the run started.
+  double Now() const { return session_.Seconds(); }
+
+  void NoteFeature(const std::string& name) { ++tally_.features[name]; }
+  // The run met a dead end: the player can only quit it.
+  bool stuck() const { return stuck_; }
+
+ private:
+  void Check();
+  void OnGameStart();
+
+  std::string dataDir_;
+  AppSession session_;
+  Faults faults_;
+  std::unique_ptr<LogWatch> log_;
+  ProgressWatch progress_;
+  LabelWatch labels_;
+  Tally tally_;
+  std::vector<Target> targets_;
+  ScreenInfo screen_;
+  bool trace_ = false;  // ZOLT_BOT_TRACE: every press printed
+  bool stuck_ = false;
+  int baseCoins_ = -1;
+  long long trailAtStart_ = 0;
+  int lastStep_ = -1;
+  std::string lastScreenKey_, coveredChecked_;
+  double settledSince_ = 0;
+  struct GameWatch;
+  std::unique_ptr<GameWatch> gameWatch_;
+};
+
+}  // namespace appbot

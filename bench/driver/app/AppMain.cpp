@@ -1,0 +1,138 @@
+#include "bench/driver/app/AppMain.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bench/driver/app/AppDriver.h"
+#include "bench/driver/app/Monkey.h"
+#include "bench/driver/app/PlayerBot.h"
+#include "bench/driver/ParseNumber.h"
+#include "engine/core/Log.h"
+#include "framework/time/DeviceClock.h"
+
+namespace appbot {
+
+namespace {
+
+struct AppArgs {
+  int days = 1;
+  uint32_t seed = 1;
+  std::string data;
+  double monkeyMinutes = 0;
+};
+
+bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string k = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (k == "--app") continue;
+    std::optional<std::string> v;
+    if (k == "--days" && (v = value())) {
+      auto n = driver::ParseInt(*v, 1, 365);
+      if (!n) return error = "--days needs a whole number from 1 to 365, not \"" + *v + "\"", false;
+      a.days = *n;
+    } else if (k == "--seed" && (v = value())) {
+      auto n = driver::ParseInt(*v, 0, 4294967295LL);
+      if (!n) return error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"", false;
+      a.seed = static_cast<uint32_t>(*n);
+    } else if (k == "--data" && (v = value())) {
+      a.data = *v;
+    } else if (k == "--monkey" && (v = value())) {
+      auto n = driver::ParseInt(*v, 1, 10000);
+      if (!n) return error = "--monkey needs minutes from 1 to 10000, not \"" + *v + "\"", false;
+      a.monkeyMinutes = static_cast<double>(*n);
+    } else {
+      return error = "unknown or incomplete option " + k + " with --app", false;
+    }
+  }
+  return true;
+}
+
+void Report(const AppDriver& d, const AppArgs& a, double wallMs) {
+  const Tally& t = d.tally();
+  std::printf("%s: seed %u, %d days, %d runs of the app\n", a.monkeyMinutes > 0 ? "monkey" : "player bot", a.seed,
+              t.days, t.runs);
+  std::printf("games started %d, ended %d; placements %d, drags %d, presses %d, keys %d, item presses %d\n",
+              t.gamesStarted, t.gamesEnded, t.placements, t.drags, t.presses, t.keys, t.itemPresses);
+  std::string screens;
+  for (const auto& [name, frames] : t.screens)
+    if (!name.empty() && name.rfind("popup ", 0) != 0) screens += name + " (" + std::to_string(frames) + "), ";
+  std::printf("screens (frames): %s\n", screens.c_str());
+  std::string features;
+  for (const auto& [name, n] : t.features) features += name + " " + std::to_string(n) + ", ";
+  std::printf("features used: %s\n", features.c_str());
+  const Trail trail = ReadTrail(d.dataDir());
+  std::printf("coins: moved by %d \"asset\" events, net %+lld; events logged %d kinds\n", trail.assetEvents,
+              trail.coinDelta, static_cast<int>(trail.events.size()));
+  std::vector<double> ms = d.session().frameMs();
+  std::sort(ms.begin(), ms.end());
+  auto pct = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<size_t>(q * (ms.size() - 1))]; };
+  std::printf("frame ms: median %.4f, p99 %.4f, worst %.4f over %zu frames; wall %.0f ms\n", pct(0.5), pct(0.99),
+              ms.empty() ? 0.0 : ms.back(), ms.size(), wallMs);
+}
+
+}  // namespace
+
+const char* AppUsage() {
+  return "  zolt_driver --app [--days D] [--seed S] [--data DIR]\n"
+         "      the player bot: D game days (default 1) in the real app, from a new install\n"
+         "      (DIR, when given, must be empty or new), quitting and restarting between days\n"
+         "  zolt_driver --app --monkey MINUTES [--seed S] [--data DIR]\n"
+         "      seeded random presses, drags and back keys for MINUTES of game time, with\n"
+         "      quits and restarts at random moments\n"
+         "  Both fail (status 1) on any fault they find, each printed with its screen.\n";
+}
+
+int RunApp(int argc, char** argv) {
+  AppArgs a;
+  std::string error;
+  if (!Parse(argc, argv, a, error)) {
+    std::fprintf(stderr, "zolt_driver: %s\n", error.c_str());
+    return 2;
+  }
+  const bool tempData = a.data.empty();
+  if (tempData) {
+    const std::filesystem::path shm("/dev/shm");
+    const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    a.data = (base / ("zolt_app_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(a.data);
+  }
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  // Days start in the morning; the clock is pinned, so a seed gives the same run.
+  const Korvi::DateTime firstDay(2026, 12, 1, 9, 0, 0, 0, Korvi::DateTimeKind::Utc);
+  const auto wall0 = std::chrono::steady_clock::now();
+  int rc = 0;
+  {
+    AppDriver d(a.data, a.seed);
+    if (a.monkeyMinutes > 0) {
+      Monkey monkey(d, a.seed);
+      monkey.Run(a.monkeyMinutes, firstDay);
+    } else {
+      PlayerBot bot(d, a.seed);
+      for (int day = 0; day < a.days; ++day) {
+        if (!d.StartRun(firstDay + Korvi::TimeSpan::FromDays(day))) break;
+        ++d.tally().days;
+        bot.PlayDay(day);
+        d.EndRun();
+      }
+    }
+    d.EndRun();
+    Report(d, a, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count());
+    for (const std::string& f : d.faults().list()) std::printf("FAULT: %s\n", f.c_str());
+    std::printf("%s\n", d.faults().empty() ? "no faults" : (std::to_string(d.faults().list().size()) + " faults").c_str());
+    rc = d.faults().empty() ? 0 : 1;
+  }
+  Korvi::DeviceClock::Reset();
+  if (tempData) std::filesystem::remove_all(a.data);
+  return rc;
+}
+
+}  // namespace appbot

@@ -1,0 +1,258 @@
+#include "bench/driver/app/PlayerBot.h"
+
+
+#include "core/environment/GameEnvironment.h"
+#include "bench/driver/AutoPlayer.h"
+#include "core/modes/StepCounter.h"
+#include "core/scene/NormalGameHud.h"
+#include "core/tray/ShapeObject.h"
+#include "core/tray/ShapeObjectPanel.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/scene/GameObject.h"
+#include "features/tutorial/InGameTutorialHandler.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "features/tutorial/TutorialUtility.h"
+
+namespace appbot {
+
+namespace {
+
+// A day's game time at most: a plan that cannot finish in it is stuck somewhere
+// the dead-end check reports.
+constexpr double kDaySeconds = 1500;
+
+// What each feature's button on the home is called, in the order the bot tries them.
+struct Feature {
+  const char* id;
+  const char* label;  // matched whole, case-insensitive; empty: by name
+  const char* name;   // a fragment of the object's name
+};
+constexpr Feature kFeatures[] = {
+    {"daily challenge", "DAILY", ""},  {"collection", "THEMES", ""},     {"plant", "", "Plant"},
+    {"coin pouch", "", "CoinPouch"},   {"statistics", "STATS", ""},      {"profile", "", "RankMedal"},
+    {"options", "OPTIONS", ""},
+};
+
+// Forward buttons of popups and screens, best first.
+constexpr const char* kForward[] = {"CLAIM",   "COLLECT", "GET 500", "WATER!",   "WATER",  "REVIVE", "OK",
+                                    "NEXT",    "START",   "SELECT",  "CONTINUE", "x2",     "Next time",
+                                    "No thanks", "CLOSE", "X",       "BACK"};
+
+bool Contains(const std::string& hay, const char* needle) { return Upper(hay).find(Upper(needle)) != std::string::npos; }
+
+}  // namespace
+
+PlayerBot::PlayerBot(AppDriver& driver, uint32_t seed) : d_(driver), random_(seed) {}
+
+void PlayerBot::PlayDay(int day) {
+  day_ = day;
+  normalGamesToday_ = 0;
+  doneToday_.clear();
+  const double until = d_.Now() + kDaySeconds;
+  while (d_.session().running() && !d_.session().quitRequested() && !d_.stuck() && d_.Now() < until) {
+    if (!Act()) d_.Frame();
+    const bool planDone = normalGamesToday_ >= 3 && doneToday_.size() >= std::size(kFeatures);
+    if (planDone && d_.screen().screen == "home" && !d_.screen().game && d_.screen().popup.empty() && !d_.screen().ad)
+      break;
+  }
+}
+
+bool PlayerBot::PressOnce(const std::string& key, const Target& t) {
+  // A few times each: pages of a help go on under the same button.
+  if (++visit_[key] > 3) return false;
+  d_.Press(t);
+  return true;
+}
+
+bool PlayerBot::PressFirst(std::initializer_list<const char*> labels) {
+  for (const char* l : labels)
+    if (auto t = d_.Find(l)) {
+      d_.Press(*t);
+      return true;
+    }
+  return false;
+}
+
+bool PlayerBot::Act() {
+  const ScreenInfo& s = d_.screen();
+  const std::string key = s.Describe();
+  if (key != visitKey_) {
+    visitKey_ = key;
+    visit_.clear();
+  }
+  if (s.ad) return AnswerAd();
+  if (s.game) return PlayGame();
+  if (!s.popup.empty()) return AnswerPopup();
+  if (s.screen == "home") return OnHome();
+  if (!s.screen.empty()) return OnScreen();
+  return false;
+}
+
+bool PlayerBot::AnswerAd() {
+  // A rewarded ad pays once its countdown has run.
+  if (TextShown(d_.engine(), "Reward in")) return false;
+  if (auto t = d_.Find("Close")) {
+    d_.NoteFeature("ads watched");
+    d_.Press(*t);
+    return true;
+  }
+  return false;
+}
+
+bool PlayerBot::AnswerPopup() {
+  const auto pressable = d_.Pressable();
+  if (pressable.empty()) return false;
+  const int top = pressable.front().layer;
+  std::vector<Target> mine;
+  for (const Target& t : pressable)
+    if (t.layer == top) mine.push_back(t);
+  ++d_.tally().screens["popup " + d_.screen().popup];
+  for (const char* l : kForward)
+    for (const Target& t : mine)
+      if (Upper(t.label) == Upper(l) && PressOnce(t.name + "|" + t.label, t)) return true;
+  for (const Target& t : mine)
+    if (PressOnce(t.name + "|" + t.label, t)) return true;
+  d_.Escape();
+  return true;
+}
+
+bool PlayerBot::PlayGame() {
+  const auto* g = d_.Game();
+  if (!g) return false;
+  if (!d_.screen().popup.empty()) return AnswerPopup();
+  if (g->hud->GameOverShown()) return OnResult();
+  const auto tutorial = zolt::TutorialSceneExtension::Find(*g->environment->gameObject().scene());
+  if (tutorial.handler && tutorial.handler->DuringTutorial()) {
+    if (const auto& order = tutorial.utility->PendingOrder()) {
+      d_.Frame(30);
+      zolt::ShapeObject* shape = g->tray->ShapeObjectsLoaded().at(static_cast<size_t>(order->containerOrder));
+      driver::DragAndDrop(d_.session().backend(), *g, driver::Move{shape, order->targetCell}, [this] { d_.Frame(); });
+      d_.NoteFeature("tutorial drags");
+      return true;
+    }
+    // The character's lines go on with a tap above the board.
+    d_.session().Tap(driver::Screen(*g, g->board->GetPosition({5, 0}) + engine::Vec3{0, 2.5f, 0}));
+    d_.Frame(18);
+    return true;
+  }
+  if (!d_.GameWaits()) {
+    // The "3, 2, 1" rescue: an item pressed in time saves the game.
+    for (const char* item : {"RerollButton", "RotationButton"})
+      if (auto t = d_.FindName(item); t && t->object->name() == item && d_.tally().gamesEnded % 2 == 0 &&
+                                      PressOnce("rescue " + std::to_string(d_.tally().gamesStarted), *t)) {
+        ++d_.tally().itemPresses;
+        return true;
+      }
+    return false;
+  }
+  const int step = g->stepCounter->StepCount();
+  if (step != lastItemStep_ && step > 0) {
+    lastItemStep_ = step;
+    if (step % 11 == 6)
+      if (auto t = d_.FindName("RerollButton")) {
+        ++d_.tally().itemPresses;
+        d_.NoteFeature("reroll");
+        d_.Press(*t);
+        return true;
+      }
+    if (step % 13 == 9)
+      if (auto t = d_.FindName("RotationButton")) {
+        ++d_.tally().itemPresses;
+        d_.NoteFeature("rotation");
+        d_.Press(*t);
+        return true;
+      }
+  }
+  if (d_.PlayOneMove()) return true;
+  // Nothing fits as dealt: turn a shape that turns and look again.
+  for (zolt::ShapeObject* shape : g->tray->ShapeObjectsLoaded())
+    if (shape && shape->InRotationMode) {
+      ++d_.tally().rotations;
+      d_.session().Tap(driver::Screen(*g, shape->transform().position()));
+      d_.Frame(6);
+      return true;
+    }
+  return false;
+}
+
+bool PlayerBot::OnResult() {
+  const int ended = d_.tally().gamesEnded;
+  if (ended != lastGamesEnded_) {
+    lastGamesEnded_ = ended;
+    resultAdWatched_ = false;
+    ++resultTurn_;
+  }
+  const auto home = d_.Find("HOME");
+  const auto again = d_.Find("PLAY AGAIN");
+  std::optional<Target> ad;
+  for (const Target& t : d_.Pressable())
+    if (Contains(t.label, "WATCH AD")) ad = t;
+  if (!home && !again) {
+    // A Number game's result: its own buttons.
+    return PressFirst({"RETRY", "CLOSE", "OK"});
+  }
+  switch (resultTurn_ % 3) {
+    case 2:
+      if (ad && !resultAdWatched_) {
+        resultAdWatched_ = true;
+        d_.NoteFeature("double coins ad");
+        d_.Press(*ad);
+        return true;
+      }
+      [[fallthrough]];
+    case 0:
+      if (home) {
+        d_.Press(*home);
+        return true;
+      }
+      break;
+    case 1:
+      if (again) {
+        d_.Press(*again);
+        return true;
+      }
+      break;
+  }
+  return PressFirst({"HOME", "PLAY AGAIN"});
+}
+
+bool PlayerBot::OnHome() {
+  if (normalGamesToday_ < 3) {
+    if (auto t = d_.Find("PLAY")) {
+      ++normalGamesToday_;
+      d_.Press(*t);
+      return true;
+    }
+    return false;
+  }
+  for (const Feature& f : kFeatures) {
+    if (doneToday_.count(f.id)) continue;
+    std::optional<Target> t = *f.label ? d_.Find(f.label) : d_.FindName(f.name);
+    if (!t) continue;
+    doneToday_.insert(f.id);
+    d_.NoteFeature(f.id);
+    d_.Press(*t);
+    return true;
+  }
+  // What is not there today (still locked) is skipped.
+  for (const Feature& f : kFeatures) doneToday_.insert(f.id);
+  return false;
+}
+
+bool PlayerBot::OnScreen() {
+  const std::string& s = d_.screen().screen;
+  for (const char* l : {"PLAY", "WATER!", "WATER", "GET 500", "REVIVE", "SELECT"})
+    if (auto t = d_.Find(l); t && PressOnce(s + "|" + l, *t)) return true;
+  if (auto t = d_.Find("BACK")) {
+    d_.Press(*t);
+    return true;
+  }
+  if (auto t = d_.Find("HOME")) {
+    d_.Press(*t);
+    return true;
+  }
+  d_.Escape();
+  return true;
+}
+
+}  // namespace appbot

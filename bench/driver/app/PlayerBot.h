@@ -1,0 +1,46 @@
+#pragma once
+// A player's day in the app: every popup answered, three or more Normal games
+// played to their end, each feature used as soon as it is there.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "bench/driver/app/AppDriver.h"
+#include "engine/core/Random.h"
+
+namespace appbot {
+
+class PlayerBot {
+ public:
+  PlayerBot(AppDriver& driver, uint32_t seed);
+  // Plays the day of the running app until its plan is done or its time is up.
+  void PlayDay(int day);
+
+ private:
+  // The ad page, a popup, the game or a screen: acts once; false when it only waited.
+  bool Act();
+  bool AnswerAd();
+  bool AnswerPopup();
+  bool PlayGame();
+  bool OnResult();
+  bool OnHome();
+  bool OnScreen();
+  // Presses the first of the labels present among the targets of the top layer.
+  bool PressFirst(std::initializer_list<const char*> labels);
+  bool PressOnce(const std::string& key, const Target& t);
+
+  AppDriver& d_;
+  engine::Random random_;
+  int day_ = 0;
+  int normalGamesToday_ = 0;
+  int resultTurn_ = 0;
+  bool resultAdWatched_ = false;
+  int lastGamesEnded_ = 0;
+  int lastItemStep_ = -1;
+  std::set<std::string> doneToday_;  // features used today
+  std::map<std::string, int> visit_;  // presses made on the screen shown
+  std::string visitKey_;
+};
+
+}  // namespace appbot
