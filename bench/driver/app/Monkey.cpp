@@ -1,6 +1,8 @@
 #include "bench/driver/app/Monkey.h"
 
 #include "bench/driver/AutoPlayer.h"
+#include "core/tray/ShapeObject.h"
+#include "core/tray/ShapeObjectPanel.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/time/TimeSpan.h"
 
@@ -32,7 +34,10 @@ void Monkey::OneAction() {
   if (const auto* g = d_.Game(); g && roll < 0.45f && d_.GameWaits()) {
     // Half the game's turns are a player's good move, half a random drag.
     if (random_.Value() < 0.5f && d_.PlayOneMove()) return;
-    const engine::Vec2 from = driver::Screen(*g, g->board->GetPosition({random_.Range(0, 10), 11}));
+    const auto shapes = g->tray->ShapeObjectsLoaded();
+    zolt::ShapeObject* shape = shapes.empty() ? nullptr : shapes[static_cast<size_t>(random_.Range(0, static_cast<int>(shapes.size())))];
+    if (!shape) return;
+    const engine::Vec2 from = driver::Screen(*g, shape->transform().position());
     const engine::Vec2 to{random_.Range(0.0f, 1080.0f), random_.Range(0.0f, 1920.0f)};
     ++d_.tally().drags;
     d_.session().Drag(from, to, random_.Range(2, 20), random_.Range(0, 10));

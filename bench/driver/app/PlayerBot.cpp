@@ -1,5 +1,8 @@
 #include "bench/driver/app/PlayerBot.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/AutoPlayer.h"
@@ -46,12 +49,12 @@ PlayerBot::PlayerBot(AppDriver& driver, uint32_t seed) : d_(driver), random_(see
 
 void PlayerBot::PlayDay(int day) {
   day_ = day;
-  normalGamesToday_ = 0;
+  endedBefore_ = d_.tally().gamesEnded;
   doneToday_.clear();
   const double until = d_.Now() + kDaySeconds;
   while (d_.session().running() && !d_.session().quitRequested() && !d_.stuck() && d_.Now() < until) {
     if (!Act()) d_.Frame();
-    const bool planDone = normalGamesToday_ >= 3 && doneToday_.size() >= std::size(kFeatures);
+    const bool planDone = GamesToday() >= 3 && doneToday_.size() >= std::size(kFeatures);
     if (planDone && d_.screen().screen == "home" && !d_.screen().game && d_.screen().popup.empty() && !d_.screen().ad)
       break;
   }
@@ -83,6 +86,7 @@ bool PlayerBot::Act() {
   if (s.ad) return AnswerAd();
   if (s.game) return PlayGame();
   if (!s.popup.empty()) return AnswerPopup();
+  if (s.screen != "home") homeSince_ = -1;
   if (s.screen == "home") return OnHome();
   if (!s.screen.empty()) return OnScreen();
   return false;
@@ -102,6 +106,9 @@ bool PlayerBot::AnswerAd() {
 bool PlayerBot::AnswerPopup() {
   const auto pressable = d_.Pressable();
   if (pressable.empty()) return false;
+  // The day's games are played: the pause menu's way home.
+  if (d_.Game() && GamesToday() >= 3)
+    if (auto home = d_.Find("HOME"); home && PressOnce("pause home", *home)) return true;
   const int top = pressable.front().layer;
   std::vector<Target> mine;
   for (const Target& t : pressable)
@@ -145,6 +152,9 @@ bool PlayerBot::PlayGame() {
       }
     return false;
   }
+  // Enough games today and the result's way home did not lead there: pause and go home.
+  if (GamesToday() >= 3)
+    if (auto pause = d_.FindName("PauseButton"); pause && PressOnce("pause", *pause)) return true;
   const int step = g->stepCounter->StepCount();
   if (step != lastItemStep_ && step > 0) {
     lastItemStep_ = step;
@@ -217,9 +227,8 @@ bool PlayerBot::OnResult() {
 }
 
 bool PlayerBot::OnHome() {
-  if (normalGamesToday_ < 3) {
+  if (GamesToday() < 3) {
     if (auto t = d_.Find("PLAY")) {
-      ++normalGamesToday_;
       d_.Press(*t);
       return true;
     }
@@ -234,7 +243,12 @@ bool PlayerBot::OnHome() {
     d_.Press(*t);
     return true;
   }
-  // What is not there today (still locked) is skipped.
+  // What is not there today (still locked) is skipped, once the home has stood a moment.
+  for (const Target& t : d_.targets())
+    if (!t.reachable && t.modal) homeSince_ = -1;  // a popup is on its way
+  if (homeSince_ < 0) homeSince_ = d_.Now();
+  if (d_.Now() - homeSince_ < 3) return false;
+  if (std::getenv("ZOLT_BOT_TRACE")) std::printf("home without more features:\n%s", DumpUi(d_.engine()).c_str());
   for (const Feature& f : kFeatures) doneToday_.insert(f.id);
   return false;
 }

@@ -29,11 +29,13 @@ class PlayerBot {
   // Presses the first of the labels present among the targets of the top layer.
   bool PressFirst(std::initializer_list<const char*> labels);
   bool PressOnce(const std::string& key, const Target& t);
+  int GamesToday() const { return d_.tally().gamesEnded - endedBefore_; }
 
   AppDriver& d_;
   engine::Random random_;
   int day_ = 0;
-  int normalGamesToday_ = 0;
+  int endedBefore_ = 0;
+  double homeSince_ = -1;
   int resultTurn_ = 0;
   bool resultAdWatched_ = false;
   int lastGamesEnded_ = 0;
