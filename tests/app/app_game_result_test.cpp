@@ -1,0 +1,125 @@
+// A game's end played through the screen: the result screen's buttons, the next
+// game (a new scene from the home, the same scene on PLAY AGAIN) with its item
+// buttons, its balloon and its coin counter, and the item offer at game over.
+#include "tests/app/app_support.h"
+
+#include "core/result/NormalGameOverUI.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/ui/RectTransform.h"
+#include "features/balloon/SurpriseRewardGenerator.h"
+#include "features/items/ItemInterrupter.h"
+#include "features/items/ItemSceneExtension.h"
+#include "features/revive/RescueSceneExtension.h"
+#include "features/ui/InGameCurrencyUI.h"
+#include "features/ui/ItemButton.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/popup/UIPopup.h"
+
+namespace {
+
+using apptest::Placement;
+
+class AppGameResultTest : public apptest::AppFixture {
+ protected:
+  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
+  // A press and release at the centre of an object on the screen, as a finger gives it.
+  void Press(engine::GameObject& go) {
+    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
+    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    backend_->Step();
+    backend_->PointerUp();
+    backend_->Step();
+  }
+  engine::GameObject& ResultButton(const char* name) {
+    for (auto& root : GameScene().roots())
+      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
+        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
+    throw std::runtime_error(std::string("no result button ") + name);
+  }
+  // The game ends at once; the result screen then shows its buttons.
+  void EndGame() {
+    bool shown = false;
+    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
+    game_.pipeline->ForceGameOver();
+    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
+    Frames(60);  // the footer's fade
+  }
+  bool ItemButtonsShown() {
+    const auto b = zolt::ItemSceneExtension::Find(GameScene());
+    return b.rerollButton && b.rotationButton && b.rerollButton->gameObject().activeInHierarchy() &&
+           b.rotationButton->gameObject().activeInHierarchy();
+  }
+  bool BalloonsOn() {
+    for (auto& root : GameScene().roots())
+      if (auto* g = root->GetComponentInChildren<zolt::SurpriseRewardGenerator>(true)) return g->Enabled();
+    return false;
+  }
+  int Coins() { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); }
+  int CoinsShown() {
+    auto* counter = zolt::ItemSceneExtension::Find(GameScene()).coins;
+    return counter->gameObject().GetComponentInChildren<CounterText>(true)->ViewingNumber();
+  }
+};
+
+TEST_F(AppGameResultTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAndBalloon) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  EXPECT_FALSE(ItemButtonsShown());  // the player's first game
+  EndGame();
+
+  Press(ResultButton("Home"));
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Frames(30);
+  EXPECT_FALSE(app::AppGameController(engine())->GameOpen());
+  EXPECT_EQ(zolt::NormalGameScene::Find(engine()), nullptr);
+  EXPECT_TRUE(zolt::HomeScreen::Find(engine())->parts().root->activeInHierarchy());
+
+  Play();
+  EXPECT_TRUE(ItemButtonsShown());
+  EXPECT_TRUE(BalloonsOn());
+}
+
+TEST_F(AppGameResultTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAndCoinBalance) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Services().currencies->Manager().Gain(Services().currencies->Get("coin"), 850, -1, 0);
+  Play();
+  Place(2);
+  EndGame();
+  ASSERT_GT(Coins(), 850);  // the game's coins
+  EXPECT_EQ(CoinsShown(), Coins());
+
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] {
+    return zolt::GamePlacementStack::Current() == Placement::INGAME &&
+           game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState();
+  }));
+  EXPECT_EQ(game_.score->CurrentScore().Value(), 0);
+  EXPECT_TRUE(ItemButtonsShown());
+  EXPECT_TRUE(BalloonsOn());
+  EXPECT_EQ(CoinsShown(), Coins());
+}
+
+TEST_F(AppGameResultTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  ASSERT_FALSE(ItemButtonsShown());
+  zolt::ItemInterrupter* offer = zolt::RescueSceneExtension::Find(GameScene()).itemOffer;
+  int offers = 0;
+  auto sub = offer->OnInterrupt().Subscribe([&](const zolt::ItemInterrupter::InterruptPayload&) { ++offers; });
+  EndGame();
+  EXPECT_EQ(offers, 0);
+
+  // The next game shows them, and a game that cannot go on offers one.
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] { return game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState(); }));
+  ASSERT_TRUE(ItemButtonsShown());
+  game_.pipeline->ForceGameOver();
+  ASSERT_TRUE(FramesUntil([&] { return offers == 1; }, 600));
+}
+
+}  // namespace
