@@ -16,6 +16,9 @@
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "platform/analytics/Analytics.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/ITesselSkinItem.h"
 
 namespace {
 
@@ -120,6 +123,23 @@ TEST_F(AppGameResultTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
   ASSERT_TRUE(ItemButtonsShown());
   game_.pipeline->ForceGameOver();
   ASSERT_TRUE(FramesUntil([&] { return offers == 1; }, 600));
+}
+
+TEST_F(AppGameResultTest, TheGamesEndIsReportedWithTheEquippedSkin) {
+  platform::Analytics::ClearRecorded();
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  auto skin = Services().equipment->GetItem<zolt::ITesselSkinItem>("skin");
+  ASSERT_NE(skin, nullptr);
+  ASSERT_FALSE(skin->EventId().empty());
+  Play();
+  EndGame();
+  const auto end = platform::Analytics::LastEvent("play_end");
+  ASSERT_TRUE(end.has_value());
+  const auto at = std::find_if(end->parameters.begin(), end->parameters.end(),
+                               [](const platform::AnalyticsParameter& p) { return p.name == "skin"; });
+  ASSERT_NE(at, end->parameters.end());
+  EXPECT_EQ(std::get<std::string>(at->value), skin->EventId());
 }
 
 }  // namespace
