@@ -177,7 +177,8 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   if (!context.hud) return;
   GameObject& hud = context.hud->AddChild(kHudObject);
   RectTransform::Ensure(hud).StretchToParent();
-  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
+  // The run's equipped skin, as the board and the effects use it.
+  const Equipment* equipment = services->equipment ? services->equipment : BoardPrefabs::DefaultEquipment();
   MakeButton(hud, "RerollButton", -200, reroll, equipment);
   MakeButton(hud, "RotationButton", 200, rotation, equipment);
 

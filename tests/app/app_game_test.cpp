@@ -1,10 +1,11 @@
-// A game's end played through the screen: the result screen's buttons, the next
-// game (a new scene from the home, the same scene on PLAY AGAIN) with its item
-// buttons, its balloon and its coin counter, and the item offer at game over.
+// A Normal game played through the screen: the game screen's parts, the item offer
+// at game over, the result screen's buttons and the next game (a new scene from the
+// home, the same scene on PLAY AGAIN) with its item buttons, balloon and coin counter.
 #include "tests/app/app_support.h"
 
 #include "core/result/NormalGameOverUI.h"
 #include "core/scoring/ScoreController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/balloon/SurpriseRewardGenerator.h"
 #include "features/items/ItemInterrupter.h"
@@ -14,17 +15,21 @@
 #include "features/ui/ItemButton.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
+#include "framework/economy/items/Inventory.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "platform/analytics/Analytics.h"
+#include "shell/boot/SkinSystemBoot.h"
 #include "skins/model/Equipment.h"
 #include "skins/model/ITesselSkinItem.h"
+#include "skins/model/IntegratedSkin.h"
+#include "skins/model/ThemeSkin.h"
 
 namespace {
 
 using apptest::Placement;
 
-class AppGameResultTest : public apptest::AppFixture {
+class AppGameTest : public apptest::AppFixture {
  protected:
   engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
   // A press and release at the centre of an object on the screen, as a finger gives it.
@@ -66,7 +71,7 @@ class AppGameResultTest : public apptest::AppFixture {
   }
 };
 
-TEST_F(AppGameResultTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAndBalloon) {
+TEST_F(AppGameTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAndBalloon) {
   Start(true, false);
   ASSERT_TRUE(FramesUntil(Placement::HOME));
   Play();
@@ -85,7 +90,7 @@ TEST_F(AppGameResultTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAnd
   EXPECT_TRUE(BalloonsOn());
 }
 
-TEST_F(AppGameResultTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAndCoinBalance) {
+TEST_F(AppGameTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAndCoinBalance) {
   Start(true, false);
   ASSERT_TRUE(FramesUntil(Placement::HOME));
   Services().currencies->Manager().Gain(Services().currencies->Get("coin"), 850, -1, 0);
@@ -106,7 +111,7 @@ TEST_F(AppGameResultTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAn
   EXPECT_EQ(CoinsShown(), Coins());
 }
 
-TEST_F(AppGameResultTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
+TEST_F(AppGameTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
   Start(true, false);
   ASSERT_TRUE(FramesUntil(Placement::HOME));
   Play();
@@ -125,7 +130,7 @@ TEST_F(AppGameResultTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
   ASSERT_TRUE(FramesUntil([&] { return offers == 1; }, 600));
 }
 
-TEST_F(AppGameResultTest, TheGamesEndIsReportedWithTheEquippedSkin) {
+TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
   platform::Analytics::ClearRecorded();
   Start(true, false);
   ASSERT_TRUE(FramesUntil(Placement::HOME));
@@ -140,6 +145,32 @@ TEST_F(AppGameResultTest, TheGamesEndIsReportedWithTheEquippedSkin) {
                                [](const platform::AnalyticsParameter& p) { return p.name == "skin"; });
   ASSERT_NE(at, end->parameters.end());
   EXPECT_EQ(std::get<std::string>(at->value), skin->EventId());
+}
+
+TEST_F(AppGameTest, TheItemButtonsTakeTheEquippedSkinsColours) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("game_over_counter", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  std::shared_ptr<zolt::IntegratedSkin> wood;
+  for (const auto& skin : zolt::SkinManager::GetAllSkins())
+    if (skin->Id() == 1001) wood = skin;
+  ASSERT_NE(wood, nullptr);
+  Services().inventory->Obtain(*wood, 1, -1);
+  engine().PersistentScene().FindComponent<zolt::SkinSystemBoot>()->GetEquipment().EquipItem("skin", wood);
+  engine::Color bubble, text;
+  wood->FetchTheme([&](const zolt::ThemeSkin& theme) {
+    bubble = theme._bonusBubbleColor;
+    text = theme._bonusTextColor;
+  });
+  Play();
+  ASSERT_TRUE(ItemButtonsShown());
+  engine::GameObject& button = zolt::ItemSceneExtension::Find(GameScene()).rerollButton->gameObject();
+  const engine::Color shown = button.GetComponent<engine::Image>()->color();
+  EXPECT_EQ(engine::Color(shown.r, shown.g, shown.b, 1), engine::Color(bubble.r, bubble.g, bubble.b, 1));
+  const engine::Color icon = button.FindChild("Icon")->GetComponent<engine::Image>()->color();
+  EXPECT_EQ(engine::Color(icon.r, icon.g, icon.b, 1), engine::Color(text.r, text.g, text.b, 1));
 }
 
 }  // namespace
