@@ -3,8 +3,10 @@
 // home, the same scene on PLAY AGAIN) with its item buttons, balloon and coin counter.
 #include "tests/app/app_support.h"
 
+#include "core/records/HighScoreManager.h"
 #include "core/result/NormalGameOverUI.h"
 #include "core/scoring/ScoreController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/balloon/SurpriseRewardGenerator.h"
@@ -171,6 +173,27 @@ TEST_F(AppGameTest, TheItemButtonsTakeTheEquippedSkinsColours) {
   EXPECT_EQ(engine::Color(shown.r, shown.g, shown.b, 1), engine::Color(bubble.r, bubble.g, bubble.b, 1));
   const engine::Color icon = button.FindChild("Icon")->GetComponent<engine::Image>()->color();
   EXPECT_EQ(engine::Color(icon.r, icon.g, icon.b, 1), engine::Color(text.r, text.g, text.b, 1));
+}
+
+TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  // Past the best a new player starts with.
+  while (game_.score->CurrentScore().Value() <= Services().highScores->GlobalHighScore().Value()) Place(1);
+  engine::ParticleSystem* confetti = nullptr;
+  for (auto& root : GameScene().roots())
+    if (engine::GameObject* fx = root->FindChild("InGameUIParticle")) confetti = fx->FindChild("GameOverConfetti")->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(confetti, nullptr);
+  std::vector<zolt::GameOverUI::GameOverState> shown;
+  bool playing = false;
+  auto sub = zolt::GameOverUI::ScoreShown().Subscribe([&](zolt::GameOverUI::GameOverState s) {
+    shown.push_back(s);
+    playing = confetti->isPlaying();
+  });
+  EndGame();
+  EXPECT_EQ(shown, std::vector<zolt::GameOverUI::GameOverState>{zolt::GameOverUI::GameOverState::GLOBAL_BEST});
+  EXPECT_TRUE(playing);
 }
 
 }  // namespace
