@@ -1,10 +1,14 @@
-// A Normal game played through the screen: the game screen's parts, the item offer
-// at game over, the result screen's buttons and the next game (a new scene from the
-// home, the same scene on PLAY AGAIN) with its item buttons, balloon and coin counter.
+// A Normal game played through the screen: the first game's tutorial, the game
+// screen's parts, the item offer at game over, the result screen's buttons and the
+// next game (a new scene from the home, the same scene on PLAY AGAIN) with its item
+// buttons, balloon and coin counter.
 #include "tests/app/app_support.h"
 
+#include "bench/driver/TutorialPlayer.h"
 #include "core/records/HighScoreManager.h"
 #include "core/result/NormalGameOverUI.h"
+#include "core/board/GameBoardObject.h"
+#include "core/scene/NormalGameHud.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -13,6 +17,9 @@
 #include "features/items/ItemInterrupter.h"
 #include "features/items/ItemSceneExtension.h"
 #include "features/revive/RescueSceneExtension.h"
+#include "features/tutorial/InGameTutorialHandler.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "features/tutorial/TutorialUtility.h"
 #include "features/ui/InGameCurrencyUI.h"
 #include "features/ui/ItemButton.h"
 #include "framework/economy/currency/CurrencyAssets.h"
@@ -21,6 +28,7 @@
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "platform/analytics/Analytics.h"
+#include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
 #include "skins/model/Equipment.h"
 #include "skins/model/ITesselSkinItem.h"
@@ -194,6 +202,40 @@ TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore
   EndGame();
   EXPECT_EQ(shown, std::vector<zolt::GameOverUI::GameOverState>{zolt::GameOverUI::GameOverState::GLOBAL_BEST});
   EXPECT_TRUE(playing);
+}
+
+TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
+  Start(false, false);
+  zolt::InGameTutorialHandler* tutorial = nullptr;
+  ASSERT_TRUE(FramesUntil([&] {
+    auto* scene = zolt::NormalGameScene::Find(engine());
+    if (scene) tutorial = zolt::TutorialSceneExtension::Find(GameScene()).handler;
+    return tutorial && tutorial->DuringTutorial();
+  }));
+  game_ = zolt::NormalGameScene::Find(engine())->parts();
+  engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  // Played through; at the first drag it asks for, a press where the pause button
+  // sits opens no pause menu, whose RESTART would start the ordinary turns over the
+  // tutorial's closed board.
+  const auto built = zolt::TutorialSceneExtension::Find(GameScene());
+  bool hidden = true, pressed = false;
+  Placement afterPress = Placement::LOADING;
+  EXPECT_EQ(driver::PlayTutorial(*backend_, game_, [&] {
+              backend_->Step();
+              if (tutorial->DuringTutorial()) hidden = hidden && !pause.activeInHierarchy();
+              if (pressed || !built.utility->PendingOrder()) return;
+              pressed = true;
+              Press(pause);
+              afterPress = zolt::GamePlacementStack::Current();
+            }),
+            0);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(afterPress, Placement::INGAME);
+  EXPECT_TRUE(pause.activeInHierarchy());
+  Press(pause);
+  Frames(30);
+  EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::PAUSE);
 }
 
 }  // namespace
