@@ -41,7 +41,12 @@ void SetUpLoggers(engine::Engine& engine) {
   loggers.SetActive(false);
   loggers.AddComponent<zolt::UserActivityEventLogger>();
   loggers.AddComponent<zolt::CloudAnalyticsEventLogger>().SetClientIdSource(&zolt::CUIDGenerator::GetCUID);
-  loggers.AddComponent<zolt::GameEventLogger>().SetParts(services.equipment, services.highScores.get());
+  loggers.AddComponent<zolt::GameEventLogger>().SetParts(
+      [] {
+        const zolt::NormalGameServices* s = zolt::NormalGameServices::Current();
+        return s ? s->equipment : nullptr;
+      },
+      services.highScores.get());
   if (!cloud) loggers.SetActive(true);
 
   // Offers put up by the game's controls count as rewarded "view" events.

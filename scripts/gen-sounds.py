@@ -133,6 +133,10 @@ def main():
                                      (0.18, note(783.99, 0.9, decay=4, harmonics=BELL), 1.0),
                                      (0.18, note(1046.5, 0.9, decay=4, harmonics=BELL), 0.7),
                                      (0.18, note(1318.5, 0.9, decay=4, harmonics=BELL), 0.5)), peak=0.6))
+    # Confetti over the board: a pop, then a scatter of small high bells.
+    sparkle = [(0.05 + 0.045 * i, note(hz, 0.25, decay=18, harmonics=BELL), 0.6 - 0.05 * i)
+               for i, hz in enumerate((1760, 2349.3, 1975.5, 2637, 2093, 2793.8))]
+    write("confetti.wav", finish(mix((0, noise(0.08, 60, seed=31, lowpass=0.5), 1.0), *sparkle), peak=0.45))
     # A block turns into a coin block: a light sparkle.
     write("coin_shown.wav", finish(mix((0.00, note(1568, 0.18, decay=22, harmonics=BELL), 1.0),
                                        (0.04, note(2093, 0.22, decay=20, harmonics=BELL), 0.7)), peak=0.35))

@@ -5,7 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/counters/CounterText.h"
-#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/transition/UIElementGroup.h"
 #include "framework/ui/transport/CurrencyTransportController.h"
 #include "framework/ui/transport/UITransportDestination.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/result/InGameCoinCounter.h"
 #include "engine/reactive/Event.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subscription.h"
@@ -8,7 +9,6 @@
 #include "shell/ads/IRewardedAdProvider.h"
 
 class CounterText;
-class CurrencyUi;
 namespace Korvi::Currency {
 class CurrencyType;
 }
@@ -41,7 +41,7 @@ class GameOverFooterUI : public engine::Component, public IRewardedAdProvider {
     engine::Button* startButtonAfterDoubleCoin = nullptr;
     const Korvi::Currency::CurrencyType* coin = nullptr;
     RewardedAdButton* doubleCoinButton = nullptr;
-    CurrencyUi* coinUi = nullptr;
+    IInGameCoinCounter* coinUi = nullptr;
     CounterText* coinText = nullptr;
     const AdsPlacement* doubleCoinAdsPlacement = nullptr;
     const AdsPlacement* doubleCoinRewardAdsPlacement = nullptr;

@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/counters/CounterText.h"
-#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/transition/UIElementGroup.h"
 
 namespace zolt {

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "core/result/GameOverUI.h"
+#include "core/result/InGameCoinCounter.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/ui/ComponentRef.h"
 
 class CounterText;
-class CurrencyUi;
 namespace Korvi {
 struct AudioClipObject;
 }
@@ -48,7 +48,7 @@ class NormalGameOverUI : public GameOverUI {
     KorviCorp::UI::UIElementGroup* screenGroup = nullptr;
     KorviCorp::UI::UIElementGroup* scoreGroup = nullptr;
     GameOverFooterUI* footer = nullptr;
-    CurrencyUi* coinUi = nullptr;
+    IInGameCoinCounter* coinUi = nullptr;
     const Korvi::AudioClipObject* clearAudio = nullptr;
     engine::LocalizedText* scoreLabel = nullptr;
     engine::RectTransform* scorePanel = nullptr;

@@ -9,6 +9,7 @@
 #include "core/gameflow/NumberGameOverHandler.h"
 #include "core/records/HighScoreManager.h"
 #include "core/result/GameOverFooterUI.h"
+#include "core/result/InGameCoinCounter.h"
 #include "core/result/NormalGameOverUI.h"
 #include "core/result/NumberGameOverUI.h"
 #include "core/scene/NormalGameHud.h"
@@ -81,6 +82,9 @@ engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 p
   text.SetFontSize(fontSize);
   text.SetColor(color);
   text.SetRichText(true);
+  // Labels are wider than the buttons they sit on: a label that took touches
+  // would give a press beside its button to that button.
+  text.SetRaycastTarget(false);
   return text;
 }
 
@@ -120,6 +124,9 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   Backdrop(screen);
   NormalGameOverUI::Parts p;
   p.screenGroup = &FadingPanel(screen);
+  // The game screen's coin counter (built before the result, when the mode has one).
+  IInGameCoinCounter* coinCounter = canvas.GetComponentInChildren<IInGameCoinCounter>(true);
+  p.coinUi = coinCounter;
 
   auto& scorePanel = screen.AddChild("ScorePanel");
   p.scorePanel = &Rect(scorePanel, {0, 380}, {1000, 500});
@@ -153,6 +160,7 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   p.footerPanel = &Rect(footerGo, {0, -330}, {1000, 700});
   GameOverFooterUI::Parts f;
   f.uiElementGroup = &FadingPanel(footerGo);
+  f.coinUi = coinCounter;
   engine::Text& coins = Label(footerGo, "Coins", {0, 230}, 96, {1, 0.86f, 0.3f, 1});
   f.coinText = &coins.gameObject().AddComponent<CounterText>();
   if (services && services->currencies) f.coin = services->currencies->Find("coin");

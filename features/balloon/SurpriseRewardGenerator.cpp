@@ -3,6 +3,7 @@
 #include "core/environment/GamePlacementStack.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/EventBroadcaster.h"
+#include "core/gameflow/GameLoader.h"
 #include "core/records/PlayCounter.h"
 #include "core/scoring/InGameLevelController.h"
 #include "engine/core/Engine.h"
@@ -26,24 +27,27 @@ using Placement = GamePlacementStack::Placement;
 SurpriseRewardGenerator::SurpriseRewardGenerator(Parts parts) : _parts(std::move(parts)) {}
 
 void SurpriseRewardGenerator::Initialize(InGameLevelController& levelController) {
-  if (!_countRead) {
-    _countRead = true;
-    _enabled = PlayCounter::GameOverCount() >= 1;
+  if (!_wired) {
+    _wired = true;
+    // A restart keeps the scene but starts a new game, which reads the count again.
+    _startPlay = GameLoader::OnStartPlay().Subscribe([this] { ReadGameOverCount(); });
     // A popup left open when the game-over rescues begin would sit under their
     // offer, and its balloon is gone: close it first.
-    if (_enabled)
-      _location = GamePlacementStack::CurrentReactive().Subscribe([this](Placement at) {
-        if (at == Placement::OVER_INTERRUPT) CloseOpenPopup();
-      });
+    _location = GamePlacementStack::CurrentReactive().Subscribe([this](Placement at) {
+      if (_enabled && at == Placement::OVER_INTERRUPT) CloseOpenPopup();
+    });
   }
-  if (!_enabled) return;
+  ReadGameOverCount();
   _levelUp = levelController.LevelUp.Subscribe([this](int32_t newLevel, int32_t) {
-    if (newLevel > 0 && newLevel % kEveryLevels == 0) GenerateSurpriseBalloon();
+    if (_enabled && newLevel > 0 && newLevel % kEveryLevels == 0) GenerateSurpriseBalloon();
   });
 }
 
+void SurpriseRewardGenerator::ReadGameOverCount() { _enabled = PlayCounter::GameOverCount() >= 1; }
+
 void SurpriseRewardGenerator::OnDestroy() {
   _levelUp.Dispose();
+  _startPlay.Dispose();
   _location.Dispose();
   _popupClosed.Dispose();
   _balloonClicks.Clear();

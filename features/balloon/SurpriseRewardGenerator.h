@@ -21,7 +21,7 @@ class InGameLevelController;
 class SurpriseRewardBalloon;
 
 // Sends a reward balloon across the game screen at every fifth level, for players
-// who have finished a game before this scene started; opens its popup on a tap and
+// who had finished a game when this game started; opens its popup on a tap and
 // pays the reward when the ad was watched.
 class SurpriseRewardGenerator : public engine::Component {
  public:
@@ -38,8 +38,8 @@ class SurpriseRewardGenerator : public engine::Component {
   };
   explicit SurpriseRewardGenerator(Parts parts);
 
-  // The game's level controller, once the game is loaded; a later call (a restart)
-  // follows the new one. The finished-games count is read at the first call only.
+  // The game's level controller, once the game is loaded; a later call follows the
+  // new one. The finished-games count is read as each game of the scene starts.
   void Initialize(InGameLevelController& levelController);
 
   void GenerateSurpriseBalloon();
@@ -57,11 +57,13 @@ class SurpriseRewardGenerator : public engine::Component {
  private:
   void OnPopupClosed(UIPopup& popup, engine::ComponentRef<SurpriseRewardBalloon> balloon);
   void CloseOpenPopup();
+  void ReadGameOverCount();
 
   Parts _parts;
-  bool _countRead = false;
+  bool _wired = false;
   bool _enabled = false;
   engine::Subscription _levelUp;
+  engine::Subscription _startPlay;
   engine::Subscription _location;
   engine::Subscription _popupClosed;
   engine::CompositeSubscription _balloonClicks;

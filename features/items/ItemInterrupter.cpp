@@ -13,9 +13,11 @@ constexpr float kHoldSeconds = 0.7f;
 constexpr float kStartScale = 2.0f;
 }  // namespace
 
-void ItemInterrupter::SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup) {
+void ItemInterrupter::SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup,
+                                    ItemShown shown) {
   _counterText.Reset(counterText);
   _itemControllerGroup = itemControllerGroup;
+  _shown = std::move(shown);
   HideCounter();
 }
 
@@ -35,6 +37,9 @@ void ItemInterrupter::HideCounter() {
 bool ItemInterrupter::ShouldInterrupt() {
   _itemControllersCanSaveGame =
       _itemControllerGroup ? _itemControllerGroup->GetItemControllersCanSaveGame() : std::vector<ItemController*>{};
+  // A count to an item the player cannot see (its button not shown yet) leaves
+  // nothing to press.
+  if (_shown) std::erase_if(_itemControllersCanSaveGame, [this](ItemController* c) { return !_shown(*c); });
   return !_itemControllersCanSaveGame.empty();
 }
 

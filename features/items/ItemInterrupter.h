@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,12 @@ class ItemInterrupter : public GameOverInterrupter {
     ItemController* ItemControllerCanSaveGame = nullptr;
   };
 
-  // Scene data: the digits' text in the world and the game's items.
-  void SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup);
+  // Whether the player can see an item's button now; an item without one is not offered.
+  using ItemShown = std::function<bool(const ItemController&)>;
+
+  // Scene data: the digits' text in the world and the game's items; without
+  // `shown` every item counts as on screen.
+  void SetSceneParts(engine::WorldText* counterText, ItemControllerGroup* itemControllerGroup, ItemShown shown = {});
 
   bool ShouldInterrupt() override;
   engine::Task<bool> Interrupt() override;
@@ -56,6 +61,7 @@ class ItemInterrupter : public GameOverInterrupter {
 
   engine::ComponentRef<engine::WorldText> _counterText;
   ItemControllerGroup* _itemControllerGroup = nullptr;
+  ItemShown _shown;
   std::optional<engine::CompletionSource<bool>> _taskCompletionSource;
   engine::SequenceHandle _counterSequence;
   bool _counterEnded = false;

@@ -1,5 +1,6 @@
 #include "features/items/ItemSceneExtension.h"
 
+#include <exception>
 #include <memory>
 
 #include "core/environment/GameEnvironment.h"
@@ -9,6 +10,7 @@
 #include "core/tray/ShapeObject.h"
 #include "core/board/GameBoardObject.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +31,8 @@
 #include "features/ui/ItemButton.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "features/ui/ItemIcons.h"
+#include "framework/audio/AudioClipLibrary.h"
+#include "framework/audio/AudioClipObjectPlayer.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
@@ -157,7 +161,8 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   tray->OnNewShapesLoaded().Subscribe([lean](engine::Unit) { lean(); }).AddTo(group);
   context.playLoader->AddSetup({}, [lean](GameEnvironment&) { lean(); });
 
-  // Bursts over the board: level-ups now; confetti once the result screens raise their notices.
+  // Bursts over the board: level-ups, and confetti when the result screens show a best,
+  // a cleared level or a done mission.
   GameObject& fx = context.root->AddChild("InGameUIParticle");
   if (context.board) fx.transform().SetPosition(context.board->transform().position());
   auto burst = [&fx](const char* name, Color color, int count) {
@@ -172,12 +177,20 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   fxParts.gameOverParticle = burst("GameOverConfetti", Color(1.0f, 0.55f, 0.75f), 60);
   fxParts.levelUpParticle = burst("LevelUp", Color(1.0f, 0.85f, 0.3f), 40);
   fxParts.missionCompleteParticle = burst("MissionConfetti", Color(0.5f, 0.85f, 1.0f), 60);
+  fx.AddComponent<engine::AudioSource>();
+  fxParts.globalAudioPlayer = &fx.AddComponent<Korvi::AudioClipObjectPlayer>();
+  try {
+    fxParts.confettiAudio = Korvi::AudioClipLibrary::Default().Find("confetti");
+  } catch (const std::exception&) {
+    // The boot reports a bad sound file; the confetti falls silent.
+  }
   fx.AddComponent<InGameUIParticle>(fxParts);
 
   if (!context.hud) return;
   GameObject& hud = context.hud->AddChild(kHudObject);
   RectTransform::Ensure(hud).StretchToParent();
-  const Equipment* equipment = BoardPrefabs::DefaultEquipment();
+  // The run's equipped skin, as the board and the effects use it.
+  const Equipment* equipment = services->equipment ? services->equipment : BoardPrefabs::DefaultEquipment();
   MakeButton(hud, "RerollButton", -200, reroll, equipment);
   MakeButton(hud, "RotationButton", 200, rotation, equipment);
 

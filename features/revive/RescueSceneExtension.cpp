@@ -8,6 +8,7 @@
 #include "core/scene/NormalGameServices.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ComponentRef.h"
 #include "features/items/ItemController.h"
 #include "features/items/ItemInterrupter.h"
 #include "features/items/ItemSceneExtension.h"
@@ -52,7 +53,17 @@ void RescueSceneExtension::Build(GameSceneContext& context) {
     text.SetSortingLayerName("Effect");
     text.SetSortingOrder(100);
     auto& offer = rescues.AddChild("ItemOffer").AddComponent<ItemInterrupter>();
-    offer.SetSceneParts(&text, items.group);
+    std::vector<engine::ComponentRef<ItemButton>> buttons;
+    for (ItemButton* button : {items.rerollButton, items.rotationButton})
+      if (button) buttons.emplace_back(button);
+    ItemInterrupter::ItemShown shown;
+    if (!buttons.empty())
+      shown = [buttons](const ItemController& item) {
+        for (const auto& ref : buttons)
+          if (ItemButton* b = ref.get(); b && b->Item() == &item) return b->Shown();
+        return false;
+      };
+    offer.SetSceneParts(&text, items.group, std::move(shown));
     context.interrupts->interrupters.push_back(&offer);
     auto offered = offer.OnInterrupt().Select(
         [](const ItemInterrupter::InterruptPayload& p) { return p.ItemControllerCanSaveGame; });

@@ -69,6 +69,8 @@ class InGameTutorialHandler : public engine::Component, public IGameInterrupter 
                         KorviCorp::UI::UIElementGroup* uiElementGroup);
   ~InGameTutorialHandler() override;
 
+  // The scene's own objects to hide during a run, before those Initialize adds.
+  void AddGameObjectToDisable(engine::GameObject& go) { _gameObjectsToDisable.push_back(&go); }
   // Once the game is loaded: queues the tutorial when the flag is not set and the
   // game is a Normal one.
   void Initialize(GameMode mode, const Parts& parts);

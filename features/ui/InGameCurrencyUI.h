@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/EconomyEvents.h"
+#include "core/result/InGameCoinCounter.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -14,8 +15,8 @@ namespace zolt {
 
 // The coin counter of the game screen. Amounts added for show (a flying coin
 // landing) may run ahead of the balance; 3 s after the last change it shows the
-// balance again.
-class InGameCurrencyUI : public engine::Component {
+// balance again. The result screens sync it once the game's coins are paid.
+class InGameCurrencyUI : public engine::Component, public IInGameCoinCounter {
  public:
   static constexpr double kResyncSeconds = 3;
 
@@ -24,7 +25,7 @@ class InGameCurrencyUI : public engine::Component {
   ~InGameCurrencyUI() override;
 
   // Counts to the balance.
-  void Sync();
+  void Sync() override;
   // Adds to the shown number without reading the balance.
   void AddCounter(int val);
   void SetCounter(int val);

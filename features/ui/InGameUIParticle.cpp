@@ -2,6 +2,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/ScoreEvents.h"
+#include "core/result/NormalGameOverUI.h"
 #include "engine/anim/ParticleSystem.h"
 #include "features/tutorial/InGameTutorialHandler.h"
 #include "framework/audio/IAudioClipObjectPlayer.h"
@@ -27,9 +28,13 @@ void InGameUIParticle::Listen(bool on) {
   if (on) {
     EventBroadcaster::Subscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
     tutorialComplete_ = InGameTutorialHandler::TutorialComplete().Subscribe([this] { OnTutorialComplete(); });
+    scoreShown_ = GameOverUI::ScoreShown().Subscribe([this](GameOverState s) { OnScoreShown(s); });
+    missionComplete_ = NormalGameOverUI::MissionComplete().Subscribe([this] { OnMissionComplete(); });
   } else {
     EventBroadcaster::Unsubscribe(this, &InGameUIParticle::OnLevelUpEffectStart);
     tutorialComplete_.Dispose();
+    scoreShown_.Dispose();
+    missionComplete_.Dispose();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/result/GameOverUI.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 
@@ -17,8 +18,7 @@ class LevelUpEffectStart;
 // The confetti and level-up bursts of the game screen.
 class InGameUIParticle : public engine::Component {
  public:
-  // How a game ended, as the result screens tell it.
-  enum class GameOverState { NORMAL = 0, DAILY_BEST = 1, GLOBAL_BEST = 2, CLEAR = 3, FAILED = 4 };
+  using GameOverState = GameOverUI::GameOverState;
 
   struct Parts {
     engine::ParticleSystem* gameOverParticle = nullptr;
@@ -30,18 +30,17 @@ class InGameUIParticle : public engine::Component {
   explicit InGameUIParticle(Parts parts) : p_(parts) {}
   ~InGameUIParticle() override;
 
-  // Hooks for the result screens and the first-game tutorial, which raise these
-  // notices: the score was shown, a mission was completed, the tutorial ended.
-  void OnScoreShown(GameOverState state);
-  void OnMissionComplete();
-  void OnTutorialComplete();
-
  protected:
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // The result screens' and the first-game tutorial's notices: the score was
+  // shown, a mission was completed, the tutorial ended.
+  void OnScoreShown(GameOverState state);
+  void OnMissionComplete();
+  void OnTutorialComplete();
   void OnLevelUpEffectStart(const LevelUpEffectStart&);
   void Listen(bool on);
   void Confetti();
@@ -49,7 +48,7 @@ class InGameUIParticle : public engine::Component {
   Parts p_;
   bool started_ = false;
   bool listening_ = false;
-  engine::Subscription tutorialComplete_;
+  engine::Subscription tutorialComplete_, scoreShown_, missionComplete_;
 };
 
 }  // namespace zolt

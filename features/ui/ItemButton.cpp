@@ -1,6 +1,7 @@
 #include "features/ui/ItemButton.h"
 
 #include "core/environment/GamePlacementStack.h"
+#include "core/gameflow/GameLoader.h"
 #include "core/records/PlayCounter.h"
 #include "engine/reactive/Combine.h"
 #include "engine/text/Localization.h"
@@ -30,11 +31,11 @@ std::string ItemButton::PriceText(int stock, int cost) {
 }
 
 void ItemButton::Start() {
-  // The game-over count is read once: a button hidden now stays hidden this game.
-  if (PlayCounter::GameOverCount() < p_.appearFrom) {
-    gameObject().SetActive(false);
-    return;
-  }
+  // The game-over count is read as each game starts: a button hidden now stays
+  // hidden this game, and a restart in the same scene is a new game that reads it
+  // again.
+  ShowIfReached();
+  subscriptions_.Add(GameLoader::OnStartPlay().Subscribe([this] { ShowIfReached(); }));
   ItemController* item = p_.itemController;
   if (!item) return;
   if (p_.button) clickListener_ = p_.button->onClick.AddListener([item] { item->TryUseItem(); });
@@ -69,6 +70,11 @@ void ItemButton::Start() {
       p_.button->SetInteractable(at == GamePlacementStack::Placement::INGAME ||
                                  at == GamePlacementStack::Placement::OVER_INTERRUPT);
   }));
+}
+
+void ItemButton::ShowIfReached() {
+  shown_ = PlayCounter::GameOverCount() >= p_.appearFrom;
+  gameObject().SetActive(shown_);
 }
 
 void ItemButton::ApplyColors() {

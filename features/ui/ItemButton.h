@@ -53,17 +53,22 @@ class ItemButton : public engine::Component {
   static std::string PriceText(int stock, int cost);
 
   float Alpha() const { return _alpha; }
+  ItemController* Item() const { return p_.itemController; }
+  // Shown to the player in this game (the game-over count reached `appearFrom`).
+  bool Shown() const { return shown_; }
 
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
+  void ShowIfReached();
   void ApplyColors();
   void EndOffer();
 
   Parts p_;
   float _alpha = 1;
+  bool shown_ = true;
   engine::Color bubble_ = engine::Color::White();
   engine::Color text_ = engine::Color::White();
   engine::CompositeSubscription subscriptions_;

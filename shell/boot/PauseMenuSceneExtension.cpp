@@ -22,7 +22,8 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
   ui.AddPopup(InGamePauseMenu::kId, InGamePauseMenu::DefaultTemplate({inGameConfig_, adsManager_, &kRestartPlacement}));
   // The tutorial's extension runs first; a game without the tutorial has no handler.
   std::function<bool()> tutorialRunning;
-  if (auto* tutorial = context.root->GetComponentInChildren<InGameTutorialHandler>(true)) {
+  InGameTutorialHandler* tutorial = context.root->GetComponentInChildren<InGameTutorialHandler>(true);
+  if (tutorial) {
     engine::ComponentRef<InGameTutorialHandler> ref(tutorial);
     tutorialRunning = [ref] { return ref.get() && ref.get()->DuringTutorial(); };
   }
@@ -48,6 +49,8 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
   go.AddComponent<InGamePauseButton>();
   UIFrame* frame = &ui.Frame();
   button.onClick.AddListener([frame] { frame->ShowPopup(InGamePauseMenu::kId); });
+  // The pause menu is the way home and to a restart: the tutorial hides it for its run.
+  if (tutorial) tutorial->AddGameObjectToDisable(go);
 }
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/ScoreEvents.h"
+#include "core/result/NormalGameOverUI.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/render/Material.h"
@@ -30,7 +31,7 @@ class Effects : public ::testing::Test {
 };
 
 TEST_F(Effects, ConfettiOnlyForABestOrAClearedLevelAndTheLevelUpBurstOnEveryLevelUp) {
-  using State = zolt::InGameUIParticle::GameOverState;
+  using State = zolt::GameOverUI::GameOverState;
   CountingPlayer audio;
   Korvi::AudioClipObject confetti;
   zolt::InGameUIParticle::Parts parts{&Burst("over"), &Burst("level"), &Burst("mission"), &audio, &confetti};
@@ -44,10 +45,13 @@ TEST_F(Effects, ConfettiOnlyForABestOrAClearedLevelAndTheLevelUpBurstOnEveryLeve
   for (const Row& r : rows) {
     parts.gameOverParticle->Stop(true);
     const int before = audio.shots;
-    particles.OnScoreShown(r.state);
+    zolt::GameOverUI::InvokeScoreShown(r.state);
     EXPECT_EQ(parts.gameOverParticle->isPlaying(), r.confetti) << static_cast<int>(r.state);
     EXPECT_EQ(audio.shots - before, r.confetti ? 1 : 0);
   }
+  // A mission done on the result screen throws its own confetti.
+  zolt::NormalGameOverUI::MissionComplete().Invoke();
+  EXPECT_TRUE(parts.missionCompleteParticle->isPlaying());
   EXPECT_FALSE(parts.levelUpParticle->isPlaying());
   zolt::EventBroadcaster::Broadcast(zolt::LevelUpEffectStart(2));
   EXPECT_TRUE(parts.levelUpParticle->isPlaying());
@@ -61,6 +65,9 @@ TEST_F(Effects, ConfettiOnlyForABestOrAClearedLevelAndTheLevelUpBurstOnEveryLeve
   zolt::EventBroadcaster::Broadcast(zolt::LevelUpEffectStart(3));
   zolt::InGameTutorialHandler::TutorialComplete().Invoke();
   EXPECT_FALSE(parts.levelUpParticle->isPlaying());
+  parts.gameOverParticle->Stop(true);
+  zolt::GameOverUI::InvokeScoreShown(State::GLOBAL_BEST);
+  EXPECT_FALSE(parts.gameOverParticle->isPlaying());
 }
 
 TEST_F(Effects, TheExposureIsWrittenEveryFrameAndClearedWhenDisabled) {

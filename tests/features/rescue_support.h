@@ -7,6 +7,7 @@
 
 #include "core/gameflow/NormalGameOverHandler.h"
 #include "core/records/HighScoreManager.h"
+#include "core/records/PlayCounter.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/render/WorldText.h"
@@ -45,8 +46,10 @@ class RescueGame : public itemstest::ItemGame {
     adsSystem->network().SetLatency(platform::AdFormat::Rewarded, 100);
     zolt::NormalGameServices::Boot().sceneExtensions.push_back(std::make_unique<zolt::RescueSceneExtension>(ads_.get()));
   }
-  void OpenWithRescues(bool isNew = false, uint32_t seed = 11) {
+  // For a player who has finished `gameOvers` games.
+  void OpenWithRescues(bool isNew = false, uint32_t seed = 11, int gameOvers = 0) {
     BootWithRescues(seed);
+    for (int i = 0; i < gameOvers; ++i) zolt::PlayCounter::IncreaseGameOverCount();
     Open(isNew);
     items = zolt::ItemSceneExtension::Find(*engine().GetScene(zolt::NormalGameScene::kSceneName));
     rescues = zolt::RescueSceneExtension::Find(*engine().GetScene(zolt::NormalGameScene::kSceneName));

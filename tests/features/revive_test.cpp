@@ -155,7 +155,8 @@ TEST_F(Revive, ThePopupLabelsTheBestAndCheersByHowFarTheScoreIsFromIt) {
 }
 
 TEST_F(Revive, AGameOverRunsTheReviveThenTheItemCountdownThenEndsTheGame) {
-  OpenWithRescues(true);
+  // A player past the first game, whose item buttons show: the offer has one to point at.
+  OpenWithRescues(true, 11, 1);
   GiveStock("reroll", 1);
   Best(1000);
   Score(900);

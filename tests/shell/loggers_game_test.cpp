@@ -40,7 +40,8 @@ class LoggedGame : public gameflowtest::GameFixture {
     engine::GameObject& go = engine().PersistentScene().CreateObject("Loggers");
     go.SetActive(false);
     go.AddComponent<zolt::CloudAnalyticsEventLogger>();
-    go.AddComponent<zolt::GameEventLogger>().SetParts(services.equipment, services.highScores.get());
+    go.AddComponent<zolt::GameEventLogger>().SetParts([&services] { return services.equipment; },
+                                                      services.highScores.get());
     go.SetActive(true);
     Frames(1);
   }

@@ -57,8 +57,9 @@ void GameEventLogger::OnDestroy() {
 }
 
 std::string GameEventLogger::SkinEventId() const {
-  if (!_equipment || _equipment->IsSlotEmpty("skin")) return {};
-  auto skin = _equipment->GetItem<ITesselSkinItem>("skin");
+  const Equipment* equipment = _equipment ? _equipment() : nullptr;
+  if (!equipment || equipment->IsSlotEmpty("skin")) return {};
+  auto skin = equipment->GetItem<ITesselSkinItem>("skin");
   return skin ? skin->EventId() : std::string();
 }
 

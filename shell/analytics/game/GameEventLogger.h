@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -17,8 +18,11 @@ class HighScoreManager;
 class GameEventLogger : public engine::Component {
  public:
   ~GameEventLogger() override { OnDestroy(); }
-  void SetParts(const Equipment* equipment, const HighScoreManager* highScoreManager) {
-    _equipment = equipment;
+  // The equipment is asked for at each report: the app's is made by a boot step
+  // that runs after the loggers are set up.
+  using EquipmentSource = std::function<const Equipment*()>;
+  void SetParts(EquipmentSource equipment, const HighScoreManager* highScoreManager) {
+    _equipment = std::move(equipment);
     _highScoreManager = highScoreManager;
   }
 
@@ -35,7 +39,7 @@ class GameEventLogger : public engine::Component {
  private:
   std::string SkinEventId() const;
 
-  const Equipment* _equipment = nullptr;
+  EquipmentSource _equipment;
   const HighScoreManager* _highScoreManager = nullptr;
   bool _subscribed = false;
 };

@@ -1,0 +1,241 @@
+// A Normal game played through the screen: the first game's tutorial, the game
+// screen's parts, the item offer at game over, the result screen's buttons and the
+// next game (a new scene from the home, the same scene on PLAY AGAIN) with its item
+// buttons, balloon and coin counter.
+#include "tests/app/app_support.h"
+
+#include "bench/driver/TutorialPlayer.h"
+#include "core/records/HighScoreManager.h"
+#include "core/result/NormalGameOverUI.h"
+#include "core/board/GameBoardObject.h"
+#include "core/scene/NormalGameHud.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "features/balloon/SurpriseRewardGenerator.h"
+#include "features/items/ItemInterrupter.h"
+#include "features/items/ItemSceneExtension.h"
+#include "features/revive/RescueSceneExtension.h"
+#include "features/tutorial/InGameTutorialHandler.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "features/tutorial/TutorialUtility.h"
+#include "features/ui/InGameCurrencyUI.h"
+#include "features/ui/ItemButton.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/economy/items/Inventory.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/popup/UIPopup.h"
+#include "platform/analytics/Analytics.h"
+#include "shell/boot/PauseMenuSceneExtension.h"
+#include "shell/boot/SkinSystemBoot.h"
+#include "skins/model/Equipment.h"
+#include "skins/model/ITesselSkinItem.h"
+#include "skins/model/IntegratedSkin.h"
+#include "skins/model/ThemeSkin.h"
+
+namespace {
+
+using apptest::Placement;
+
+class AppGameTest : public apptest::AppFixture {
+ protected:
+  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
+  // A press and release at the centre of an object on the screen, as a finger gives it.
+  void Press(engine::GameObject& go) {
+    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
+    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    backend_->Step();
+    backend_->PointerUp();
+    backend_->Step();
+  }
+  engine::GameObject& ResultButton(const char* name) {
+    for (auto& root : GameScene().roots())
+      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
+        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
+    throw std::runtime_error(std::string("no result button ") + name);
+  }
+  // The game ends at once; the result screen then shows its buttons.
+  void EndGame() {
+    bool shown = false;
+    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
+    game_.pipeline->ForceGameOver();
+    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
+    Frames(60);  // the footer's fade
+  }
+  bool ItemButtonsShown() {
+    const auto b = zolt::ItemSceneExtension::Find(GameScene());
+    return b.rerollButton && b.rotationButton && b.rerollButton->gameObject().activeInHierarchy() &&
+           b.rotationButton->gameObject().activeInHierarchy();
+  }
+  bool BalloonsOn() {
+    for (auto& root : GameScene().roots())
+      if (auto* g = root->GetComponentInChildren<zolt::SurpriseRewardGenerator>(true)) return g->Enabled();
+    return false;
+  }
+  int Coins() { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); }
+  int CoinsShown() {
+    auto* counter = zolt::ItemSceneExtension::Find(GameScene()).coins;
+    return counter->gameObject().GetComponentInChildren<CounterText>(true)->ViewingNumber();
+  }
+};
+
+TEST_F(AppGameTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAndBalloon) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  EXPECT_FALSE(ItemButtonsShown());  // the player's first game
+  EndGame();
+
+  Press(ResultButton("Home"));
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Frames(30);
+  EXPECT_FALSE(app::AppGameController(engine())->GameOpen());
+  EXPECT_EQ(zolt::NormalGameScene::Find(engine()), nullptr);
+  EXPECT_TRUE(zolt::HomeScreen::Find(engine())->parts().root->activeInHierarchy());
+
+  Play();
+  EXPECT_TRUE(ItemButtonsShown());
+  EXPECT_TRUE(BalloonsOn());
+}
+
+TEST_F(AppGameTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAndCoinBalance) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Services().currencies->Manager().Gain(Services().currencies->Get("coin"), 850, -1, 0);
+  Play();
+  Place(2);
+  EndGame();
+  ASSERT_GT(Coins(), 850);  // the game's coins
+  EXPECT_EQ(CoinsShown(), Coins());
+
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] {
+    return zolt::GamePlacementStack::Current() == Placement::INGAME &&
+           game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState();
+  }));
+  EXPECT_EQ(game_.score->CurrentScore().Value(), 0);
+  EXPECT_TRUE(ItemButtonsShown());
+  EXPECT_TRUE(BalloonsOn());
+  EXPECT_EQ(CoinsShown(), Coins());
+}
+
+TEST_F(AppGameTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  ASSERT_FALSE(ItemButtonsShown());
+  zolt::ItemInterrupter* offer = zolt::RescueSceneExtension::Find(GameScene()).itemOffer;
+  int offers = 0;
+  auto sub = offer->OnInterrupt().Subscribe([&](const zolt::ItemInterrupter::InterruptPayload&) { ++offers; });
+  EndGame();
+  EXPECT_EQ(offers, 0);
+
+  // The next game shows them, and a game that cannot go on offers one.
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] { return game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState(); }));
+  ASSERT_TRUE(ItemButtonsShown());
+  game_.pipeline->ForceGameOver();
+  ASSERT_TRUE(FramesUntil([&] { return offers == 1; }, 600));
+}
+
+TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
+  platform::Analytics::ClearRecorded();
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  auto skin = Services().equipment->GetItem<zolt::ITesselSkinItem>("skin");
+  ASSERT_NE(skin, nullptr);
+  ASSERT_FALSE(skin->EventId().empty());
+  Play();
+  EndGame();
+  const auto end = platform::Analytics::LastEvent("play_end");
+  ASSERT_TRUE(end.has_value());
+  const auto at = std::find_if(end->parameters.begin(), end->parameters.end(),
+                               [](const platform::AnalyticsParameter& p) { return p.name == "skin"; });
+  ASSERT_NE(at, end->parameters.end());
+  EXPECT_EQ(std::get<std::string>(at->value), skin->EventId());
+}
+
+TEST_F(AppGameTest, TheItemButtonsTakeTheEquippedSkinsColours) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("game_over_counter", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  std::shared_ptr<zolt::IntegratedSkin> wood;
+  for (const auto& skin : zolt::SkinManager::GetAllSkins())
+    if (skin->Id() == 1001) wood = skin;
+  ASSERT_NE(wood, nullptr);
+  Services().inventory->Obtain(*wood, 1, -1);
+  engine().PersistentScene().FindComponent<zolt::SkinSystemBoot>()->GetEquipment().EquipItem("skin", wood);
+  engine::Color bubble, text;
+  wood->FetchTheme([&](const zolt::ThemeSkin& theme) {
+    bubble = theme._bonusBubbleColor;
+    text = theme._bonusTextColor;
+  });
+  Play();
+  ASSERT_TRUE(ItemButtonsShown());
+  engine::GameObject& button = zolt::ItemSceneExtension::Find(GameScene()).rerollButton->gameObject();
+  const engine::Color shown = button.GetComponent<engine::Image>()->color();
+  EXPECT_EQ(engine::Color(shown.r, shown.g, shown.b, 1), engine::Color(bubble.r, bubble.g, bubble.b, 1));
+  const engine::Color icon = button.FindChild("Icon")->GetComponent<engine::Image>()->color();
+  EXPECT_EQ(engine::Color(icon.r, icon.g, icon.b, 1), engine::Color(text.r, text.g, text.b, 1));
+}
+
+TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  // Past the best a new player starts with.
+  while (game_.score->CurrentScore().Value() <= Services().highScores->GlobalHighScore().Value()) Place(1);
+  engine::ParticleSystem* confetti = nullptr;
+  for (auto& root : GameScene().roots())
+    if (engine::GameObject* fx = root->FindChild("InGameUIParticle")) confetti = fx->FindChild("GameOverConfetti")->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(confetti, nullptr);
+  std::vector<zolt::GameOverUI::GameOverState> shown;
+  bool playing = false;
+  auto sub = zolt::GameOverUI::ScoreShown().Subscribe([&](zolt::GameOverUI::GameOverState s) {
+    shown.push_back(s);
+    playing = confetti->isPlaying();
+  });
+  EndGame();
+  EXPECT_EQ(shown, std::vector<zolt::GameOverUI::GameOverState>{zolt::GameOverUI::GameOverState::GLOBAL_BEST});
+  EXPECT_TRUE(playing);
+}
+
+TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
+  Start(false, false);
+  zolt::InGameTutorialHandler* tutorial = nullptr;
+  ASSERT_TRUE(FramesUntil([&] {
+    auto* scene = zolt::NormalGameScene::Find(engine());
+    if (scene) tutorial = zolt::TutorialSceneExtension::Find(GameScene()).handler;
+    return tutorial && tutorial->DuringTutorial();
+  }));
+  game_ = zolt::NormalGameScene::Find(engine())->parts();
+  engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  // Played through; at the first drag it asks for, a press where the pause button
+  // sits opens no pause menu, whose RESTART would start the ordinary turns over the
+  // tutorial's closed board.
+  const auto built = zolt::TutorialSceneExtension::Find(GameScene());
+  bool hidden = true, pressed = false;
+  Placement afterPress = Placement::LOADING;
+  EXPECT_EQ(driver::PlayTutorial(*backend_, game_, [&] {
+              backend_->Step();
+              if (tutorial->DuringTutorial()) hidden = hidden && !pause.activeInHierarchy();
+              if (pressed || !built.utility->PendingOrder()) return;
+              pressed = true;
+              Press(pause);
+              afterPress = zolt::GamePlacementStack::Current();
+            }),
+            0);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(afterPress, Placement::INGAME);
+  EXPECT_TRUE(pause.activeInHierarchy());
+  Press(pause);
+  Frames(30);
+  EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::PAUSE);
+}
+
+}  // namespace
