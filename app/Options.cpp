@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <random>
+
+#include "engine/core/Application.h"
 
 namespace app {
 
@@ -40,10 +43,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
     } else if (a == "--seed") {
-      if (!value(v) || !ParseNumber(v, o.seed)) {
+      uint32_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed)) {
         if (error.empty()) error = "--seed needs a non-negative number";
         return false;
       }
+      o.seed = seed;
     } else if (a == "--data") {
       if (!value(v)) return false;
       o.dataDir = v;
@@ -83,6 +88,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.headless && o.frames < 0) o.frames = 600;
   return true;
+}
+
+engine::EngineConfig EngineConfigFor(const Options& o) {
+  engine::EngineConfig c;
+  c.dataPath = engine::Application::ResolveDataPath(o.dataDir);
+  c.seed = o.seed ? *o.seed : std::random_device{}();
+  return c;
 }
 
 }  // namespace app

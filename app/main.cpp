@@ -20,7 +20,7 @@ namespace {
 int RunHeadless(const app::Options& o) {
   app::StartFailure failure;
   {
-    engine::HeadlessBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed});
+    engine::HeadlessBackend backend(app::EngineConfigFor(o));
     app::StartApp(backend.engine(), o, failure);
     for (int i = 0; i < o.frames && !backend.engine().quitRequested(); ++i) backend.Step();
     backend.engine().NotifyQuit();
@@ -57,7 +57,7 @@ int Run(int argc, char** argv) {
   app::StartFailure failure;
   int rc = 1;
   {
-    engine::SdlBackend backend({engine::Application::ResolveDataPath(o.dataDir), o.seed}, so);
+    engine::SdlBackend backend(app::EngineConfigFor(o), so);
     if (!backend.ok()) return 1;
     app::StartApp(backend.engine(), o, failure);
     rc = failure.failed() ? 1 : backend.Run();

@@ -56,6 +56,7 @@ void ShapePlacerInput::OnGameOver(const GameOverEvent&) { SetEnabled(false); }
 void ShapePlacerInput::OnDisable() {
   // A shape held when input stops must not stay floating and selected.
   ReturnHeldShape();
+  _touchBeganPosition.reset();
 }
 
 std::optional<int> ShapePlacerInput::CurrentShapeObjectColorIdx() const {
@@ -85,10 +86,12 @@ void ShapePlacerInput::Update() {
   const Placement where = GamePlacementStack::CurrentReactive().Value();
   if (where != Placement::INGAME && where != Placement::OVER_INTERRUPT) {
     ReturnHeldShape();
+    _touchBeganPosition.reset();
     return;
   }
   engine::Input& input = engine::Engine::Current()->input();
   if (input.touchCount() > 0) HandleTouch(input.GetTouch(0));
+  else _touchBeganPosition.reset();
   FollowPivot();
 }
 
@@ -106,6 +109,7 @@ void ShapePlacerInput::HandleTouch(const engine::Touch& touch) {
   switch (phase) {
     case TouchPhase::Began:
       _stationaryFrameCount = 0;
+      _touchBeganPosition = touch.position;
       break;
     case TouchPhase::Stationary:
       if (++_stationaryFrameCount >= kStationaryFramesToPick) StartDrag(touch.position);
@@ -133,7 +137,8 @@ ShapeObject* ShapePlacerInput::HitShape(engine::Vec2 screen) const {
 }
 
 void ShapePlacerInput::StartDrag(engine::Vec2 screen) {
-  ShapeObject* shape = HitShape(screen);
+  ShapeObject* shape = _touchBeganPosition ? HitShape(*_touchBeganPosition) : nullptr;
+  if (!shape) shape = HitShape(screen);
   if (!shape) return;
   _currentShapeObject = shape;
   MoveTarget(screen);

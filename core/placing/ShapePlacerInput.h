@@ -66,6 +66,8 @@ class ShapePlacerInput : public engine::Component {
   void OnGameStart(const GameStartEvent&);
   void OnGameOver(const GameOverEvent&);
   void HandleTouch(const engine::Touch& touch);
+  // Picks up the shape under where the touch began, else under where it is now,
+  // and holds it at the touch.
   void StartDrag(engine::Vec2 screen);
   ShapeObject* HitShape(engine::Vec2 screen) const;
   void MoveTarget(engine::Vec2 screen);
@@ -89,6 +91,9 @@ class ShapePlacerInput : public engine::Component {
   engine::Camera* _camera;
   engine::TouchPhase _prevTouchPhase = engine::TouchPhase::Ended;
   int _stationaryFrameCount = 0;
+  // Where the current touch went down, when this input saw it go down: a touch
+  // screen's first move may already be far from the press, off a thin shape.
+  std::optional<engine::Vec2> _touchBeganPosition;
   bool acceptingDrops_ = true;
   bool subscribed_ = false;
 };

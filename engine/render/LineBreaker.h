@@ -5,7 +5,8 @@
 namespace engine {
 
 // Whether a line may end after a byte of UTF-8 text, by the Unicode line breaking
-// rules. A line always may end after the last byte.
+// rules, with Korean breaking between words only (not between two Hangul
+// syllables). A line always may end after the last byte.
 enum class BreakAfter : char { Must, Allow, None, InsideChar };
 
 // One entry per byte of `utf8`.

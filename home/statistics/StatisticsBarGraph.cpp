@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/render/Utf8.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "home/statistics/StatisticsBar.h"
 
@@ -15,6 +17,21 @@ std::string StatisticsBarGraph::MonthIntToText(int month) {
   if (month < 1 || month > 12) return "ERR";
   return kMonths[month - 1];
 }
+
+std::string StatisticsBarGraph::MonthName(int month) {
+  const std::string key = "month_" + std::to_string(month);
+  const engine::Localization* texts = engine::Localization::Current();
+  return texts && texts->Has(key) ? texts->Get(key) : MonthIntToText(month);
+}
+
+namespace {
+// The first `n` characters (not bytes: a Hangul syllable is three).
+std::string FirstCharacters(const std::string& text, size_t n) {
+  size_t end = 0;
+  for (size_t k = 0; k < n && end < text.size(); ++k) engine::DecodeUtf8(text, end);
+  return text.substr(0, end);
+}
+}  // namespace
 
 bool StatisticsBarGraph::MonthLineShown() const {
   return _monthBoundary >= 0 && _monthBoundary < static_cast<int>(_parts.statisticsBars.size()) - 1;
@@ -62,8 +79,8 @@ void StatisticsBarGraph::FetchValues(const std::vector<BarData>& data, float min
 
   _monthLabel.clear();
   for (size_t k = 0; k < groups.size(); ++k) {
-    std::string name = MonthIntToText(groups[k].month);
-    if (groups.size() >= 2) name = name.substr(0, 3);
+    std::string name = MonthName(groups[k].month);
+    if (groups.size() >= 2) name = FirstCharacters(name, 3);
     if (k) _monthLabel += " / ";
     _monthLabel += name;
   }

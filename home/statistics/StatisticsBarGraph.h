@@ -32,6 +32,9 @@ class StatisticsBarGraph : public engine::Component {
 
   // "JANUARY" to "DECEMBER"; "ERR" for any other number.
   static std::string MonthIntToText(int month);
+  // The month's name in the selected locale ("month_1" to "month_12"), the English
+  // name above without a table.
+  static std::string MonthName(int month);
 
   // Bar heights run from min (a tenth of the height) to max (the full height).
   void FetchValues(const std::vector<BarData>& data, float min, float max);

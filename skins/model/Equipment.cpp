@@ -37,7 +37,9 @@ void Equipment::EquipItem(const std::string& slotName, ItemPtr item) {
   if (it == _slots.end()) {
     Slot slot;
     slot.holder = std::make_unique<engine::ReactiveProperty<ItemPtr>>(nullptr);
-    slot.saveOnChange = slot.holder->Skip(1).Subscribe([this](const ItemPtr&) { Korvi::Save::SaveManager::Save(*this); });
+    if (KeepsRecord())
+      slot.saveOnChange =
+          slot.holder->Skip(1).Subscribe([this](const ItemPtr&) { Korvi::Save::SaveManager::Save(*this); });
     it = _slots.emplace(slotName, std::move(slot)).first;
   }
   it->second.holder->SetValue(item);

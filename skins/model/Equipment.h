@@ -22,6 +22,9 @@ class Equipment : public Korvi::Save::ISaveable {
   // Turns a saved id back into an item; null for an unknown id.
   using ItemById = std::function<ItemPtr(int id)>;
 
+  // Without `itemById` the equipment can read no record back, so it writes none
+  // either: a stand-in that only dresses a scene (the default skin of a bare board)
+  // must never overwrite the player's "equipment" with its own slot.
   explicit Equipment(ItemById itemById = {}) : itemById_(std::move(itemById)) {}
 
   template <typename T>
@@ -30,7 +33,8 @@ class Equipment : public Korvi::Save::ISaveable {
   }
 
   // An item of another type than the slot's constraint is refused with an error log.
-  // Every change after the slot's first filling saves the equipment.
+  // Every change of a slot's item, its first filling included, saves the equipment
+  // (one that keeps the record, see the constructor).
   void EquipItem(const std::string& slotName, ItemPtr item);
   // KeyNotFoundException for a slot never filled.
   ItemPtr GetItem(const std::string& slotName) const;
@@ -47,6 +51,7 @@ class Equipment : public Korvi::Save::ISaveable {
   bool IsSlotEmpty(const std::string& slotName) const { return !_slots.contains(slotName); }
   // The registered item with that id, or null.
   ItemPtr FindItem(int id) const { return itemById_ ? itemById_(id) : nullptr; }
+  bool KeepsRecord() const { return static_cast<bool>(itemById_); }
 
   std::string Key() const override { return "equipment"; }
   Korvi::Save::SaveDict GetSaveData() override;

@@ -4,6 +4,8 @@
 // in debug mode the home's and the game's debug tools work.
 #include "tests/app/app_support.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/events/EventBroadcaster.h"
@@ -24,6 +26,7 @@
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameOverWithScore.h"
+#include "tests/engine/TestSupport.h"
 
 namespace {
 
@@ -152,6 +155,42 @@ TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
   ASSERT_TRUE(over->Over());
   for (int i = 0; i < 1200 && seen.scores.empty(); ++i) Frames(1);
   EXPECT_EQ(seen.scores, std::vector<int>{2100});
+}
+
+// A new install draws its player name from the run's generator: runs started
+// without --seed must not all draw the same one; a --seed run repeats exactly.
+TEST(AppSeed, OnlyACommandLineSeedRepeatsTheNewPlayersName) {
+  testsupport::TempDir dir;
+  auto newInstall = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "zolt");
+    args.insert(args.end(), {"--headless", "--data", dir.path()});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    app::Options o;
+    std::string error;
+    EXPECT_TRUE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
+    engine::HeadlessBackend backend(app::EngineConfigFor(o));
+    Korvi::Save::SaveManager::Initialize();
+    Korvi::Save::SaveManager::DeleteAllSaveFiles();
+    zolt::PlayerInfo::ResetInstance();
+    zolt::PlayerInfo::Instance().Initialize();
+    const std::string name = zolt::PlayerInfo::Instance().Name();
+    zolt::PlayerInfo::ResetInstance();
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    return std::make_pair(backend.engine().config().seed, name);
+  };
+  const auto seeded = newInstall({"--seed", "7"});
+  EXPECT_EQ(seeded.first, 7u);
+  EXPECT_EQ(newInstall({"--seed", "7"}), seeded);
+  std::set<uint32_t> seeds;
+  std::set<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    const auto run = newInstall({});
+    seeds.insert(run.first);
+    names.insert(run.second);
+  }
+  EXPECT_EQ(seeds.size(), 3u);
+  EXPECT_GT(names.size(), 1u);
 }
 
 }  // namespace

@@ -77,6 +77,41 @@ TEST_F(Drag, AFingerRestingOnAShapePicksItUpOnItsSeventhStillFrame) {
   EXPECT_TRUE(picked_.empty());
 }
 
+// A touch screen's first move often lands well away from the press: a one-row shape
+// is picked up from where the finger went down, in whichever direction it flicks.
+TEST_F(Drag, AQuickFlickPicksUpTheShapeUnderThePress) {
+  SetTray(1, 1, 1);  // three-bars, one row high; a slot catches 336 points square
+  for (const Vec2 flick : {Vec2{0, 200}, Vec2{0, -200}, Vec2{150, 150}}) {
+    SCOPED_TRACE(testing::Message() << flick.x << "," << flick.y);
+    ShapeObject* bar = Slot(1);
+    const Vec2 at = Screen(bar->transform().position());
+    backend_->PointerDown(at);
+    backend_->Step();
+    backend_->PointerMove(at + flick);
+    backend_->Step();
+    EXPECT_EQ(p.input->CurrentShapeObject(), bar);
+    Release();
+    Frames(30);
+  }
+  // A press the game never saw (made while it was paused) is not taken for the
+  // last press it saw, on the bar.
+  zolt::GamePlacementStack::Push(Placement::PAUSE);
+  backend_->PointerDown(Screen({0, 9, 0}));
+  backend_->Step();
+  zolt::GamePlacementStack::Pop();
+  backend_->PointerMove(Screen({0, 9, 0}) + Vec2{0, 200});
+  backend_->Step();
+  EXPECT_EQ(p.input->CurrentShapeObject(), nullptr);
+  Release();
+  // Nor does a press beside every shape pick one up when it moves onto none.
+  backend_->PointerDown(Screen({0, 9, 0}));
+  backend_->Step();
+  backend_->PointerMove(Screen({0, 9, 0}) + Vec2{0, 200});
+  backend_->Step();
+  EXPECT_EQ(p.input->CurrentShapeObject(), nullptr);
+  Release();
+}
+
 TEST_F(Drag, ATapReportsTheShapeAndPicksNothingUp) {
   SetTray(12, 1, 1);
   ShapeObject* one = Slot(1);

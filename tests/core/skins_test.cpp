@@ -59,7 +59,7 @@ TEST(EquipmentTest, SlotTypeNotificationsAndSave) {
   Korvi::Save::SaveManager::Initialize();
   auto a = std::make_shared<zolt::IntegratedSkin>(1, "a", zolt::SkinTier::Normal);
   auto b = std::make_shared<zolt::IntegratedSkin>(2, "b", zolt::SkinTier::Normal);
-  zolt::Equipment eq;
+  zolt::Equipment eq([&](int id) -> zolt::Equipment::ItemPtr { return id == 1 ? a : id == 2 ? b : nullptr; });
   eq.AddSlotTypeConstraint<zolt::IntegratedSkin>("skin");
   EXPECT_THROW(eq.GetItem("skin"), zolt::KeyNotFoundException);
 

@@ -54,8 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The space at a soft break is dropped, so "the quick" fits in exactly 90.
         WrapCase{"latin", "the quick brown fox", 100, {"the quick", "brown fox"}},
         WrapCase{"exactFit", "ab cd", 50, {"ab cd"}},
-        // Hangul syllables may break between them, as well as at spaces.
-        WrapCase{"hangul", "가나다 라마바 사아", 50, {"가나다 라", "마바 사아"}},
+        // Korean breaks between words, never between the syllables of one; a word
+        // wider than the line is still cut.
+        WrapCase{"hangul", "가나다 라마바 사아", 50, {"가나다", "라마바", "사아"}},
+        WrapCase{"hangulSentence", "나는 집이야. 게임하는 법을 알려 줄게.", 90,
+                 {"나는 집이야.", "게임하는 법을", "알려 줄게."}},
+        WrapCase{"hangulLongWord", "가나다라마바", 40, {"가나다라", "마바"}},
         // No spaces: breaks between ideographs, never before the full stop.
         WrapCase{"cjk", "日本語の文章です。", 40, {"日本語の", "文章で", "す。"}},
         // A word wider than the line is cut; what follows it joins the last piece.

@@ -8,6 +8,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "home/statistics/SevenDayBests.h"
 #include "home/statistics/StatisticsBar.h"
@@ -87,6 +88,15 @@ TEST_F(StatisticsGraph, TheWeekEndsTodayWithItsMonthsNamedAndSplitByTheLine) {
     EXPECT_EQ(graph->MonthLabel(), r.months);
     EXPECT_EQ(graph->MonthBoundary(), r.boundary);
     EXPECT_EQ(line->activeSelf(), r.boundary >= 0);  // a later week in one month removes the line
+  }
+  // In Korean the names come from the locale's table, cut by characters.
+  auto& texts = backend.engine().Extension<engine::Localization>();
+  texts.Load();
+  texts.SelectLocale("ko");
+  for (const auto& [today, months] : std::vector<std::pair<DateTime, std::string>>{
+           {DateTime(2025, 3, 3), "2월 / 3월"}, {DateTime(2026, 1, 1), "12월 / 1월"}, {DateTime(2026, 12, 20), "12월"}}) {
+    Fill(today);
+    EXPECT_EQ(graph->MonthLabel(), months);
   }
   EXPECT_EQ(StatisticsBarGraph::MonthIntToText(12), "DECEMBER");
   EXPECT_EQ(StatisticsBarGraph::MonthIntToText(0), "ERR");

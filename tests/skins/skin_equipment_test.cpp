@@ -65,7 +65,7 @@ class EquipmentStartUpTest : public ::testing::Test {
   }
   // A save of the slot holding the item with that id, as an earlier run left it.
   void SaveSlot(int id) {
-    Equipment earlier;
+    Equipment earlier([](int) { return Equipment::ItemPtr{}; });
     earlier.EquipItem("skin", id == kUnregistered ? Skin(kUnregistered, "gone") : NewEquipment()->FindItem(id));
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
@@ -159,6 +159,24 @@ TEST_F(EquipmentStartUpTest, AfterBootTheRecordFollowsOnlyOwnedSkins) {
 
   // The equipped skin is the one whose parts load.
   EXPECT_EQ(zolt::SkinResourceManager::CurrentSkin(), b);
+}
+
+// A board drawn outside the app's equipment (a bare scene, the item buttons) dresses
+// itself with a stand-in; its first skin used to be saved over the player's choice.
+TEST_F(EquipmentStartUpTest, AStandInEquipmentNeverOverwritesThePlayersChoice) {
+  possession.owned = {kDefault, kA};
+  StartUp();
+  equipment->EquipItem("skin", a);
+  ASSERT_EQ(SavedSlot(), kA);
+
+  Equipment standIn;
+  standIn.AddSlotTypeConstraint<IntegratedSkin>("skin");
+  standIn.EquipItem("skin", def);
+  standIn.EquipItem("skin", b);
+  EXPECT_EQ(standIn.GetItem("skin")->Id(), kB);
+  EXPECT_EQ(SavedSlot(), kA);
+  StartUp();  // the next boot
+  EXPECT_EQ(Equipped(), kA);
 }
 
 TEST_F(EquipmentStartUpTest, AnEmptyDefaultListStopsTheStartUp) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/assets/SpriteAssets.h"
@@ -85,6 +86,10 @@ struct SdlBackend::Sdl {
   std::unique_ptr<SdlAudioOutput> audio;
   InputFrame input;
   bool releasePending = false;  // a click that went down and up between two frames
+  // The frame of a press shows where it went down; a move after it in the same
+  // frame (a touch screen sends its first move at once) waits for the next frame.
+  bool pressedThisFrame = false;
+  std::optional<Vec2> moveAfterPress;
   int64_t fingerId = -1;
   std::set<int64_t> fingers;    // every finger on a touch screen, the pointer's included
   bool fourFingerKey = false;   // F4 held: four fingers on the screen
@@ -185,6 +190,9 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
     engine_->input().BeginFrame(sdl_->input);
     sdl_->input.keysDown.clear();
     sdl_->input.text.clear();
+    sdl_->pressedThisFrame = false;
+    if (sdl_->moveAfterPress) sdl_->input.pointerPosition = *sdl_->moveAfterPress;
+    sdl_->moveAfterPress.reset();
     if (sdl_->releasePending) {
       sdl_->input.pointerHeld = false;
       sdl_->releasePending = false;
@@ -206,6 +214,17 @@ void SdlBackend::PollEvents() {
   SDL_Event e;
   auto& in = sdl_->input;
   auto toCanvas = [&](float x, float y) { return sdl_->draw->OutputToCanvas(x, y); };
+  auto press = [&](Vec2 at) {
+    in.pointerHeld = true;
+    in.pointerPosition = at;
+    sdl_->releasePending = false;
+    sdl_->pressedThisFrame = true;
+    sdl_->moveAfterPress.reset();
+  };
+  auto move = [&](Vec2 to) {
+    if (sdl_->pressedThisFrame) sdl_->moveAfterPress = to;
+    else in.pointerPosition = to;
+  };
   auto windowToOutput = [&](float& x, float& y) {
     // Mouse positions are in window points; the renderer may have more pixels.
     if (!sdl_->window) return;
@@ -263,9 +282,7 @@ void SdlBackend::PollEvents() {
         {
           float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
           windowToOutput(x, y);
-          in.pointerHeld = true;
-          in.pointerPosition = toCanvas(x, y);
-          sdl_->releasePending = false;
+          press(toCanvas(x, y));
         }
         break;
       case SDL_MOUSEMOTION:
@@ -273,7 +290,7 @@ void SdlBackend::PollEvents() {
         {
           float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
           windowToOutput(x, y);
-          in.pointerPosition = toCanvas(x, y);
+          move(toCanvas(x, y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -287,16 +304,14 @@ void SdlBackend::PollEvents() {
           int ow = 0, oh = 0;
           SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
           sdl_->fingerId = e.tfinger.fingerId;
-          in.pointerHeld = true;
-          in.pointerPosition = toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
-          sdl_->releasePending = false;
+          press(toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh)));
         }
         break;
       case SDL_FINGERMOTION:
         if (e.tfinger.fingerId == sdl_->fingerId) {
           int ow = 0, oh = 0;
           SDL_GetRendererOutputSize(sdl_->renderer, &ow, &oh);
-          in.pointerPosition = toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
+          move(toCanvas(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh)));
         }
         break;
       case SDL_FINGERUP:
