@@ -99,7 +99,7 @@ void ShapeObjectPanel::LoadNewRandomShapes() {
   _onNewShapesLoaded.OnNext(engine::Unit{});
 }
 
-void ShapeObjectPanel::InstantiateShapeObject(const Shape* shape, size_t slot) {
+void ShapeObjectPanel::InstantiateShapeObject(const Shape* shape, size_t slot, int colorIndex) {
   if (!shape) return;
   Slot& s = _shapeObjectsLoaded.at(slot);
   // A slot holds one shape: an occupant that is replaced must not stay on screen.
@@ -109,6 +109,7 @@ void ShapeObjectPanel::InstantiateShapeObject(const Shape* shape, size_t slot) {
     engine::Engine::Current()->Destroy(old->gameObject());
   }
   ShapeObject& obj = _shapeManager->GetShapeObject(*s.container);
+  if (colorIndex >= 0 && colorIndex < obj.BlockCount()) obj.BlockColorIndex = colorIndex;
   if (_shapeColor0Locked && obj.BlockColorIndex == 0) obj.BlockColorIndex = 1;
   if (auto* blocks = obj.gameObject().GetComponentInChildren<ShapeObjectBlocks>(true)) blocks->blockManager = _blockManager;
   obj.SetShape(shape);
@@ -136,7 +137,10 @@ ShapeObjectPanel::SavedTray ShapeObjectPanel::CaptureTray() const {
   SavedTray t;
   t.loadedRound = int32_t{_roundCounter.LoadedRound.Value()};
   t.shapeIds.reserve(_shapeObjectsLoaded.size());
-  for (const Slot& slot : _shapeObjectsLoaded) t.shapeIds.push_back(slot.shape ? slot.shape->Id() : -1);
+  for (const Slot& slot : _shapeObjectsLoaded) {
+    t.shapeIds.push_back(slot.shape ? slot.shape->Id() : -1);
+    t.colorIndices.push_back(slot.shape ? slot.shape->BlockColorIndex : -1);
+  }
   return t;
 }
 
@@ -147,6 +151,9 @@ SaveDict ShapeObjectPanel::SavedTray::ToDict() const {
   for (size_t i = 0; i < shapeIds.size(); ++i)
     pairs.Add(SaveValue(ContainerObjectPair{static_cast<int>(i), shapeIds[i]}.ToRecord()));
   d.Set("container_pairs", SaveValue(std::move(pairs)));
+  SaveArray colors(Korvi::Save::TypeRef::Of(Korvi::Save::Nrbf::PrimitiveType::Int32));
+  for (int c : colorIndices) colors.Add(int32_t{c});
+  d.Set(kColorIndicesKey, SaveValue(std::move(colors)));
   return d;
 }
 
@@ -168,12 +175,20 @@ void ShapeObjectPanel::Load(const SaveDict* saveData) {
     if (!r) throw Korvi::Save::InvalidCastException("ShapeObjectPanel: a \"container_pairs\" entry is not a pair");
     read.push_back(ContainerObjectPair::FromRecord(*r));
   }
+  // Saves of older versions have no colours: theirs are drawn afresh.
+  const SaveValue* colorsValue = saveData->Find(kColorIndicesKey);
+  const SaveArray* colors = colorsValue ? colorsValue->As<SaveArray>() : nullptr;
+  auto colorOf = [colors](size_t slot) {
+    const int32_t* c = colors && slot < colors->items.size() ? colors->items[slot].As<int32_t>() : nullptr;
+    return c ? *c : -1;
+  };
   _roundCounter.LoadedRound.SetValue(round ? Korvi::SaveConvert::ToInt32(*round) : 0);
   for (const ContainerObjectPair& p : read) {
     if (p.shapeId == -1) continue;
     if (p.containerNumber < 0 || p.containerNumber >= static_cast<int>(_shapeObjectsLoaded.size()))
       throw std::out_of_range("ShapeObjectPanel: saved slot " + std::to_string(p.containerNumber) + " does not exist");
-    InstantiateShapeObject(ShapeCatalog::LoadById(p.shapeId), static_cast<size_t>(p.containerNumber));
+    const auto slot = static_cast<size_t>(p.containerNumber);
+    InstantiateShapeObject(ShapeCatalog::LoadById(p.shapeId), slot, colorOf(slot));
   }
 }
 

@@ -41,6 +41,8 @@ class ShapeObjectPanel : public engine::Component, public Korvi::Save::ISaveable
   void LoadShapes(int shape0, int shape1, int shape2);
   void LoadSingleShape(int shapeId);
   void LockColor0(bool locked) { _shapeColor0Locked = locked; }
+  // Beside "container_pairs": a continued game's tray keeps the colours it was saved with.
+  static constexpr const char* kColorIndicesKey = "color_indices";
 
   int RoundOfSet() const { return _roundCounter.LoadedRound.Value(); }
   const RoundCounter& Rounds() const { return _roundCounter; }
@@ -60,11 +62,13 @@ class ShapeObjectPanel : public engine::Component, public Korvi::Save::ISaveable
  private:
   struct SavedTray {
     int32_t loadedRound = 0;
-    std::vector<int> shapeIds;  // slot order, -1 for an empty slot
+    std::vector<int> shapeIds;      // slot order, -1 for an empty slot
+    std::vector<int> colorIndices;  // slot order, -1 for an empty slot
     Korvi::Save::SaveDict ToDict() const;
   };
   SavedTray CaptureTray() const;
-  void InstantiateShapeObject(const Shape* shape, size_t slot);
+  // A colour of -1 (or one the skin's block set does not have) is drawn at random.
+  void InstantiateShapeObject(const Shape* shape, size_t slot, int colorIndex = -1);
   void EmptySlot(size_t slot, ShapeObject* only);
 
   std::vector<engine::Transform*> containers;

@@ -66,9 +66,13 @@ void ItemButton::Start() {
     ApplyColors();
   }));
   subscriptions_.Add(GamePlacementStack::CurrentReactive().Subscribe([this](GamePlacementStack::Placement at) {
-    if (p_.button)
-      p_.button->SetInteractable(at == GamePlacementStack::Placement::INGAME ||
-                                 at == GamePlacementStack::Placement::OVER_INTERRUPT);
+    using Placement = GamePlacementStack::Placement;
+    if (p_.button) p_.button->SetInteractable(at == Placement::INGAME || at == Placement::OVER_INTERRUPT);
+    // The result screen's panel is see-through: a pill would show between its buttons.
+    const bool onResult = at == Placement::RESULT;
+    if (onResult == onResult_) return;
+    onResult_ = onResult;
+    ApplyColors();
   }));
 }
 
@@ -78,7 +82,8 @@ void ItemButton::ShowIfReached() {
 }
 
 void ItemButton::ApplyColors() {
-  auto with = [this](engine::Color c) { return engine::Color{c.r, c.g, c.b, _alpha}; };
+  const float alpha = onResult_ ? 0.0f : _alpha;
+  auto with = [alpha](engine::Color c) { return engine::Color{c.r, c.g, c.b, alpha}; };
   if (p_.buttonImage) p_.buttonImage->SetColor(with(bubble_));
   if (p_.textBg) p_.textBg->SetColor(with(bubble_));
   if (p_.rerollImage) p_.rerollImage->SetColor(with(text_));

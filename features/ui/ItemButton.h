@@ -19,8 +19,9 @@ class Equipment;
 class ItemController;
 
 // One item's button on the game screen: stock, price or FREE; the skin's bubble
-// colours, dimmed while the item cannot be paid; clickable in play and during the
-// game-over offer only; pointed at when the offer names its item.
+// colours, dimmed while the item cannot be paid and not drawn under the result
+// screen; clickable in play and during the game-over offer only; pointed at when the
+// offer names its item.
 class ItemButton : public engine::Component {
  public:
   struct GameOverInterruptParameters {
@@ -69,6 +70,7 @@ class ItemButton : public engine::Component {
   Parts p_;
   float _alpha = 1;
   bool shown_ = true;
+  bool onResult_ = false;
   engine::Color bubble_ = engine::Color::White();
   engine::Color text_ = engine::Color::White();
   engine::CompositeSubscription subscriptions_;

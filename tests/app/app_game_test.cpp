@@ -140,6 +140,30 @@ TEST_F(AppGameTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
   ASSERT_TRUE(FramesUntil([&] { return offers == 1; }, 600));
 }
 
+TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("game_over_counter", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  ASSERT_TRUE(ItemButtonsShown());
+  engine::GameObject& pill = zolt::ItemSceneExtension::Find(GameScene()).rerollButton->gameObject();
+  // The pill, its price plate and its icon, as seen.
+  auto alphas = [&pill] {
+    return std::vector<float>{pill.GetComponent<engine::Image>()->color().a,
+                              pill.FindChild("TextBg")->GetComponent<engine::Image>()->color().a,
+                              pill.FindChild("Icon")->GetComponent<engine::Image>()->color().a};
+  };
+  const std::vector<float> inPlay = alphas();
+  EXPECT_GT(*std::min_element(inPlay.begin(), inPlay.end()), 0);
+  EndGame();
+  EXPECT_EQ(alphas(), std::vector<float>(3, 0.0f));
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] { return zolt::GamePlacementStack::Current() == Placement::INGAME; }));
+  EXPECT_EQ(alphas(), inPlay);
+}
+
 TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
   platform::Analytics::ClearRecorded();
   Start(true, false);

@@ -116,6 +116,31 @@ TEST_F(Tray, SavesSlotsAndLoadsThemWithoutADeal) {
   EXPECT_EQ(Slot(2)->Id(), 7);
 }
 
+TEST_F(Tray, AContinuedTrayKeepsItsColoursAndAnOlderSaveDrawsThem) {
+  auto colours = [this] {
+    std::vector<int> c;
+    for (ShapeObject* s : p.tray->ShapeObjectsLoaded()) c.push_back(s ? s->BlockColorIndex : -1);
+    return c;
+  };
+  for (int deal = 0; deal < 5; ++deal) {
+    p.tray->CleanAllContainers();
+    p.tray->LoadNewRandomShapes();
+    if (deal == 0) p.board->SnapShapeToBoard(*Slot(1), {0, 0});  // an empty slot among them
+    const std::vector<int> before = colours();
+    p.environment->Save();
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    p.tray->Setup();
+    p.environment->Load();
+    EXPECT_EQ(colours(), before) << "deal " << deal;
+  }
+  // A record without colours, as older versions wrote it, still loads its shapes.
+  Korvi::Save::SaveDict old = p.tray->GetSaveData();
+  old.Remove("color_indices");
+  p.tray->Setup();
+  p.tray->Load(&old);
+  for (ShapeObject* s : p.tray->ShapeObjectsLoaded()) ASSERT_NE(s, nullptr);
+}
+
 TEST_F(Tray, BadSavedTraysAreErrors) {
   Korvi::Save::SaveDict notPairs;
   notPairs.Set("loaded_round", Korvi::Save::SaveValue(int32_t{1}));
