@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/TextMetrics.h"
@@ -71,7 +72,9 @@ Vec2 Text::PreferredSize() {
 }
 
 void Text::Populate(DrawList& list, const UiNodeState& state) {
-  if (text_.empty() || DrawColor(state).a <= 0) return;
+  // Scaled away (a tween shrinks a label to nothing to hide it): nothing to draw.
+  const float scaleY = std::fabs(transform().lossyScale().y);
+  if (text_.empty() || DrawColor(state).a <= 0 || scaleY <= 0) return;
   RectF r = rectTransform().rect();
   auto lines = Lines(r.w);
   float total = 0;
@@ -79,7 +82,6 @@ void Text::Populate(DrawList& list, const UiNodeState& state) {
   // Lines are placed from the top of the block; the block sits per the alignment.
   float top = r.y + r.h - (r.h - total) * AnchorFractionFromTop(alignment_);
   float fx = AnchorFractionX(alignment_);
-  float scaleY = std::max(0.0f, transform().lossyScale().y);
   for (auto& l : lines) {
     float cy = top - l.height * 0.5f;
     float x = r.x + (r.w - l.width) * fx;
@@ -90,7 +92,7 @@ void Text::Populate(DrawList& list, const UiNodeState& state) {
         DrawCommand cmd = BaseCommand(runState, {x, cy - l.height * 0.5f, w, l.height});
         cmd.kind = DrawKind::Text;
         cmd.text = run->text;
-        cmd.fontSize = run->fontSize * (scaleY > 0 ? scaleY : 1);
+        cmd.fontSize = run->fontSize * scaleY;
         cmd.align = l.runs.size() == 1 ? HorizontalAlign(alignment_) : TextAlign::Left;
         if (l.runs.size() == 1) {
           // A lone run spans the label so the backend's own metrics align it.

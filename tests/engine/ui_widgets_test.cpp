@@ -192,6 +192,30 @@ TEST_F(UiWidgets, TextDrawsRunsAndInlineSprites) {
   EXPECT_FLOAT_EQ(Drawn().commands()[0].size.x, 600);
 }
 
+// A label shrinks with the objects above it, and one scaled to nothing (a popup's
+// part tweened away) draws nothing at all.
+TEST_F(UiWidgets, TextFollowsTheScaleAboveItAndVanishesAtZero) {
+  auto& parent = Box(*canvasGo, "title", {0, 0}, {600, 100});
+  auto& text = Box(parent.gameObject(), "label", {0, 0}, {600, 100}).gameObject().AddComponent<Text>();
+  text.SetFontSize(40);
+  text.SetText("RANK UP!");
+  const struct {
+    float parentScale, ownScale;
+    int commands;
+    float fontSize;
+  } cases[] = {{1, 1, 1, 40}, {0.5f, 1, 1, 20}, {0, 1, 0, 0}, {1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.parentScale << " x " << c.ownScale);
+    parent.transform().SetLocalScale({c.parentScale, c.parentScale, 1});
+    text.transform().SetLocalScale({c.ownScale, c.ownScale, 1});
+    backend.Step();
+    ASSERT_EQ(static_cast<int>(Drawn().commands().size()), c.commands);
+    if (c.commands) {
+      EXPECT_FLOAT_EQ(Drawn().commands()[0].fontSize, c.fontSize);
+    }
+  }
+}
+
 TEST_F(UiWidgets, ViewportLetterboxesTheCanvas) {
   CanvasViewport wide{1920, 1080};  // bars left and right
   EXPECT_FLOAT_EQ(wide.Scale(), 1080.0f / 1920.0f);
