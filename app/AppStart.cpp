@@ -12,6 +12,7 @@
 #include "app/DayChangeSetup.h"
 #include "app/EffectsSetup.h"
 #include "app/FeaturesSetup.h"
+#include "app/FlightsSetup.h"
 #include "app/HomeSetup.h"
 #include "app/LocaleSetup.h"
 #include "app/LoggersSetup.h"
@@ -41,6 +42,7 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
     SetUpPlatform(o);
     SetUpLocale(e, o);
     SetUpPopups(e);
+    SetUpFlights(e);
     SetUpRecords();
     SetUpAudio(e);
     SetUpAds(e);

@@ -9,7 +9,6 @@
 #include "features/ui/UiParts.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
-#include "framework/ui/transport/UITransportDestination.h"
 #include "home/collection/CollectionRecords.h"
 #include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
@@ -70,10 +69,6 @@ zolt::HomeScreen::WidgetBuilder ProfileWidgets(engine::Engine& engine, zolt::Nor
     rp.hidePanelAfterInterrupt = false;
     home.Interrupts().AddInterrupter(root.AddChild("UpdateRank").AddComponent<zolt::UpdateRank>(rp));
 
-    // Where the thanks of the notice fly to.
-    if (engine::Button* play = home.parts().playButton)
-      if (!play->gameObject().GetComponentInChildren<UITransportDestination>(true))
-        play->gameObject().AddComponent<UITransportDestination>(zolt::UpdateNoticePopup::kDestination);
     home.AddPopup(kNoticePopupId, NoticePopupTemplate(currencies));
     home.Interrupts().AddInterrupter(
         root.AddChild("UpdateNotice").AddComponent<zolt::UpdateNoticeInterrupter>(&frame, kNoticePopupId));

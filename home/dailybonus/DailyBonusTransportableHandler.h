@@ -23,8 +23,8 @@ class DailyBonusTransportableHandler : public engine::Component {
   static constexpr const char* kFooterPanel = "footer";
   static constexpr const char* kCollectionButton = "collection_button";
 
-  DailyBonusTransportableHandler(std::shared_ptr<engine::Sprite> coinSprite,
-                                 std::shared_ptr<engine::Sprite> specialCoinSprite)
+  DailyBonusTransportableHandler(std::shared_ptr<const engine::Sprite> coinSprite,
+                                 std::shared_ptr<const engine::Sprite> specialCoinSprite)
       : _coinSprite(std::move(coinSprite)), _specialCoinSprite(std::move(specialCoinSprite)) {}
 
   // Icons per entry: one per 100 coins, one per unit of anything else.
@@ -35,8 +35,8 @@ class DailyBonusTransportableHandler : public engine::Component {
  private:
   static UITransportDestination* Destination(UIFrame& frame, const std::string& id);
 
-  std::shared_ptr<engine::Sprite> _coinSprite;
-  std::shared_ptr<engine::Sprite> _specialCoinSprite;
+  std::shared_ptr<const engine::Sprite> _coinSprite;
+  std::shared_ptr<const engine::Sprite> _specialCoinSprite;
 };
 
 }  // namespace zolt

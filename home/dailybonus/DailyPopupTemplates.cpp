@@ -113,7 +113,8 @@ void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
   }
   parts.claimButton = &DailyTextButton(go, "claim", {400, 140}, {-220, -470}, kGreen, "daily_bonus_claim");
   parts.claimDoubleButton = &AdButton(go, {400, 140}, {220, -470}, "daily_bonus_double", ads);
-  parts.transportables = &go.AddComponent<DailyBonusTransportableHandler>(nullptr, nullptr);
+  parts.transportables = &go.AddComponent<DailyBonusTransportableHandler>(currencies.Get("coin").currencyImage,
+                                                                         currencies.Get("s_coin").currencyImage);
   go.AddComponent<DailyBonusPopup>(parts);
 }
 

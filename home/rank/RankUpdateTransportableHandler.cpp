@@ -19,18 +19,19 @@ void RankUpdateTransportableHandler::Handle(UIFrame* uiFrame, int specialCoinCou
   if (!button || !button->activeInHierarchy()) return;
   UITransportDestination* target = button->GetComponent<UITransportDestination>();
   TransportableImageController* flights = TransportableImageController::Instance();
+  if (!target || !flights) return;
   engine::Random& rng = engine::Random::Global();
   float delay = 0;
   for (int i = 0; i < specialCoinCount; ++i) {
     const engine::Vec2 at{static_cast<float>(rng.Range(-70, 71)), static_cast<float>(rng.Range(-70, 71))};
-    if (flights && target) flights->StartTransportation(_specialCoinSprite, target, at, {230, 230}, delay);
+    flights->StartTransportation(_specialCoinSprite, target, at, {230, 230}, delay);
     ++_coinFlights;
     delay += rng.Range(0.1f, 0.2f);
   }
   delay += 0.2f;
   for (const auto& item : unlockedItems) {
     if (!item) continue;
-    if (flights && target) flights->StartTransportation(item->Thumbnail(), target, {0, 0}, {300, 300}, delay);
+    flights->StartTransportation(item->Thumbnail(), target, {0, 0}, {300, 300}, delay);
     ++_skinFlights;
     delay += rng.Range(0.0f, 0.3f);
   }

@@ -15,6 +15,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/transport/UITransportDestination.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "shell/boot/GameStartButton.h"
 #include "shell/boot/HomeUIActivator.h"
@@ -98,7 +99,9 @@ void HomeScreen::Build(engine::Scene& scene, const Config& config) {
   play.AddComponent<GameStartButton>(config.gameStart, config.playTemplate, false);
   engine::Text& playText = Label(play, "Text", {0, 0}, 90, engine::Color::White());
   playText.gameObject().AddComponent<engine::LocalizedText>().Set(kPlayButtonId);
-  p.screen->AddGameObjectEntry(kPlayButtonId, play);
+  p.screen->AddGameObjectEntry(kPlayElementId, play);
+  // Coins won on the home fly into it.
+  play.AddComponent<UITransportDestination>(kPlayButtonId);
 
   engine::GameObject& popups = root.AddChild("Popups");
   engine::RectTransform::Ensure(popups).StretchToParent();

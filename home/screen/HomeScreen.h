@@ -32,7 +32,8 @@ class HomeScreen : public engine::Component {
  public:
   static constexpr const char* kSceneName = "OutGame";
   static constexpr const char* kScreenId = "home";
-  static constexpr const char* kPlayButtonId = "home_play";
+  static constexpr const char* kPlayButtonId = "home_play";  // its label's text, its fly-to destination
+  static constexpr const char* kPlayElementId = "play_button";
   // Below the game's own canvases: the home is switched off during a game anyway.
   static constexpr int kSortingOrder = 100;
 

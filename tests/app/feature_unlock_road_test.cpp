@@ -18,9 +18,6 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "framework/ui/popup/PopupLayer.h"
-#include "framework/ui/transport/TransportableImage.h"
-#include "framework/ui/transport/TransportableImageController.h"
-#include "framework/ui/transport/UITransportController.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/transport/UITransportable.h"
 #include "home/dailychallenge/HomeDailyChallengeButton.h"
@@ -66,28 +63,6 @@ class FeatureUnlockRoad : public apptest::AppFixture {
     return hole && hole->target() == CollectionButton().GetComponent<engine::RectTransform>();
   }
 
-  // The flights' controllers, as a game scene brings them, so the box's rewards fly.
-  void AddFlights() {
-    engine::GameObject& root = *Home()->parts().root;
-    engine::GameObject& flight = root.AddChild("TestFlight");
-    engine::RectTransform::Ensure(flight).StretchToParent();
-    flight.AddComponent<UITransportController>();
-    engine::GameObject& pool = root.AddChild("TestIconPool");
-    engine::GameObject& icons = root.AddChild("TestIcons");
-    engine::RectTransform::Ensure(icons).StretchToParent();
-    icons.SetActive(false);
-    icons.AddComponent<TransportableImageController>().SetParts(
-        engine::Prefab("icon",
-                       [](engine::GameObject& go) {
-                         engine::RectTransform::Ensure(go);
-                         auto& image = go.AddComponent<engine::Image>();
-                         auto& t = go.AddComponent<UITransportable>();
-                         go.AddComponent<TransportableImage>().SetParts(&t, &image);
-                       }),
-        &pool);
-    icons.SetActive(true);
-  }
-
   // Games away from home, as the game reports them, then the home again.
   void Games(int n) {
     Home()->parts().root->SetActive(false);
@@ -128,7 +103,6 @@ TEST_F(FeatureUnlockRoad, TheQuestChainsUnlocksPlayOnceAtTheNextHomeOpeningAndNe
   ASSERT_TRUE(Play([&] { return !Queue().Interrupting(); }, 10));
   EXPECT_FALSE(TileUsable());
   EXPECT_FALSE(Footer().gameObject().activeSelf());
-  AddFlights();
   int onTile = 0, onFooter = 0;
   auto tileSub = Tile().GetComponent<UITransportDestination>()->OnReceiveTransportable.Subscribe(
       [&](UITransportable&) { ++onTile; });

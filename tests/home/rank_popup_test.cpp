@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/frame/UIPanel.h"
+#include "framework/ui/transport/FlyToLayer.h"
 #include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
 #include "home/rank/RankMedal.h"
 #include "home/rank/RankTemplates.h"
 #include "home/rank/RankUpdateTransportableHandler.h"
@@ -41,9 +43,11 @@ class RankPopupTest : public skinui_test::SkinUiRig {
     footer = &footerGo.AddComponent<UIPanel>();
     footer->SetId("footer");
     auto& button = Child(footerGo, "collection_button");
-    button.AddComponent<UITransportDestination>("collection_button");
+    auto& destination = button.AddComponent<UITransportDestination>("collection_button");
+    landings = destination.OnReceiveTransportable.Subscribe([this](UITransportable&) { ++landed; });
     footer->AddGameObjectEntry("collection_button", button);
     panels->AddPanel(*footer);
+    FlyToLayer::Build(engine().PersistentScene().CreateObject("FlyToLayer"));
     popupTable.Add(zolt::UpdateRankPopup::kId, zolt::UpdateRankPopupTemplate(nullptr, &config, &sCoin, &money, &adsManager));
     Activate();
     medal->SetRankText(3);
@@ -85,6 +89,8 @@ class RankPopupTest : public skinui_test::SkinUiRig {
   UIPanel* header = nullptr;
   UIPanel* footer = nullptr;
   zolt::RankMedal* medal = nullptr;
+  int landed = 0;  // icons arrived at the footer's collection button
+  engine::Subscription landings;
 };
 
 zolt::UnlockedSkinQueue Queue(std::initializer_list<std::shared_ptr<zolt::IntegratedSkin>> skins) {
@@ -129,6 +135,7 @@ TEST_F(RankPopupTest, RankUps) {
     footer->gameObject().SetActive(c.footerUnlocked);
     ads->ready = true;
     const int before = Balance(sCoin);
+    const int landedBefore = landed;
     auto queue = Queue({Skin(kWood), Skin(kNeon)});
     zolt::UpdateRankPopup& popup = Show({900, 3, 5, 600, 120, 2}, queue);
     backend.RunFrames(400);
@@ -167,6 +174,8 @@ TEST_F(RankPopupTest, RankUps) {
     auto* flights = popup.GetComponent<zolt::RankUpdateTransportableHandler>();
     EXPECT_EQ(flights->LastCoinFlights(), c.coinFlights);
     EXPECT_EQ(flights->LastSkinFlights(), c.skinFlights);
+    backend.RunFrames(120);
+    EXPECT_EQ(landed, landedBefore + c.coinFlights + c.skinFlights);  // every one arrived
     EXPECT_FALSE(popup.IsOpened());
     EXPECT_FALSE(medal->IsLent());
     medal->SetRankText(3);

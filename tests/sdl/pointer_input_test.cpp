@@ -3,33 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/input/Input.h"
+#include "tests/sdl/OffscreenFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class SdlPointer : public ::testing::Test {
+class SdlPointer : public sdltest::OffscreenSdl {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zolt_pointer_" + std::to_string(::getpid()));
-    SdlOptions o;
-    o.offscreen = true;
-    backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 3, false}, o);
-    ASSERT_TRUE(backend_->ok());
-  }
-  void TearDown() override {
-    backend_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  SdlPointer() : OffscreenSdl("zolt_pointer", 3) {}
   // Mouse events in window points, finger events as fractions of the output.
   static void Push(Uint32 type, float x, float y) {
     SDL_Event e{};
@@ -53,8 +37,6 @@ class SdlPointer : public ::testing::Test {
     return backend_->engine().input().GetTouch(0);
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<SdlBackend> backend_;
 };
 
 TEST_F(SdlPointer, AMoveInThePressFrameComesOneFrameLater) {

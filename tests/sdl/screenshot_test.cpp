@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/scene/GameObject.h"
+#include "tests/sdl/OffscreenFixture.h"
 
 namespace {
 
@@ -47,21 +48,9 @@ struct Rgba {
 };
 
 // Offscreen backend at the default 540 x 960: one canvas unit is half a pixel.
-class Screenshot : public ::testing::Test {
+class Screenshot : public sdltest::OffscreenSdl {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zolt_sdl_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    SdlOptions o;
-    o.offscreen = true;
-    backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 7, false}, o);
-    ASSERT_TRUE(backend_->ok());
-  }
-  void TearDown() override {
-    backend_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  Screenshot() : OffscreenSdl("zolt_sdl", 7) {}
   void Capture() {
     ASSERT_TRUE(backend_->Capture(w_, h_, px_));
     ASSERT_EQ(w_, 540);
@@ -77,8 +66,6 @@ class Screenshot : public ::testing::Test {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<SdlBackend> backend_;
   int w_ = 0, h_ = 0;
   std::vector<uint8_t> px_;
 };

@@ -10,25 +10,23 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/sdl/OffscreenFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class SdlTextInput : public ::testing::Test {
+class SdlTextInput : public sdltest::OffscreenSdl {
  protected:
+  SdlTextInput() : OffscreenSdl("zolt_text_input", 3) {}
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zolt_text_input_" + std::to_string(::getpid()));
-    SdlOptions o;
-    o.offscreen = true;
-    backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 3, false}, o);
-    ASSERT_TRUE(backend_->ok());
+    OffscreenSdl::SetUp();
+    if (HasFatalFailure()) return;
     auto& canvas = backend_->engine().CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     auto& box = canvas.AddChild("Field");
@@ -37,11 +35,6 @@ class SdlTextInput : public ::testing::Test {
     auto& text = box.AddChild("Text");
     text.AddComponent<RectTransform>().SetSizeDelta({380, 80});
     field_->SetTextComponent(&text.AddComponent<Text>());
-  }
-  void TearDown() override {
-    backend_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   static void PushText(const char* utf8) {
@@ -59,8 +52,6 @@ class SdlTextInput : public ::testing::Test {
   }
   void Frame() { backend_->Frame(1.0 / 60.0); }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<SdlBackend> backend_;
   InputField* field_ = nullptr;
 };
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UnmaskHole.h"
+#include "tests/sdl/OffscreenFixture.h"
 
 namespace {
 
@@ -19,20 +19,9 @@ using namespace engine;
 
 // A popup-like fixture: a grey background, two buttons, a dimmer over everything
 // with a hole cut around the first button. Drawn offscreen at 540 x 960.
-class UiScreenshot : public ::testing::Test {
+class UiScreenshot : public sdltest::OffscreenSdl {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zolt_ui_shot_" + std::to_string(::getpid()));
-    SdlOptions o;
-    o.offscreen = true;
-    backend_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 3, false}, o);
-    ASSERT_TRUE(backend_->ok());
-  }
-  void TearDown() override {
-    backend_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  UiScreenshot() : OffscreenSdl("zolt_ui_shot", 3) {}
 
   RectTransform& Box(GameObject& parent, const char* name, Vec2 center, Vec2 size, Color c) {
     auto& go = parent.AddChild(name);
@@ -50,8 +39,6 @@ class UiScreenshot : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<SdlBackend> backend_;
   int w_ = 0, h_ = 0;
   std::vector<uint8_t> px_;
 };
