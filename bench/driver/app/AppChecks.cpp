@@ -38,14 +38,21 @@ void LogWatch::Flush(const ScreenInfo& where) {
 }
 
 bool ProgressWatch::Observe(const std::string& state, double now, const ScreenInfo& where, Faults& faults,
-                            const std::string& pressable) {
+                            const std::vector<std::string>& pressable) {
   if (state != last_) {
     last_ = state;
     since_ = now;
+    tried_.clear();
     return false;
   }
   if (now - since_ < kLimitSeconds) return false;
-  faults.Add("no way forward for 30 s (" + (pressable.empty() ? std::string("nothing to press") : "pressable: " + pressable) +
+  // A way forward not yet tried is no dead end.
+  std::string list;
+  for (const std::string& p : pressable) {
+    if (!tried_.count(p)) return false;
+    list += p + "; ";
+  }
+  faults.Add("no way forward for 30 s (" + (list.empty() ? std::string("nothing to press") : "pressed in vain: " + list) +
                  ")",
              where, "stuck " + where.Describe());
   since_ = now;

@@ -56,13 +56,17 @@ class ProgressWatch {
   // The state the app shows; a change counts as progress.
   // True when the limit has just passed.
   bool Observe(const std::string& state, double now, const ScreenInfo& where, Faults& faults,
-               const std::string& pressable);
+               const std::vector<std::string>& pressable);
   void Reset(double now) {
     last_.clear();
     since_ = now;
+    tried_.clear();
   }
+  // A press on the state now; a state whose every target was pressed in vain is a dead end.
+  void Pressed(const std::string& target) { tried_.insert(target); }
 
  private:
+  std::set<std::string> tried_;
   std::string last_;
   double since_ = 0;
 };

@@ -40,6 +40,8 @@ std::optional<int> Number(const std::string& text) {
   return std::atoi(digits.c_str());
 }
 
+std::string TargetKey(const Target& t) { return t.label.empty() ? t.name : t.label; }
+
 }  // namespace
 
 // Games as the bus reports them, and the game's coin counter against the balance.
@@ -152,12 +154,16 @@ void AppDriver::Check() {
                                 : (screen_.popup.empty() ? screen_.screen : screen_.screen + "/" + screen_.popup)];
 
   std::string pressable;
-  for (const Target& t : appbot::Pressable(targets_)) pressable += (t.label.empty() ? t.name : t.label) + "; ";
+  std::vector<std::string> names;
+  for (const Target& t : appbot::Pressable(targets_)) {
+    names.push_back(TargetKey(t));
+    pressable += names.back() + "; ";
+  }
   std::string key = screen_.Describe();
   if (const auto* g = Game())
     key += " step " + std::to_string(g->stepCounter->StepCount()) + " score " +
            std::to_string(g->score->CurrentScore().Value()) + (g->hud->GameOverShown() ? " over" : "");
-  if (progress_.Observe(key + " | " + pressable, Now(), screen_, faults_, pressable)) stuck_ = true;
+  if (progress_.Observe(key + " | " + pressable, Now(), screen_, faults_, names)) stuck_ = true;
 
   const std::string screenKey = screen_.Describe() + " | " + pressable;
   if (screenKey != lastScreenKey_) {
@@ -190,6 +196,7 @@ std::optional<Target> AppDriver::FindName(const std::string& fragment) const {
 void AppDriver::Press(const Target& t) {
   ++tally_.presses;
   if (!t.reachable && !t.modal) CheckCovered({t}, screen_, faults_);
+  progress_.Pressed(TargetKey(t));
   if (trace_)
     std::printf("%8.2f s  press %s \"%s\" on %s\n", Now(), t.name.c_str(), t.label.c_str(), screen_.Describe().c_str());
   labels_.Pressed(t, screen_, Now(), tally_.gamesStarted);
