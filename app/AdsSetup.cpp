@@ -10,12 +10,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
+#include "platform/ads/SimulatedAdOverlay.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/FakeAdsSystem.h"
 #include "shell/ads/game/AdsTrigger.h"
 #include "shell/ads/game/GameConfigBasedNoAdsController.h"
+#include "shell/widgets/BackButton.h"
 
 namespace app {
 
@@ -68,6 +71,12 @@ class AdsApp : public engine::Component {
   zolt::AdsPlacement rewarded_{901, "debug_rewarded"};
 };
 
+// Keeps the wiring of each simulated ad's page to the back key.
+class AdBackKey : public engine::Component {
+ public:
+  engine::Subscription opened;
+};
+
 }  // namespace
 
 void SetUpAds(engine::Engine& engine) {
@@ -87,6 +96,11 @@ void LoadAdsScene(engine::Engine& engine) {
   noAds.SetInGameConfig(app->config.get());
   auto& system = go.AddComponent<zolt::FakeAdsSystem>();
   system.SetParts(&app->manager, &noAds);
+  // The back key closes the ad on top, as a phone's does, and nothing under it.
+  go.AddComponent<AdBackKey>().opened = system.network().OnOverlayOpened().Subscribe(
+      [](platform::SimulatedAdOverlay& overlay) {
+        if (engine::Button* close = overlay.closeButton()) close->gameObject().AddComponent<zolt::BackButton>();
+      });
   go.AddComponent<zolt::AdsTrigger>().SetAdsManager(&app->manager);
 }
 

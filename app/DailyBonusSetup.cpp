@@ -123,8 +123,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
         rank);
     layer->AddScreen(statistics);
     statistics.gameObject().SetActive(false);
+    // Top left, beside the title: the footer takes the bottom edge.
     engine::Button& back =
-        zolt::DailyTextButton(statistics.gameObject(), "back", {300, 120}, {0, -830}, kGreen, "statistics_back");
+        zolt::DailyTextButton(statistics.gameObject(), "back", {200, 100}, {-410, 665}, kGreen, "statistics_back");
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();
     // Once a UTC day the week's graph also opens by itself.

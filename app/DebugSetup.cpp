@@ -36,6 +36,8 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/panels/HomeHeaderPanel.h"
+#include "framework/ui/frame/UIPanel.h"
 #include "skins/model/Equipment.h"
 #include "platform/download/Downloader.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
@@ -259,8 +261,11 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     engine::GameObject& widgets = home.WidgetRoot();
     Korvi::Currency::CurrencyAssets* currencies = s->currencies.get();
 
-    // The gesture's control: the home's top left corner, unmarked.
-    engine::GameObject& corner = zolt::ui::Box(widgets, "debug_corner", {160, 160}, {-460, 880});
+    // The gesture's control: the home's top left corner, unmarked. It sits on the
+    // header, which covers the top of every screen and would take the taps.
+    UIPanel* header = home.Frame().GetPanel(zolt::HomeHeaderPanel::kId);
+    engine::GameObject& corner = header ? zolt::ui::Box(header->gameObject(), "debug_corner", {160, 160}, {-460, 40})
+                                        : zolt::ui::Box(widgets, "debug_corner", {160, 160}, {-460, 880});
     zolt::DailyPaint(corner, {0, 0, 0, 0}, true);
     auto& controller = corner.AddComponent<zolt::DebugPopupController>();
     controller.button = &corner.AddComponent<engine::Button>();
@@ -286,37 +291,39 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
       auto& gainer = panel.AddComponent<zolt::CurrencyGainer>();
       gainer.currencyManager = &currencies->Manager();
       gainer.currencyType = &currencies->Get("coin");
-      zolt::DailyTextButton(panel, "coins", {400, 100}, {0, 260}, kTool, "debug_coins")
+      zolt::DailyTextButton(panel, "coins", {400, 100}, {0, 280}, kTool, "debug_coins")
           .onClick.AddListener([&gainer] { gainer.Gain(); });
     }
-    // One of an in-game item per click.
+    // One of an in-game item per click: two rows of two, wide enough for the names.
     if (s->inventory && s->items) {
-      float x = -330;
+      int slot = 0;
       for (const char* name : {"reroll", "rotation", "splash", "push"}) {
         Korvi::ItemSystem::SimpleItem* item = s->items->Find(name);
         if (!item) continue;
         const std::string id = std::string("item_") + name;
-        engine::Button& button = zolt::DailyTextButton(panel, id.c_str(), {200, 100}, {x, 130}, kTool, nullptr);
+        const engine::Vec2 pos{slot % 2 == 0 ? -220.0f : 220.0f, slot < 2 ? 160.0f : 50.0f};
+        engine::Button& button = zolt::DailyTextButton(panel, id.c_str(), {400, 100}, pos, kTool, nullptr);
         button.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText(std::string("+1 ") + name);
         auto& grant = button.gameObject().AddComponent<zolt::GetItem>();
         grant.inventory = s->inventory.get();
         grant.item = item;
         button.onClick.AddListener([&grant] { grant.Obtain(); });
-        x += 220;
+        ++slot;
       }
     }
     auto& wipe = panel.AddComponent<zolt::GameInitializer>();
-    wipe.button = &zolt::DailyTextButton(panel, "wipe", {400, 100}, {-220, -10}, kTool, "debug_wipe");
-    wipe.plantInitbutton = &zolt::DailyTextButton(panel, "wipe_plant", {400, 100}, {220, -10}, kTool, "debug_wipe_plant");
-    zolt::DailyTextButton(panel, "wipe_inventory", {400, 100}, {-220, -150}, kTool, "debug_wipe_inventory")
+    wipe.button = &zolt::DailyTextButton(panel, "wipe", {400, 100}, {-220, -60}, kTool, "debug_wipe");
+    wipe.plantInitbutton =
+        &zolt::DailyTextButton(panel, "wipe_plant", {400, 100}, {220, -60}, kTool, "debug_wipe_plant");
+    zolt::DailyTextButton(panel, "wipe_inventory", {400, 100}, {-220, -170}, kTool, "debug_wipe_inventory")
         .onClick.AddListener([&wipe] { wipe.InitializeInventory(); });
-    zolt::DailyTextButton(panel, "debug_off", {400, 100}, {220, -150}, kTool, "debug_off")
+    zolt::DailyTextButton(panel, "debug_off", {400, 100}, {220, -170}, kTool, "debug_off")
         .gameObject().AddComponent<zolt::TurnOffDebugMode>();
     // The fly-to check while the panel is open: A sends a square to be consumed at
     // the right-hand mark, S to stay there.
-    engine::GameObject& from = zolt::ui::Box(panel, "transport_src", {80, 80}, {-330, -290});
+    engine::GameObject& from = zolt::ui::Box(panel, "transport_src", {80, 80}, {-330, -300});
     zolt::DailyPaint(from, kOff);
-    engine::GameObject& to = zolt::ui::Box(panel, "transport_dst", {120, 120}, {0, -290});
+    engine::GameObject& to = zolt::ui::Box(panel, "transport_dst", {120, 120}, {0, -300});
     zolt::DailyPaint(to, kOff);
     auto& destination = to.AddComponent<UITransportDestination>();
     destination.SetId("debug_transport_test");
@@ -328,7 +335,7 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
       zolt::DailyPaint(go, kOn);
       go.AddComponent<UITransportable>();
     });
-    zolt::DailyTextButton(panel, "close", {200, 80}, {330, -400}, kTool, "debug_ok")
+    zolt::DailyTextButton(panel, "close", {200, 80}, {330, -410}, kTool, "debug_ok")
         .onClick.AddListener([&panel] { panel.SetActive(false); });
   };
 }

@@ -27,6 +27,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "home/dailychallenge/HomeDailyChallengeButton.h"
+#include "home/rank/UpdateRank.h"
 #include "home/screen/DailyPlantUnlocked.h"
 #include "home/screen/FeatureUnlockInterrupters.h"
 #include "home/screen/GameStartController.h"
@@ -72,15 +73,17 @@ engine::Task<> PlayFooterUnlock(engine::ComponentRef<UIFrame> frame) {
 }
 
 // The unlocks of the daily challenge and the footer, and the guidance after the
-// first game, over the widgets the builders before it made. The queue plays them
-// after the quest box and the plant's key, and before the theme tour, which needs
-// the footer in.
+// first game, over the widgets the builders before it made. The queue plays the
+// unlocks after the quest box and the plant's key; the footer's comes before the
+// rank-up, whose rewards fly to it. The guidance ends on PLAY and the theme tour on
+// the collection, so those two come last.
 zolt::HomeScreen::WidgetBuilder FeatureUnlockWidgets(zolt::InGameConfig* config) {
   return [config](zolt::HomeScreen& home) {
     engine::GameObject& root = *home.parts().root;
     zolt::UIScreenInterruptController& queue = home.Interrupts();
     const zolt::ThemeTutorial* themeTour = root.GetComponent<zolt::ThemeTutorial>();
     const zolt::UIScreenInterrupter* plant = root.GetComponent<zolt::DailyPlantUnlocked>();
+    const zolt::UIScreenInterrupter* rankUp = root.GetComponentInChildren<zolt::UpdateRank>(true);
     if (config) {
       engine::GameObject* tileObject = home.Screen().Find(zolt::HomeDailyChallengeButton::kElementId);
       if (auto* tile = tileObject ? tileObject->GetComponent<zolt::HomeDailyChallengeButton>() : nullptr) {
@@ -93,7 +96,7 @@ zolt::HomeScreen::WidgetBuilder FeatureUnlockWidgets(zolt::InGameConfig* config)
       engine::ComponentRef<UIFrame> frame(&home.Frame());
       auto& footer = root.AddChild("FooterPanelUnlocked")
                          .AddComponent<zolt::FooterPanelUnlocked>(*config, [frame] { return PlayFooterUnlock(frame); });
-      queue.AddInterrupterBefore(footer, themeTour);
+      queue.AddInterrupterBefore(footer, rankUp ? rankUp : themeTour);
     }
     zolt::FirstPlayDone::Parts first;
     first.startButton = home.parts().playButton;

@@ -51,9 +51,13 @@ zolt::HomeScreen::WidgetBuilder SetUpPlant(engine::Engine& engine, zolt::NormalG
   c.inGameConfig = services.config;
   c.adsManager = AppAdsManager(engine);
   c.recoverPlacement = &kRecoverPlacement;
-  c.isDebugMode = zolt::DebugModeSettings::IsDebugMode();
   c.isKorean = [] { return platform::DeviceInfo::Language().IsKorean(); };
-  return zolt::PlantWidgetsBuilder(std::move(c));
+  // The debug flag is bound by the boot, after the set-ups: read it when the home
+  // is built.
+  return [c](zolt::HomeScreen& home) mutable {
+    c.isDebugMode = zolt::DebugModeSettings::IsDebugMode();
+    zolt::PlantWidgetsBuilder(c)(home);
+  };
 }
 
 }  // namespace app

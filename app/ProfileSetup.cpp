@@ -19,6 +19,7 @@
 #include "home/screen/OncePopupInterrupter.h"
 #include "home/screen/OncePopups.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "home/theme/ThemeTutorial.h"
 
 namespace app {
 
@@ -67,18 +68,21 @@ zolt::HomeScreen::WidgetBuilder ProfileWidgets(engine::Engine& engine, zolt::Nor
     rp.itemLockManager = records ? records->Config().skins.itemLockManager : nullptr;
     rp.inGameConfig = config;
     rp.hidePanelAfterInterrupt = false;
-    home.Interrupts().AddInterrupter(root.AddChild("UpdateRank").AddComponent<zolt::UpdateRank>(rp));
+    // These three stay on the home; the steps that leave it (the first-play guidance
+    // and the theme tour, added later) come after them.
+    const zolt::UIScreenInterrupter* tour = root.GetComponent<zolt::ThemeTutorial>();
+    home.Interrupts().AddInterrupterBefore(root.AddChild("UpdateRank").AddComponent<zolt::UpdateRank>(rp), tour);
 
     home.AddPopup(kNoticePopupId, NoticePopupTemplate(currencies));
-    home.Interrupts().AddInterrupter(
-        root.AddChild("UpdateNotice").AddComponent<zolt::UpdateNoticeInterrupter>(&frame, kNoticePopupId));
+    home.Interrupts().AddInterrupterBefore(
+        root.AddChild("UpdateNotice").AddComponent<zolt::UpdateNoticeInterrupter>(&frame, kNoticePopupId), tour);
 
     zolt::HelpPopupContent help;
     help.titleKey = "home_help_title";
     help.pageKeys = {"home_help_page_1", "home_help_page_2"};
     home.AddPopup(kHomeHelpPopupId, zolt::HelpPopupTemplate(help));
-    home.Interrupts().AddInterrupter(
-        root.AddChild("HomeHelp").AddComponent<zolt::HelpPopupInterrupter>(&frame, kHomeHelpPopupId, 1));
+    home.Interrupts().AddInterrupterBefore(
+        root.AddChild("HomeHelp").AddComponent<zolt::HelpPopupInterrupter>(&frame, kHomeHelpPopupId, 1), tour);
   };
 }
 

@@ -228,6 +228,7 @@ HomeScreen::WidgetBuilder CollectionWidgetsBuilder(CollectionHomeConfig config) 
       auto& interrupts = root.AddComponent<UIScreenInterruptController>(frame, Collection::kScreenId);
       ThemeTutorialInCollection::Parts tp;
       tp.normalPage = page;
+      tp.tab = collection.Tabs().front();
       tp.woodSkin = config.tourSkin;
       tp.fingerPointer = tour.finger;
       tp.darkScreen = tour.dark;

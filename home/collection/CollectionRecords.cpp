@@ -8,7 +8,6 @@
 #include "framework/economy/items/Inventory.h"
 #include "home/theme/ThemeTourSkin.h"
 #include "shell/boot/SkinSystemBoot.h"
-#include "skins/loading/SkinSystemLoader.h"
 #include "skins/model/SkinInfoTable.h"
 
 namespace zolt {
@@ -23,19 +22,6 @@ CollectionRecords* CollectionRecords::Create(engine::Engine& engine, NormalGameS
   for (const SkinInfo& info : skins->Table().skinInfos)
     if (info.skin) self.items_.AddItem(*info.skin);
   self.possession_.Initialize(self.items_, *services.inventory, self.timeLimits_);
-
-  // What it takes to buy each sold skin: the shop's share of the skin start-up.
-  SkinSystemLoader::Parts parts;
-  parts.skinInfoTable = &skins->Table();
-  parts.inventory = services.inventory.get();
-  parts.coin = services.currencies->Find("coin");
-  parts.specialCoin = services.currencies->Find("s_coin");
-  parts.currencyManager = &services.currencies->Manager();
-  parts.itemManager = &self.items_;
-  if (parts.coin && parts.specialCoin) {
-    self.conditions_ = std::make_unique<SkinSystemLoader>(parts);
-    self.conditions_->InitializeUnlockConditions();
-  }
 
   CollectionHomeConfig& c = self.config_;
   c.skins.equipment = &skins->GetEquipment();

@@ -15,12 +15,10 @@ namespace zolt {
 
 class AdsManager;
 class SkinSystemBoot;
-class SkinSystemLoader;
 struct NormalGameServices;
 
 // The records the home's skin side needs beyond the skin system, kept for the run
-// on the persistent scene: the skins as items, whether the player owns one now, and
-// what it takes to buy each sold skin.
+// on the persistent scene: the skins as items and whether the player owns one now.
 class CollectionRecords : public engine::Component {
  public:
   CollectionRecords();
@@ -35,7 +33,6 @@ class CollectionRecords : public engine::Component {
   Korvi::ItemSystem::ItemManager items_;
   TimeLimitItemManager timeLimits_;
   ItemPossessionChecker possession_;
-  std::unique_ptr<SkinSystemLoader> conditions_;
   CollectionHomeConfig config_;
 };
 

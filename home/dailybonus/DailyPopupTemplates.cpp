@@ -18,6 +18,7 @@
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
@@ -136,8 +137,13 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   RewardedAdButton& ad = AdButton(go, {460, 150}, {0, -240}, "coin_pouch_claim", ads);
   parts.adClaimButton = &ad;
   parts.claimButtonObjectWithAds = &ad.gameObject();
-  // A tap beside the pouch leaves it unclaimed.
-  go.AddComponent<CoinPouchPopup>(parts).closeByBlocker = true;
+  // A tap beside the pouch, its X or the back key leave it unclaimed.
+  auto& popup = go.AddComponent<CoinPouchPopup>(parts);
+  popup.closeByBlocker = true;
+  engine::Button& close = DailyTextButton(go, "close", {100, 100}, {330, 330}, kSlot, nullptr);
+  close.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText("X");
+  close.gameObject().AddComponent<BackButton>();
+  close.onClick.AddListener([&popup] { popup.CloseSelf(); });
 }
 
 }  // namespace zolt

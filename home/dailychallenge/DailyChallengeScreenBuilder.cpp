@@ -70,12 +70,12 @@ MonthlyTrophy& BuildPage(engine::GameObject& page, int year, int month) {
   engine::RectTransform::Ensure(page);
   engine::GameObject* rings[3];
   for (int i = 2; i >= 0; --i) {
-    const float size = 250.0f + 36.0f * static_cast<float>(i + 1);
-    engine::Image& ring = Panel(page, "shining", {size, size}, {0, 40}, {1, 0.95f, 0.7f, 0.10f + 0.06f * (2 - i)});
+    const float size = 210.0f + 30.0f * static_cast<float>(i + 1);
+    engine::Image& ring = Panel(page, "shining", {size, size}, {0, 25}, {1, 0.95f, 0.7f, 0.10f + 0.06f * (2 - i)});
     ring.transform().SetLocalRotationZ(45);
     rings[i] = &ring.gameObject();
   }
-  engine::Image& medal = Panel(page, "trophy", {230, 230}, {0, 40}, MonthlyTrophy::GetSprite(TrophyLevel::IRON));
+  engine::Image& medal = Panel(page, "trophy", {190, 190}, {0, 25}, MonthlyTrophy::GetSprite(TrophyLevel::IRON));
   medal.transform().SetLocalRotationZ(45);
   engine::Text& name = ui::Label(page, "month_name", {800, 70}, {0, -150}, 52, kInk);
   name.SetText(fmt::format("{0} {1}", MonthName(month), year));
@@ -88,7 +88,7 @@ struct CalendarParts {
 };
 
 CalendarParts BuildCalendar(engine::GameObject& screen) {
-  engine::GameObject& root = ui::Box(screen, "calendar", {1040, 820}, {0, -250});
+  engine::GameObject& root = ui::Box(screen, "calendar", {1040, 820}, {0, -350});
   // Built asleep: the cells take their colours before they first wake.
   root.SetActive(false);
   Panel(root, "calendar_panel", {1040, 820}, {0, 0}, kPanel);
@@ -159,16 +159,17 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   engine::GameObject& screen = layer->gameObject().AddChild("DailyChallenge");
   engine::RectTransform::Ensure(screen).StretchToParent();
   Panel(screen, "background", {1080, 1920}, {0, 0}, kBackground, true);
-  ui::Label(screen, "title", {900, 90}, {0, 860}, 66, kInk, "daily_challenge_title");
+  // Everything sits below the home header, which stays over every screen.
+  ui::Label(screen, "title", {900, 90}, {0, 665}, 66, kInk, "daily_challenge_title");
 
-  engine::GameObject& close = ui::Box(screen, "close", {200, 100}, {-410, 860});
+  engine::GameObject& close = ui::Box(screen, "close", {200, 100}, {-410, 665});
   close.AddComponent<engine::Image>().SetColor(kPanel);
   auto& closeButton = close.AddComponent<engine::Button>();
   close.AddComponent<BackButton>();
   ui::Label(close, "close_text", {200, 100}, {0, 0}, 40, kInk, "daily_challenge_close");
 
   // The month pages.
-  engine::GameObject& pager = ui::Box(screen, "month_pages", {1080, 440}, {0, 560});
+  engine::GameObject& pager = ui::Box(screen, "month_pages", {1080, 400}, {0, 400});
   auto& scroll = pager.AddComponent<engine::ScrollRect>();
   scroll.vertical = false;
   scroll.inertia = false;
@@ -178,15 +179,15 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   auto& snap = pager.AddComponent<engine::HorizontalScrollSnap>(scroll);
 
   // Progress of the month in view.
-  engine::Text& progress0 = ui::Label(screen, "progress", {300, 60}, {400, 330}, 44, kBar);
-  Panel(screen, "bar_back", {700, 34}, {-60, 280}, kPanel);
-  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-60, 280}, kBar);
+  engine::Text& progress0 = ui::Label(screen, "progress", {300, 60}, {400, 200}, 44, kBar);
+  Panel(screen, "bar_back", {700, 34}, {-60, 150}, kPanel);
+  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-60, 150}, kBar);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0);
   auto& bar = fill.gameObject().AddComponent<ProgressBarUI>();
   bar._filledBar = &fill;
-  engine::Text& progress1 = ui::Label(screen, "progress_small", {200, 34}, {-60, 280}, 26, kInk);
-  engine::Text& lastDate = ui::Label(screen, "last_date", {100, 40}, {330, 240}, 28, kDim);
+  engine::Text& progress1 = ui::Label(screen, "progress_small", {200, 34}, {-60, 150}, 26, kInk);
+  engine::Text& lastDate = ui::Label(screen, "last_date", {100, 40}, {330, 110}, 28, kDim);
 
   CalendarParts cal = BuildCalendar(screen);
   engine::GameObject& pool = ui::Box(screen, "star_pool", {10, 10}, {0, 0});
@@ -194,10 +195,10 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   engine::GameObject& starsRoot = ui::Box(screen, "stars", {1080, 1920}, {0, 0});
   auto& stars = starsRoot.AddComponent<DailyStarController>(*cal.calender, pool);
 
-  engine::Text& status = ui::Label(screen, "status", {900, 160}, {0, -250}, 40, kInk);
+  engine::Text& status = ui::Label(screen, "status", {900, 160}, {0, -350}, 40, kInk);
   status.gameObject().SetActive(false);
 
-  engine::GameObject& play = ui::Box(screen, "play_button", {560, 170}, {0, -780});
+  engine::GameObject& play = ui::Box(screen, "play_button", {560, 170}, {0, -855});
   play.AddComponent<engine::Image>().SetColor(kPlay);
   auto& playButton = play.AddComponent<engine::Button>();
   ui::Label(play, "play_text", {560, 170}, {0, 0}, 80, kInk, "daily_challenge_play");

@@ -313,17 +313,18 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   sn.playSound = [sound = PlantSound(snail)] { sound("snail"); };
   snail.AddComponent<DailyPlantSnail>(sn);
 
-  // The screen's own controls over the world.
+  // The screen's own controls over the world, below the home header, which stays
+  // over every screen.
   GameObject& ui = screenGo.AddChild("Controls");
   engine::RectTransform::Ensure(ui).StretchToParent();
-  engine::Button& close = TextButton(ui, "Close", {160, 120}, {-420, 860}, kInk, "plant_back");
+  engine::Button& close = TextButton(ui, "Close", {160, 120}, {-420, 640}, kInk, "plant_back");
   // Not interactable while the new plant is named: the back key waits too.
   close.gameObject().AddComponent<BackButton>();
-  GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 860});
+  GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 640});
   coinUi.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.9f});
   Shape(coinUi, "Coin", {80, 80}, {-50, 0}, kCoin, Disc());
   coinUi.AddComponent<UITransportDestination>(DailyPlantScreen::kCoinDestination);
-  engine::Text& flower = ui::Label(ui, "FlowerText", {560, 90}, {220, 720}, 48, kPetal, "plant_flower");
+  engine::Text& flower = ui::Label(ui, "FlowerText", {560, 90}, {220, 470}, 48, kPetal, "plant_flower");
 
   auto& rewardController = ui.AddComponent<DailyPlantRewardController>(manager);
 

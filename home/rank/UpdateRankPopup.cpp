@@ -104,8 +104,11 @@ engine::Task<> UpdateRankPopup::Handle() {
   UIPanel* header = frame ? frame->GetPanel("header") : nullptr;
   engine::GameObject* medalObject = header ? header->Find("rank_medal") : nullptr;
   _rankMedal.Reset(medalObject ? medalObject->GetComponent<RankMedal>() : nullptr);
-  if (RankMedal* medal = _rankMedal.get(); medal && _p.medalSlot)
+  if (RankMedal* medal = _rankMedal.get(); medal && _p.medalSlot) {
     medal->OverrideParent(engine::RectTransform::Ensure(*_p.medalSlot));
+    // The header shows the rank now; the sequence counts up from the one before.
+    medal->SetRankText(r0);
+  }
 
   ScaleTo(_p.medalSlot, 1, 0.3f, engine::Ease::OutBack);
   co_await Done(ScaleTo(_p.gauge, 1, 0.3f, engine::Ease::OutBack));

@@ -5,12 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/ui/UiParts.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
@@ -36,16 +36,6 @@ engine::RectTransform& Rect(engine::GameObject& go, engine::Vec2 pos, engine::Ve
   rt.SetSizeDelta(size);
   rt.SetAnchoredPosition(pos);
   return rt;
-}
-
-engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 pos, float fontSize,
-                    engine::Color color) {
-  auto& go = parent.AddChild(name);
-  Rect(go, pos, {1000, fontSize * 1.6f});
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  return text;
 }
 
 }  // namespace
@@ -80,8 +70,7 @@ void HomeScreen::Build(engine::Scene& scene, const Config& config) {
   p.screen->SetId(kScreenId);
   layer.AddScreen(*p.screen);
 
-  engine::Text& title = Label(home, "Title", {0, 560}, 200, kTitle);
-  title.SetText("ZOLT");
+  ui::Label(home, "Title", {1000, 320}, {0, 560}, 200, kTitle).SetText("ZOLT");
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& tile = home.AddChild("Tile");
     Rect(tile, {-140.0f + 140.0f * static_cast<float>(i), 380}, {110, 110});
@@ -97,8 +86,8 @@ void HomeScreen::Build(engine::Scene& scene, const Config& config) {
   play.AddComponent<engine::Image>().SetColor(kPlay);
   p.playButton = &play.AddComponent<engine::Button>();
   play.AddComponent<GameStartButton>(config.gameStart, config.playTemplate, false);
-  engine::Text& playText = Label(play, "Text", {0, 0}, 90, engine::Color::White());
-  playText.gameObject().AddComponent<engine::LocalizedText>().Set(kPlayButtonId);
+  // Within the button: the buttons beside it take their own presses.
+  ui::Label(play, "Text", {560, 170}, {0, 0}, 90, engine::Color::White(), kPlayButtonId);
   p.screen->AddGameObjectEntry(kPlayElementId, play);
   // Coins won on the home fly into it.
   play.AddComponent<UITransportDestination>(kPlayButtonId);

@@ -31,6 +31,11 @@ void UIScreenInterruptController::SetComponentsEnabled(bool on) {
     if (engine::Component* c = ref.get()) c->SetEnabled(on);
 }
 
+bool UIScreenInterruptController::ScreenInFront() const {
+  UIFrame* frame = _uiFrame.get();
+  return frame && frame->gameObject().activeInHierarchy() && frame->IsCurrentScreen(_screenName);
+}
+
 engine::Task<> UIScreenInterruptController::Pass() {
   if (_interrupting) co_return;
   co_await engine::BindTo(LifetimeToken());
@@ -44,8 +49,13 @@ engine::Task<> UIScreenInterruptController::Pass() {
     // the screen's input comes back, instead of a screen stuck without input.
     try {
       if (!step->ShouldInterrupt()) continue;
+      // Once the screen is left (a step started a game or opened another screen),
+      // what is still due waits for the screen's next opening instead of showing
+      // over whatever is in front now.
+      if (!ScreenInFront()) break;
       if (step->delayMs > 0) co_await engine::Delay(step->delayMs);
       if (!_interrupters[i]) continue;
+      if (!ScreenInFront()) break;
       co_await step->Interrupt();
     } catch (const std::exception& e) {
       engine::Log::Error("UIScreenInterruptController :: step {0} of {1} failed: {2}", i, _screenName, e.what());

@@ -14,13 +14,15 @@ namespace zolt {
 
 // Runs the due steps of a screen one after another whenever the screen opens,
 // with the screen's input switched off meanwhile. An opening during a pass starts
-// nothing.
+// nothing. A pass ends early once its screen is no longer in front (another screen
+// shows, or the frame is switched off for a game): the steps still due then run at
+// the next opening.
 class UIScreenInterruptController : public engine::Component {
  public:
   UIScreenInterruptController(UIFrame& uiFrame, std::string screenName)
       : _uiFrame(&uiFrame), _screenName(std::move(screenName)) {}
 
-  // Raised at the end of every complete pass.
+  // Raised at the end of every pass.
   engine::Event<> OnInterruptingDone;
 
   // Steps run in the order they were added; one added during a pass is still run
@@ -43,6 +45,7 @@ class UIScreenInterruptController : public engine::Component {
  private:
   engine::Task<> Pass();
   void SetComponentsEnabled(bool on);
+  bool ScreenInFront() const;
 
   engine::ComponentRef<UIFrame> _uiFrame;
   std::string _screenName;

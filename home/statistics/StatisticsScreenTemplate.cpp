@@ -116,9 +116,10 @@ StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayB
   engine::GameObject& root = screens.AddChild(StatisticsUIScreen::kScreenId);
   engine::RectTransform::Ensure(root).StretchToParent();
   Fill(root, kBackdrop);
-  ui::Label(root, "title", {900, 100}, {0, 760}, 72, kInk, "statistics_title");
+  // Below the home header, which stays over every screen.
+  ui::Label(root, "title", {900, 100}, {0, 665}, 72, kInk, "statistics_title");
 
-  engine::GameObject& texts = ui::Box(root, "best_texts", {900, 160}, {0, 560});
+  engine::GameObject& texts = ui::Box(root, "best_texts", {900, 160}, {0, 530});
   engine::Text& weekly = ui::Label(texts, "weekly_best", {900, 70}, {0, 40}, 48, kBest);
   engine::Text& daily = ui::Label(texts, "daily_best", {900, 60}, {0, -40}, 40, kInk);
   auto& weeklyText = weekly.gameObject().AddComponent<engine::LocalizedText>();

@@ -16,6 +16,7 @@
 #include "shell/analytics/UserActivityEventLogger.h"
 #include "skins/collection/CollectionItem.h"
 #include "skins/collection/CollectionPage.h"
+#include "skins/collection/CollectionTab.h"
 #include "skins/model/IntegratedSkin.h"
 #include "skins/model/ItemLockManager.h"
 #include "skins/preview/SkinPreviewPopup.h"
@@ -54,8 +55,11 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
 
   // 2. The tour's skin in the collection, to its tap (which opens the preview).
   CollectionItem* cell = _p.normalPage && _p.woodSkin ? _p.normalPage->GetCollectionItem(_p.woodSkin.get()) : nullptr;
-  if (!cell) {
-    engine::Log::Warning("ThemeTutorialInCollection :: the tour's skin has no cell; the tour ends");
+  if (cell && _p.tab) _p.tab->ShowPageWithItem(_p.woodSkin.get());
+  // A cell that cannot be seen cannot be tapped, and the dimmer would leave the
+  // player nothing else to press.
+  if (!cell || !cell->gameObject().activeInHierarchy()) {
+    engine::Log::Warning("ThemeTutorialInCollection :: the tour's skin has no cell in view; the tour ends");
     Finish();
     co_return;
   }

@@ -16,6 +16,7 @@ class IInventory;
 namespace zolt {
 
 class CollectionPage;
+class CollectionTab;
 class IntegratedSkin;
 class ItemLockManager;
 
@@ -27,6 +28,9 @@ class ThemeTutorialInCollection : public UIScreenInterrupter {
 
   struct Parts {
     CollectionPage* normalPage = nullptr;
+    // The tab holding that page: the collection opens on the equipped skin's page,
+    // so the tour turns to the skin's page itself. May be null.
+    CollectionTab* tab = nullptr;
     std::shared_ptr<IntegratedSkin> woodSkin;
     FingerPointer* fingerPointer = nullptr;  // may be null
     DarkScreen* darkScreen = nullptr;        // may be null

@@ -83,6 +83,7 @@ engine::Task<AdShowOutcome> SimulatedAdNetwork::Show(AdFormat format) {
   engine::CompletionSource<AdShowOutcome> done;
   SimulatedAdOverlay& overlay = SimulatedAdOverlay::Open(e.PersistentScene(), format, kRewardSeconds, done);
   overlay_.Reset(&overlay);
+  onOverlayOpened_.Invoke(overlay);
   if (scripted) {
     engine::ComponentRef<SimulatedAdOverlay> ref(&overlay);
     e.GetScheduler().After(

@@ -67,6 +67,8 @@ class SimulatedAdNetwork {
 
   // The ad on screen, if any.
   SimulatedAdOverlay* CurrentOverlay() const;
+  // Raised as each ad's page opens (the game gives its close button the back key).
+  engine::Event<SimulatedAdOverlay&>& OnOverlayOpened() { return onOverlayOpened_; }
 
   // What the game asked of the network, oldest first ("load rewarded", "loaded
   // rewarded", "show interstitial", "closed rewarded: completed", "show banner"...).
@@ -90,6 +92,7 @@ class SimulatedAdNetwork {
   engine::ComponentRef<SimulatedAdOverlay> overlay_;
   engine::Event<AdFormat> onLoaded_;
   engine::Event<AdFormat> onLoadFailed_;
+  engine::Event<SimulatedAdOverlay&> onOverlayOpened_;
   std::vector<std::string> calls_;
   engine::CancellationSource lifetime_;
 };

@@ -4,6 +4,7 @@
 #include "core/records/PlayerRankSource.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/SkinBonusSceneExtension.h"
+#include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/items/Inventory.h"
 #include "skins/loading/SkinContentLoader.h"
 #include "skins/loading/SkinSystemLoader.h"
@@ -53,6 +54,19 @@ void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
   parts.itemPossessionChecker = possession_.get();
   parts.inventory = &inventory;
   parts.skinBonusManager = &bonus_;
+  // What it takes to buy each sold skin, known from the boot on: the shop, the
+  // collection and the missions' prices all read it.
+  Korvi::Currency::CurrencyAssets* currencies = services.currencies.get();
+  const Korvi::Currency::CurrencyType* coin = currencies ? currencies->Find("coin") : nullptr;
+  const Korvi::Currency::CurrencyType* specialCoin = currencies ? currencies->Find("s_coin") : nullptr;
+  if (coin && specialCoin) {
+    for (const SkinInfo& info : table_.skinInfos)
+      if (info.skin) items_.AddItem(*info.skin);
+    parts.coin = coin;
+    parts.specialCoin = specialCoin;
+    parts.currencyManager = &currencies->Manager();
+    parts.itemManager = &items_;
+  }
   loader_ = std::make_unique<SkinSystemLoader>(std::move(parts));
   loader_->LoadSelf();
 

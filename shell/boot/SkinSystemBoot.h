@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/economy/items/ItemManager.h"
 #include "skins/model/ItemLockManager.h"
 #include "skins/model/SkinBonusManager.h"
 #include "skins/model/SkinInfoTable.h"
@@ -19,9 +20,9 @@ struct NormalGameServices;
 
 // The run's skin system and the boot steps that make it, in their order: the skins
 // become items (the default skins, and any skin that is not sold, are owned from the
-// start), the rank locks, then the skin system itself (equipped skin restored, bonus
-// sets, names). Also gives Normal games the owned skins' bonus once the footer panel
-// is unlocked.
+// start), the rank locks, then the skin system itself (equipped skin restored, the
+// sold skins' unlock conditions, bonus sets, names). Also gives Normal games the
+// owned skins' bonus once the footer panel is unlocked.
 class SkinSystemBoot : public engine::Component {
  public:
   SkinSystemBoot();
@@ -51,6 +52,7 @@ class SkinSystemBoot : public engine::Component {
   ItemLockManager::LiftedByHand liftedByHand_;
   std::unique_ptr<PlayerRankSource> rank_;
   std::unique_ptr<SkinSystemLoader> loader_;
+  Korvi::ItemSystem::ItemManager items_;  // the skins as items, for the purchases
 };
 
 }  // namespace zolt

@@ -26,7 +26,7 @@ void GameOverSimulator::Update() {
   engine::Engine* e = engine::Engine::Current();
   if (!e || gameObject().IsPendingDestroy()) return;
   const engine::Input& input = e->input();
-  if (input.GetKeyDown(engine::Key::D) || input.touchCount() > kTriggerTouches) Simulate();
+  if (input.GetKeyDown(kTriggerKey) || input.touchCount() > kTriggerTouches) Simulate();
 }
 
 void GameOverSimulator::Simulate() {
@@ -36,6 +36,9 @@ void GameOverSimulator::Simulate() {
   if (rankManager) rank = rankManager->SumBlocksRemoved(kBlocks);
   if (currencyManager && coin) currencyManager->Gain(*coin, kCoins, -1, 0);
   PlayCounter::IncreaseGameOverCount();
+  // The made-up game starts and ends now: its end is not dated from the last real
+  // game's start.
+  GameContextData::RecordStartDate();
 
   GameCompletePayload p;
   p.gameMode = GameMode::Normal;

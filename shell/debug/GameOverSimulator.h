@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/Input.h"
 #include "engine/reactive/Event.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -15,12 +16,15 @@ namespace zolt {
 
 class RankManager;
 
-// On the home, in debug mode only: the key D (or more than three fingers) ends a
+// On the home, in debug mode only: the key G (or five fingers or more) ends a
 // made-up Normal game of 500 points, so that the home reacts as after a real one.
-// One at a time: the next waits for the end of the home's interrupt pass.
+// One at a time: the next waits for the end of the home's interrupt pass. D and
+// four fingers open the debug panel; sharing them, the simulated game's popups
+// would cover the panel as it opens.
 class GameOverSimulator : public engine::Component {
  public:
-  static constexpr int kTriggerTouches = 3;  // more than this many
+  static constexpr engine::Key kTriggerKey = engine::Key::G;
+  static constexpr int kTriggerTouches = 4;  // more than this many
   static constexpr int kBlocks = 200;
   static constexpr int kCoins = 500;
   static constexpr int kScore = 500;

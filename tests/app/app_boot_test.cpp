@@ -93,9 +93,9 @@ TEST_F(AppBootTest, OfflineTheBootWaitsAtTheConnectMessage) {
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
 }
 
-// The home's debug tools in the running app: D opens the panel and simulates a
-// game over, whose blocks the statistics screen's rank gauge then shows.
-TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
+// The home's debug tools in the running app: D opens the panel, G simulates a game
+// over, whose blocks the statistics screen's rank gauge then shows.
+TEST_F(AppBootTest, InDebugModeGSimulatesAGameOverThatTheRankGaugeShows) {
   zolt::HomeScreen* home = StartInDebugModeAtHome();
   ASSERT_FALSE(failure_->failed()) << failure_->message();
   ASSERT_NE(home, nullptr);
@@ -108,6 +108,8 @@ TEST_F(AppBootTest, InDebugModeDSimulatesAGameOverThatTheRankGaugeShows) {
   backend_->PressKey(engine::Key::D);
   Frames(3);
   EXPECT_TRUE(canvas->debuggingPanel->activeSelf());
+  backend_->PressKey(zolt::GameOverSimulator::kTriggerKey);
+  Frames(3);
   EXPECT_EQ(zolt::PlayCounter::PlayCount().Value(), plays + 1);
 
   UIScreen* statistics = home->Frame().ShowScreen("statistics");

@@ -4,11 +4,15 @@
 // the theme tour; the next run starts with both unlocked and plays nothing again.
 #include "tests/app/app_support.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/records/InGameConfig.h"
+#include "core/records/RankManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,13 +67,15 @@ class FeatureUnlockRoad : public apptest::AppFixture {
     return hole && hole->target() == CollectionButton().GetComponent<engine::RectTransform>();
   }
 
-  // Games away from home, as the game reports them, then the home again.
-  void Games(int n) {
+  // Games away from home, as the game reports them, then the home again; each adds
+  // `rankBlocks` to the rank gauge.
+  void Games(int n, uint32_t rankBlocks = 0) {
     Home()->parts().root->SetActive(false);
     for (int i = 0; i < n; ++i) {
       zolt::GameCompletePayload p;
       p.gameMode = zolt::GameMode::Normal;
       p.gameOverCount = ++gameOvers_;
+      if (rankBlocks > 0) p.rankResult = Services().rank->SumBlocksRemoved(rankBlocks);
       zolt::EventBroadcaster::Broadcast(zolt::GameOverEvent::Build(p));
     }
     Home()->parts().root->SetActive(true);
@@ -84,6 +90,7 @@ class FeatureUnlockRoad : public apptest::AppFixture {
       PopupLayer* popups = Frame().GetPopupLayer();
       if (!popups || popups->OpenCount() == 0) continue;
       UIPopup& top = popups->GetTopPopup();
+      if (shown_.empty() || shown_.back() != top.Id()) shown_.push_back(top.Id());
       if (auto* box = dynamic_cast<zolt::DailyQuestBoxAnimation*>(&top)) {
         if (!box->RewardShown()) continue;
         for (auto* b : box->gameObject().GetComponentsInChildren<engine::Button>())
@@ -96,6 +103,7 @@ class FeatureUnlockRoad : public apptest::AppFixture {
   }
 
   int gameOvers_ = 10;  // a player with games behind them
+  std::vector<std::string> shown_;  // the popups Play met, in order
 };
 
 TEST_F(FeatureUnlockRoad, TheQuestChainsUnlocksPlayOnceAtTheNextHomeOpeningAndNeverInTheNextRun) {
@@ -121,11 +129,14 @@ TEST_F(FeatureUnlockRoad, TheQuestChainsUnlocksPlayOnceAtTheNextHomeOpeningAndNe
   EXPECT_TRUE(TileUsable());
   EXPECT_FALSE(Footer().gameObject().activeSelf());
 
-  // The special quest: the wood skin flies to the footer, the footer slides in and
-  // the theme tour points at its collection button.
-  Games(2);
+  // The special quest: the wood skin flies to the footer, the footer slides in, the
+  // games' rank gain shows, and then the theme tour points at the collection button
+  // (it ends by leaving the home, so it comes last).
+  shown_.clear();
+  Games(2, 40);
   EXPECT_TRUE(Config().FooterPanelUnlocked());
   ASSERT_TRUE(Play([&] { return TourPointsAtTheCollectionButton(); }, 30));
+  EXPECT_NE(std::find(shown_.begin(), shown_.end(), "update_rank"), shown_.end()) << ::testing::PrintToString(shown_);
   EXPECT_EQ(onFooter, 1);
   EXPECT_TRUE(Footer().gameObject().activeSelf());
   EXPECT_TRUE(Footer().RaycasterOn());

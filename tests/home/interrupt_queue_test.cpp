@@ -2,6 +2,7 @@
 // after which waits, and what a failing step leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -169,6 +170,41 @@ TEST_F(InterruptQueue, OpeningsDuringAPassAreDroppedAndOnlyLaterStepsJoinIt) {
   rig.backend.RunFrames(2);
   EXPECT_EQ(ran, (std::vector<std::string>{"gate", "late", "early"}));
   EXPECT_EQ(passes, 2);
+}
+
+// Once the screen is left (a step opened another screen, or started a game, which
+// switches the frame off), the pass ends: what is still due waits for the screen's
+// next opening instead of showing over what is in front.
+TEST(InterruptQueueLeaving, LeavingTheScreenEndsThePassAndTheRestRunsAtTheNextOpening) {
+  const struct {
+    const char* how;
+    std::function<void(QueueRig&)> leave, comeBack;
+  } ways[] = {
+      {"another screen opens", [](QueueRig& t) { t.Open("other"); }, [](QueueRig&) {}},
+      {"the frame is switched off", [](QueueRig& t) { t.rig.root->SetActive(false); },
+       [](QueueRig& t) {
+         t.rig.root->SetActive(true);
+         t.Open("other");
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.how);
+    QueueRig t;
+    t.Build({{"gate", true, 0, Does::Wait}, {"later", true, 500}});
+    t.rig.Activate();
+    ASSERT_EQ(t.ran, std::vector<std::string>{"gate"});
+    w.leave(t);
+    t.steps[0]->gate.TrySetResult();
+    t.rig.backend.RunFrames(60);
+    EXPECT_EQ(t.ran, std::vector<std::string>{"gate"});
+    EXPECT_EQ(t.passes, 1);
+    EXPECT_TRUE(t.button->enabled());
+    w.comeBack(t);
+    t.Open("home");
+    t.rig.backend.RunFrames(60);
+    EXPECT_EQ(t.ran, (std::vector<std::string>{"gate", "later"}));
+    EXPECT_EQ(t.passes, 2);
+  }
 }
 
 TEST_F(InterruptQueue, AStepAddedDuringAPassRunsInIt) {

@@ -137,7 +137,10 @@ TEST_F(RankPopupTest, RankUps) {
     const int before = Balance(sCoin);
     const int landedBefore = landed;
     auto queue = Queue({Skin(kWood), Skin(kNeon)});
+    medal->SetRankText(5);  // the header shows the rank the game reached
     zolt::UpdateRankPopup& popup = Show({900, 3, 5, 600, 120, 2}, queue);
+    backend.Step();
+    EXPECT_EQ(MedalText(), "3") << "the medal counts up from the rank before the game";
     backend.RunFrames(400);
     EXPECT_EQ(popup.Punches(), 2);
     EXPECT_EQ(MedalText(), "5");

@@ -53,6 +53,7 @@ class ThemeTourTest : public skinui_test::SkinUiRig {
     Tour::Parts p;
     for (auto* page : collection->Tabs().front()->CollectionPages())
       if (page->PageId() == "coin") p.normalPage = page;
+    p.tab = collection->Tabs().front();
     p.woodSkin = Skin(kWood);
     p.popupLayer = popups;
     p.uiFrame = frame;
@@ -92,7 +93,10 @@ TEST_F(ThemeTourTest, TheWholeTourEndsAfterThePurchaseTap) {
   rank.RaiseTo(5);  // the quest lifted wood's lock
   EXPECT_TRUE(tour->ShouldInterrupt());
   engine::Task<> run = tour->Interrupt();
+  // The collection opened on the equipped skin's page; the tour turns to wood's.
+  ASSERT_FALSE(WoodCell()->gameObject().activeInHierarchy());
   CloseHelp();
+  ASSERT_TRUE(WoodCell()->gameObject().activeInHierarchy());
   WoodCell()->Click();
   backend.RunFrames(40);  // the 500 ms wait
   ASSERT_FALSE(run.IsDone());

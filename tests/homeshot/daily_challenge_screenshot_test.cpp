@@ -80,11 +80,11 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
     const testsupport::Shot shot(backend, "daily_challenge.png");
     ASSERT_TRUE(shot.ok());
     auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
-    // Calendar cells: 146 apart, the first row 40 below the centre; 1 December 2026
+    // Calendar cells: 146 apart, the first row 140 below the centre; 1 December 2026
     // is a Tuesday (third column).
     auto cell = [&](int day) {
       const int i = day - 1 + 2;
-      return at((static_cast<float>(i % 7) - 3) * 146, -40 - 112 * static_cast<float>(i / 7));
+      return at((static_cast<float>(i % 7) - 3) * 146, -140 - 112 * static_cast<float>(i / 7));
     };
     // A star on a cleared day, none on an open one.
     for (int day : {1, 5, 10}) {
@@ -97,12 +97,12 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
     const uint8_t* open = cell(12);
     EXPECT_LT(open[0], 150);
     // December's trophy: bronze for ten days.
-    const uint8_t* medal = at(0, 600);
+    const uint8_t* medal = at(0, 425);
     EXPECT_GT(medal[0], 170);
     EXPECT_GT(medal[0], medal[1] + 40);
     EXPECT_GT(medal[1], medal[2] + 30);
     // The green play button.
-    const uint8_t* play = at(-220, -780);
+    const uint8_t* play = at(-220, -855);
     EXPECT_GT(play[1], 150);
     EXPECT_LT(play[0], 100);
     e.NotifyQuit();

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/environment/GameContextData.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/gameflow/GameStarter.h"
@@ -106,8 +107,12 @@ TEST(GameInitializerTest, ThePlantWipeTakesOnlyThePlantsFileAndMarks) {
 struct GameOvers {
   GameOvers() { zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &GameOvers::On); }
   ~GameOvers() { zolt::EventBroadcaster::Unsubscribe<zolt::GameOverEvent>(this, &GameOvers::On); }
-  void On(const zolt::GameOverEvent& e) { seen.push_back(e.Payload); }
+  void On(const zolt::GameOverEvent& e) {
+    seen.push_back(e.Payload);
+    startDates.push_back(zolt::GameContextData::StartDate());  // what "play_end" reports
+  }
   std::vector<zolt::GameCompletePayload> seen;
+  std::vector<std::string> startDates;
 };
 
 class DebugGameTest : public gameflowtest::GameFixture {
@@ -215,6 +220,8 @@ TEST_F(DebugGameTest, TheSimulatorEndsOneMadeUpGameAtATime) {
   sim.interruptingDone = &interruptingDone;
   Frames(1);
   const int openedBefore = opened;
+  // A start date left by a game played long ago.
+  engine::Settings::SetString(zolt::GameContextData::kStartDateKey, "2001-01-01 00:00:00");
   GameOvers overs;
   const int plays = zolt::PlayCounter::PlayCount().Value(), gameOvers = zolt::PlayCounter::GameOverCount();
   const int coins = sim.currencyManager->GetAmount(*sim.coin);
@@ -223,10 +230,13 @@ TEST_F(DebugGameTest, TheSimulatorEndsOneMadeUpGameAtATime) {
     std::function<void()> act;
     size_t overs;
   } steps[] = {
-      {"D", [&] { backend_->PressKey(engine::Key::D); }, 1},
-      {"D again during the pass", [&] { backend_->PressKey(engine::Key::D); }, 1},
+      // D and four fingers are the debug panel's.
+      {"D", [&] { backend_->PressKey(engine::Key::D); }, 0},
+      {"four fingers", [&] { backend_->SetTouchCount(4); }, 0},
+      {"G", [&] { backend_->SetTouchCount(0); backend_->PressKey(engine::Key::G); }, 1},
+      {"G again during the pass", [&] { backend_->PressKey(engine::Key::G); }, 1},
       {"the pass ends", [&] { interruptingDone.Invoke(); }, 1},
-      {"D after the pass", [&] { backend_->PressKey(engine::Key::D); }, 2},
+      {"five fingers after the pass", [&] { backend_->SetTouchCount(5); }, 2},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
@@ -234,6 +244,9 @@ TEST_F(DebugGameTest, TheSimulatorEndsOneMadeUpGameAtATime) {
     Frames(2);
     EXPECT_EQ(overs.seen.size(), s.overs);
   }
+  backend_->SetTouchCount(0);
+  ASSERT_EQ(overs.startDates.size(), 2u);
+  EXPECT_NE(overs.startDates.front(), "2001-01-01 00:00:00") << "each made-up game starts when it ends";
   ASSERT_EQ(overs.seen.size(), 2u);
   const zolt::GameCompletePayload& first = overs.seen.front();
   EXPECT_EQ(first.gameMode, zolt::GameMode::Normal);

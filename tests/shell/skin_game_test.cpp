@@ -15,6 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/economy/items/Inventory.h"
 #include "shell/boot/SkinSystemBoot.h"
+#include "skins/loading/SkinUnlockCondition.h"
+#include "skins/loading/SkinUnlockConditionTable.h"
+#include "skins/model/SkinInfoTable.h"
 #include "skins/model/Equipment.h"
 #include "skins/model/SkinResourceManager.h"
 #include "tests/core/gameflow_support.h"
@@ -116,6 +119,23 @@ TEST_F(SkinGameTest, TheOwnedSkinsBonusIsInTheScoreOnceTheFooterIsUnlocked) {
     else EXPECT_EQ(bonusPaid, 0);
     Close();
   }
+}
+
+// The skin step itself says what each sold skin costs: the shop, the collection and
+// the missions' prices can ask before any home is built.
+TEST_F(SkinGameTest, TheBootStepKnowsWhatEachSoldSkinCosts) {
+  zolt::SkinUnlockConditionTable::ClearForTests();
+  BootSkins();
+  int sold = 0;
+  for (const zolt::SkinInfo& info : skins->Table().skinInfos) {
+    SCOPED_TRACE(info.skin->Id());
+    const bool isSold = info.purchaseCondition == zolt::PurchaseCondition::Currency;
+    const auto condition = zolt::SkinUnlockConditionTable::GetCondition(info.skin->Id());
+    EXPECT_EQ(dynamic_cast<zolt::UnlockByPurchase*>(condition.get()) != nullptr, isSold);
+    sold += isSold;
+  }
+  EXPECT_GT(sold, 0);
+  zolt::SkinUnlockConditionTable::ClearForTests();
 }
 
 TEST_F(SkinGameTest, TheEquippedSkinIsRestoredAndPartsGoWhenTheGameCloses) {

@@ -44,7 +44,12 @@ void HomeHeaderPanel::OnDestroy() {
   if (_subscribed) EventBroadcaster::Unsubscribe<GameCloseEvent>(this, &HomeHeaderPanel::OnGameClose);
 }
 
-void HomeHeaderPanel::OnGameClose(const GameCloseEvent& /*e*/) { ShowGreeting(); }
+void HomeHeaderPanel::OnGameClose(const GameCloseEvent& /*e*/) {
+  ShowGreeting();
+  // Any mode's game may have moved the rank; the Normal rank-up popup then starts
+  // the medal from the rank before the game again.
+  if (_p.rankMedal && _p.rankManager) _p.rankMedal->SetRankText(_p.rankManager->Rank());
+}
 
 void HomeHeaderPanel::ShowGreeting() {
   if (!_p.welcome) return;
