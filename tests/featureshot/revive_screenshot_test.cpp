@@ -10,6 +10,7 @@
 #include "core/environment/GamePlacementStack.h"
 #include "core/modes/NormalGamePlayPipeline.h"
 #include "core/records/HighScoreManager.h"
+#include "core/records/PlayCounter.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameScene.h"
 #include "core/scene/NormalGameServices.h"
@@ -60,6 +61,8 @@ TEST(ReviveShot, ThePopupStandsOverTheDimmedGame) {
     auto& services = zolt::NormalGameServices::Boot();
     services.sceneExtensions.push_back(std::make_unique<zolt::ItemSceneExtension>());
     services.sceneExtensions.push_back(std::make_unique<zolt::RescueSceneExtension>(&ads));
+    // Past the first game: the item buttons show, so the item offer follows the revive.
+    zolt::PlayCounter::IncreaseGameOverCount();
     auto opened = zolt::NormalGameApp::Start(true);
     for (int i = 0; i < 600 && !opened.IsDone(); ++i) frames(1);
     ASSERT_TRUE(opened.IsDone() && opened.Result());
