@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/counters/CounterText.h"
+#include "framework/ui/counters/NumberFormat.h"
 #include "framework/ui/transition/UIElementGroup.h"
 
 namespace zolt {
@@ -132,7 +133,7 @@ engine::Task<> NormalGameOverUI::PlayScoreCounter() {
       row.transform().SetLocalScale({0, 0, 1});
       auto& text = row.AddComponent<engine::Text>();
       text.SetFontSize(54);
-      text.SetText(fmt::format("+{}", g));
+      text.SetText("+" + NumberFormat::Format(g, "N0"));
       rows_.push_back(&row);
     }
     base -= g;

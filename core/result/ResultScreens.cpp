@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/counters/CounterText.h"
+#include "framework/ui/counters/NumberFormat.h"
 #include "framework/ui/transition/UIElementGroup.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -136,15 +137,18 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   p.scoreText = &number.gameObject().AddComponent<CounterText>();
   NormalGameServices* services = NormalGameServices::Current();
   if (services && services->highScores) {
-    // The all-time best, already holding this game's score when it beat it.
+    // The all-time best, already holding this game's score when it beat it. Its
+    // digits are grouped as the counters above and below it group theirs.
     engine::Text& best = Label(scorePanel, "Best", {0, -180}, 56, {0.85f, 0.87f, 0.95f, 1});
     auto& bestText = Localized(best, nullptr);
-    bestText.Set("result_best_line", services->highScores->GlobalHighScore().Value());
     struct BestFollower : engine::Component {
-      BestFollower(engine::LocalizedText& t, HighScoreManager& h) : text(t), scores(h) {}
+      BestFollower(engine::LocalizedText& t, HighScoreManager& h) : text(t), scores(h) { Show(); }
       void LateUpdate() override {
-        int v = scores.GlobalHighScore().Value();
-        if (v != shown) text.Set("result_best_line", shown = v);
+        if (scores.GlobalHighScore().Value() != shown) Show();
+      }
+      void Show() {
+        shown = scores.GlobalHighScore().Value();
+        text.Set("result_best_line", NumberFormat::Format(shown, "N0"));
       }
       engine::LocalizedText& text;
       HighScoreManager& scores;

@@ -24,15 +24,32 @@ void HighScoreUI::Initialize(ScoreController& scoreController, HighScoreManager*
   }));
   _highScoreManager = highScoreManager;
   if (!_highScoreManager) return;
+  _scoreController = &scoreController;
+  const int score = scoreController.CurrentScore().Value();
   const int daily = _highScoreManager->DailyHighScore().Value();
-  const int shown = scoreController.CurrentScore().Value() < daily ? daily : _highScoreManager->GlobalHighScore().Value();
+  const int global = _highScoreManager->GlobalHighScore().Value();
+  // A continued game may already be past the overall best; the manager announces
+  // nothing for it, so the label starts on the score.
+  _followScore = global < score;
+  const int shown = score < daily ? daily : (_followScore ? score : global);
   highScoreText->SetText(std::to_string(shown));
+  subscriptions_.Add(scoreController.CurrentScore().Subscribe([this](const int& s) {
+    if (_followScore) highScoreText->SetText(std::to_string(s));
+  }));
+  subscriptions_.Add(_highScoreManager->OnGlobalHighScoreBroken.Subscribe([this] {
+    _followScore = true;
+    FetchGlobalHighScore();
+  }));
   subscriptions_.Add(_highScoreManager->OnDailyHighScoreBroken.Subscribe([this] { FetchGlobalHighScore(); }));
 }
 
 void HighScoreUI::FetchGlobalHighScore() {
   if (!_highScoreManager) return;
-  highScoreText->SetText(std::to_string(_highScoreManager->GlobalHighScore().Value()));
+  // The stored bests change only at the game's end: past the overall best, the
+  // running score is the best.
+  const int best = _followScore && _scoreController ? _scoreController->CurrentScore().Value()
+                                                    : _highScoreManager->GlobalHighScore().Value();
+  highScoreText->SetText(std::to_string(best));
   highScoreSequence.Kill();
   highScoreText->SetColor(_onColor);
   engine::Text* text = highScoreText;
@@ -43,6 +60,7 @@ void HighScoreUI::FetchGlobalHighScore() {
 }
 
 void HighScoreUI::OnEnvironmentReset() {
+  _followScore = false;
   highScoreSequence.Kill();
   highScoreText->SetColor(_offColor);
   if (_highScoreManager) highScoreText->SetText(std::to_string(_highScoreManager->DailyHighScore().Value()));

@@ -16,7 +16,8 @@ class HighScoreManager;
 class ScoreController;
 
 // The best score to beat: today's best, switching with a flash to the overall best
-// once today's is beaten. Colours from the equipped theme.
+// once today's is beaten, and following the running score with a flash once the
+// overall best is beaten. Colours from the equipped theme.
 class HighScoreUI : public engine::Component, public IResetWithEnvironment {
  public:
   static constexpr float kFlashSeconds = 0.3f;
@@ -37,6 +38,9 @@ class HighScoreUI : public engine::Component, public IResetWithEnvironment {
   engine::Text* highScoreText;
   const Equipment* equipment;
   HighScoreManager* _highScoreManager = nullptr;
+  const ScoreController* _scoreController = nullptr;
+  // Past the overall best: the label shows the running score.
+  bool _followScore = false;
   engine::TweenHandle highScoreSequence;
   engine::Color _onColor = engine::Color::White();
   engine::Color _offColor = engine::Color::White();

@@ -166,11 +166,26 @@ TEST_F(HudDisplays, TheScoreToBeatMovesFromTodaysBestToTheOverallBestToNone) {
   EXPECT_EQ(Text("BestLabel"), "500");
   score->SetCurrentScore(600);  // the overall best passed
   EXPECT_EQ(targets, (std::vector<int>{500, -1}));
+  // Past the overall best the running score is the best.
+  EXPECT_EQ(Text("BestLabel"), "600");
+  score->SetCurrentScore(720);
+  EXPECT_EQ(Text("BestLabel"), "720");
 
   // A restart starts again from today's best as the manager holds it.
   env->Reset();
   EXPECT_EQ(targets.back(), 100);
   EXPECT_EQ(Text("BestLabel"), "100");
+  score->SetCurrentScore(50);
+  EXPECT_EQ(Text("BestLabel"), "100");
+}
+
+TEST_F(HudDisplays, AContinuedGameAlreadyPastTheOverallBestShowsTheRunningScore) {
+  BestsOf500And100();
+  score->SetCurrentScore(800);  // the loaded score
+  displays->InitializeWithHighScore(*score, level, &highScores);
+  EXPECT_EQ(Text("BestLabel"), "800");
+  score->SetCurrentScore(900);
+  EXPECT_EQ(Text("BestLabel"), "900");
 }
 
 TEST_F(HudDisplays, PassingBothBestsAtOnceLeavesTheJustPassedBestAsTargetAndHidesTheMarker) {
@@ -182,6 +197,7 @@ TEST_F(HudDisplays, PassingBothBestsAtOnceLeavesTheJustPassedBestAsTargetAndHide
   score->SetCurrentScore(150);
   // The overall best is signalled first, today's second.
   EXPECT_EQ(targets, (std::vector<int>{-1, 100}));
+  EXPECT_EQ(Text("BestLabel"), "150");
   Seconds(1);
   EXPECT_FALSE(Marker().Shown());
 }

@@ -102,13 +102,15 @@ struct CountCase {
   std::vector<int> rows;
   State state;
   bool scoreShownRaised;
+  std::vector<std::string> rowLabels;  // grouped as the score counter groups its digits
 };
 
 TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) {
   const CountCase cases[] = {
-      {"no bonus, plain", 640, {}, false, false, {}, State::NORMAL, false},
-      {"two bonuses, day's best", 1000, {10, 5}, true, false, {86, 43}, State::DAILY_BEST, true},
-      {"both bests: the all-time one wins", 1000, {7}, true, true, {65}, State::GLOBAL_BEST, true},
+      {"no bonus, plain", 640, {}, false, false, {}, State::NORMAL, false, {}},
+      {"two bonuses, day's best", 1000, {10, 5}, true, false, {86, 43}, State::DAILY_BEST, true, {"+86", "+43"}},
+      {"both bests: the all-time one wins", 1000, {7}, true, true, {65}, State::GLOBAL_BEST, true, {"+65"}},
+      {"a row of thousands", 12000, {10}, false, false, {1090}, State::NORMAL, false, {"+1,090"}},
   };
   zolt::NormalGameOverUI* ui = zolt::ResultScreens::BuildNormal(*canvas, &manager);
   FixedCoinHandler& handler = canvas->AddComponent<FixedCoinHandler>(100);
@@ -137,7 +139,9 @@ TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) 
     int base = c.score;
     for (int g : c.rows) base -= g;
     ASSERT_TRUE(RunUntil([&] { return score->TargetNumber() == base && score->IsCounting(); }));
-    EXPECT_EQ(ui->Rows().size(), c.rows.size());
+    std::vector<std::string> labels;
+    for (engine::GameObject* row : ui->Rows()) labels.push_back(row->GetComponent<engine::Text>()->text());
+    EXPECT_EQ(labels, c.rowLabels);
     const float shift = 70.0f * static_cast<float>(c.rows.size());
     EXPECT_FLOAT_EQ(scorePanel->anchoredPosition().y, scoreHome.y + shift);
     EXPECT_FLOAT_EQ(footerPanel->anchoredPosition().y, footerHome.y - shift);
@@ -299,6 +303,11 @@ TEST_F(ResultGame, ANormalGameOverPlaysTheResultAndTheDoubleCoinPaysTheGameAgain
   EXPECT_EQ(ui->State(), State::GLOBAL_BEST);
   auto* footer = ui->gameObject().FindChild("Footer")->GetComponent<zolt::GameOverFooterUI>();
   EXPECT_EQ(CoinLabel(*footer), "<sprite=0> 280");
+  // The best line holds the score just set, grouped as the score counter groups it.
+  engine::GameObject* scorePanel = ui->gameObject().FindChild("ScorePanel");
+  EXPECT_EQ(scorePanel->FindChild("Score")->GetComponent<engine::Text>()->text(), "1,234");
+  EXPECT_EQ(scorePanel->FindChild("Best")->GetComponent<engine::LocalizedText>()->arguments(),
+            std::vector<engine::TextArg>{std::string("1,234")});
   auto* offer = footer->gameObject().FindChild("DoubleCoin")->GetComponent<engine::Button>();
   ASSERT_TRUE(backend_->RunUntil([&] { return offer->IsInteractable(); }, 120));
   offer->Click();
