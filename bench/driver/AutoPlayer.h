@@ -81,11 +81,9 @@ inline engine::Vec2 Screen(const zolt::NormalGameScene::Parts& p, engine::Vec3 w
 template <typename StepFn>
 void DragAndDrop(engine::HeadlessBackend& backend, const zolt::NormalGameScene::Parts& p, const Move& m,
                  StepFn&& step, int settleFrames = 30) {
+  // Every point is worked out before the first frame: a frame may take the shape
+  // away (the game ends, the app leaves it).
   const engine::Vec2 start = Screen(p, m.shape->transform().position());
-  backend.PointerDown(start);
-  step();
-  backend.PointerMove(start + engine::Vec2{0, 40});
-  step();
   const auto& coords = m.shape->GetShape().BlockCoords();
   int minX = coords[0].x, maxX = minX, minY = coords[0].y, maxY = minY;
   for (auto q : coords) {
@@ -95,7 +93,12 @@ void DragAndDrop(engine::HeadlessBackend& backend, const zolt::NormalGameScene::
   const engine::Vec3 holder{-(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0};
   const engine::Vec3 finger =
       p.board->GetPosition(m.cell) - holder - engine::Vec3{0, zolt::ShapePlacerInput::kFloatAboveFinger, 0};
-  backend.PointerMove(Screen(p, finger));
+  const engine::Vec2 end = Screen(p, finger);
+  backend.PointerDown(start);
+  step();
+  backend.PointerMove(start + engine::Vec2{0, 40});
+  step();
+  backend.PointerMove(end);
   for (int i = 0; i < settleFrames; ++i) step();
   backend.PointerUp();
   step();

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "framework/ui/popup/UIPopup.h"
 #include "framework/save/nrbf/NrbfReader.h"
 
 namespace appbot {
@@ -46,10 +48,10 @@ bool ProgressWatch::Observe(const std::string& state, double now, const ScreenIn
     return false;
   }
   if (now - since_ < kLimitSeconds) return false;
-  // A way forward not yet tried is no dead end.
+  // A way forward not yet tried is no dead end (an empty name: a drag that places a shape).
   std::string list;
   for (const std::string& p : pressable) {
-    if (!tried_.count(p)) return false;
+    if (p.empty() || !tried_.count(p)) return false;
     list += p + "; ";
   }
   faults.Add("no way forward for 30 s (" + (list.empty() ? std::string("nothing to press") : "pressed in vain: " + list) +
@@ -85,40 +87,56 @@ void LabelWatch::Pressed(const Target& t, const ScreenInfo& before, double now, 
   else if (before.ad) kind = std::nullopt;  // the ad page's Close ends the show wherever it was
   else if (IsLabel(t.label, {"BACK"})) kind = Kind::Back;
   else if (IsLabel(t.label, {"CLOSE", "X"}) && !before.popup.empty()) kind = Kind::Close;
+  // A button of a popup on its way out may still take a press that no longer counts.
+  if (auto* popup = t.object->GetComponentInParent<UIPopup>(); popup && !popup->IsOpened()) kind = std::nullopt;
   if (!kind) return;
-  pending_ = Expect{*kind, t.label, before, previous_, now + 20, gamesStarted};
+  pending_ = Expect{*kind, t.label, before, previous_, now + 20, gamesStarted, -1, now};
+}
+
+bool LabelWatch::Met(const Expect& e, const ScreenInfo& now, int gamesStarted) const {
+  // A game started by the press, where none was asked for, is a wrong turn.
+  if (e.kind != Kind::NewGame && !e.before.game && now.game) return false;
+  switch (e.kind) {
+    case Kind::Home: return !now.game && now.screen == "home";
+    case Kind::Options: return now.popup.find("option") != std::string::npos;
+    case Kind::NewGame: return now.game && gamesStarted > e.gamesStarted;
+    case Kind::Back: return now.screen != e.before.screen && (e.backTo.empty() || now.screen == e.backTo || now.game);
+    case Kind::Close: return now.popup != e.before.popup;
+  }
+  return false;
+}
+
+void LabelWatch::Report(const Expect& e, const ScreenInfo& now, Faults& faults) {
+  const char* wanted = e.kind == Kind::Home      ? "the home screen"
+                       : e.kind == Kind::Options ? "the options popup"
+                       : e.kind == Kind::NewGame ? "a new game"
+                       : e.kind == Kind::Back    ? "the screen before"
+                                                 : "the popup closed";
+  faults.Add("\"" + e.label + "\" pressed on " + e.before.Describe() + " should lead to " + wanted + ", led to " +
+                 now.Describe(),
+             now, "label " + e.label + " " + (e.before.game ? std::string("game") : e.before.screen) + " " + wanted);
 }
 
 void LabelWatch::Observe(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults) {
   if (!pending_) return;
-  const Expect& e = *pending_;
-  bool met = false;
-  switch (e.kind) {
-    case Kind::Home: met = !now.game && now.screen == "home"; break;
-    case Kind::Options: met = now.popup.find("option") != std::string::npos; break;
-    case Kind::NewGame: met = now.game && gamesStarted > e.gamesStarted; break;
-    case Kind::Back: met = now.screen != e.before.screen && (e.backTo.empty() || now.screen == e.backTo || now.game); break;
-    case Kind::Close: met = now.popup != e.before.popup; break;
-  }
-  // A game started by the press, where none was asked for, is a wrong turn at once.
+  Expect& e = *pending_;
   const bool wrongGame = e.kind != Kind::NewGame && !e.before.game && now.game;
-  if (met && !wrongGame) {
-    if (pending_->metSince < 0) pending_->metSince = seconds;
-    if (seconds - pending_->metSince >= 2) pending_.reset();
+  if (Met(e, now, gamesStarted)) {
+    if (e.metSince < 0) e.metSince = seconds;
+    if (seconds - e.metSince >= 2) pending_.reset();
     return;
   }
-  pending_->metSince = -1;
+  e.metSince = -1;
   if (wrongGame || seconds > e.deadline) {
-    const char* wanted = e.kind == Kind::Home      ? "the home screen"
-                         : e.kind == Kind::Options ? "the options popup"
-                         : e.kind == Kind::NewGame ? "a new game"
-                         : e.kind == Kind::Back    ? "the screen before"
-                                                   : "the popup closed";
-    faults.Add("\"" + e.label + "\" pressed on " + e.before.Describe() + " should lead to " + wanted + ", led to " +
-                   now.Describe(),
-               now, "label " + e.label + " " + (e.before.game ? std::string("game") : e.before.screen) + " " + wanted);
+    Report(e, now, faults);
     pending_.reset();
   }
+}
+
+void LabelWatch::Interrupted(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults) {
+  if (!pending_) return;
+  if (!Met(*pending_, now, gamesStarted) && seconds - pending_->pressedAt >= 1) Report(*pending_, now, faults);
+  pending_.reset();
 }
 
 void CheckCovered(const std::vector<Target>& targets, const ScreenInfo& where, Faults& faults) {

@@ -77,7 +77,9 @@ class LabelWatch {
   // Called right before the press.
   void Pressed(const Target& t, const ScreenInfo& before, double now, int gamesStarted);
   void Observe(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults);
-  bool waiting() const { return pending_.has_value(); }
+  // Another input before the press's effect stood: where it led so far decides, and
+  // a press given no second to act is not judged.
+  void Interrupted(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults);
   // The screen before the current one (what BACK returns to).
   void NoteScreen(const ScreenInfo& now);
 
@@ -91,7 +93,10 @@ class LabelWatch {
     double deadline;
     int gamesStarted;
     double metSince = -1;  // where the press led must stay a moment, not flash by
+    double pressedAt = 0;
   };
+  bool Met(const Expect& e, const ScreenInfo& now, int gamesStarted) const;
+  void Report(const Expect& e, const ScreenInfo& now, Faults& faults);
   std::optional<Expect> pending_;
   std::string current_, previous_;
 };

@@ -16,6 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "features/tutorial/InGameTutorialHandler.h"
+#include "features/tutorial/TutorialSceneExtension.h"
+#include "features/tutorial/TutorialUtility.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
 
@@ -135,11 +138,20 @@ void AppDriver::EndRun() {
 void AppDriver::Frame(int frames) {
   for (int i = 0; i < frames && session_.running(); ++i) {
     session_.Step();
-    Check();
+    // The checks look every few frames; the last frame is always looked at, since
+    // the player acts on it.
+    if (i == frames - 1 || ++unlooked_ >= kLookEvery) Check();
   }
 }
 
+void AppDriver::Moving() {
+  if (!session_.running()) return;
+  session_.Step();
+  if (++unlooked_ >= kLookEvery) Check();
+}
+
 void AppDriver::Check() {
+  unlooked_ = 0;
   targets_ = ScanTargets(engine());
   screen_ = ReadScreen(engine(), targets_);
   if (baseCoins_ < 0)
@@ -159,6 +171,8 @@ void AppDriver::Check() {
     names.push_back(TargetKey(t));
     pressable += names.back() + "; ";
   }
+  // A game that waits for a shape it can place has a way forward in the drag.
+  if (const auto* g = Game(); g && GameWaits() && driver::ChooseMove(*g)) names.push_back("");
   std::string key = screen_.Describe();
   if (const auto* g = Game())
     key += " step " + std::to_string(g->stepCounter->StepCount()) + " score " +
@@ -173,7 +187,10 @@ void AppDriver::Check() {
     coveredChecked_ = screenKey;
     CheckCovered(targets_, screen_, faults_);
   }
-  if (static_cast<int>(Now() * 60) % 30 == 0) gameWatch_->CheckCounter();
+  if (Now() - counterChecked_ >= 0.5) {
+    counterChecked_ = Now();
+    gameWatch_->CheckCounter();
+  }
 }
 
 std::optional<Target> AppDriver::Find(const std::string& label) const {
@@ -190,10 +207,13 @@ std::optional<Target> AppDriver::Find(const std::string& label) const {
 std::optional<Target> AppDriver::FindName(const std::string& fragment) const {
   for (const Target& t : appbot::Pressable(targets_))
     if (t.name.find(fragment) != std::string::npos) return t;
+  for (const Target& t : Covered(targets_))
+    if (t.name.find(fragment) != std::string::npos) return t;
   return std::nullopt;
 }
 
 void AppDriver::Press(const Target& t) {
+  labels_.Interrupted(screen_, Now(), tally_.gamesStarted, faults_);
   ++tally_.presses;
   if (!t.reachable && !t.modal) CheckCovered({t}, screen_, faults_);
   progress_.Pressed(TargetKey(t));
@@ -206,7 +226,31 @@ void AppDriver::Press(const Target& t) {
   Frame();
 }
 
+void AppDriver::Tap(engine::Vec2 at) {
+  labels_.Interrupted(screen_, Now(), tally_.gamesStarted, faults_);
+  ++tally_.presses;
+  session_.backend().PointerDown(at);
+  Moving();
+  session_.backend().PointerUp();
+  Frame();
+}
+
+void AppDriver::Drag(engine::Vec2 from, engine::Vec2 to, int frames, int settle) {
+  labels_.Interrupted(screen_, Now(), tally_.gamesStarted, faults_);
+  ++tally_.drags;
+  session_.backend().PointerDown(from);
+  Moving();
+  for (int i = 1; i <= frames; ++i) {
+    session_.backend().PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    Moving();
+  }
+  for (int i = 0; i < settle; ++i) Moving();
+  session_.backend().PointerUp();
+  Frame();
+}
+
 void AppDriver::Escape() {
+  labels_.Interrupted(screen_, Now(), tally_.gamesStarted, faults_);
   ++tally_.keys;
   session_.backend().PressKey(engine::Key::Escape);
   Frame();
@@ -223,6 +267,28 @@ bool AppDriver::GameWaits() const {
   return g && !g->hud->GameOverShown() && g->pipeline->CurrentState() == &g->pipeline->WaitPlayerActionState();
 }
 
+bool AppDriver::PlayTutorialStep() {
+  const auto* g = Game();
+  if (!g) return false;
+  const auto tutorial = zolt::TutorialSceneExtension::Find(*g->environment->gameObject().scene());
+  if (!tutorial.handler || !tutorial.handler->DuringTutorial()) return false;
+  if (const auto& order = tutorial.utility->PendingOrder()) {
+    Frame(30);
+    zolt::ShapeObject* shape = g->tray->ShapeObjectsLoaded().at(static_cast<size_t>(order->containerOrder));
+    ++tally_.drags;
+    driver::DragAndDrop(session_.backend(), *g, driver::Move{shape, order->targetCell}, [this] { Moving(); });
+    NoteFeature("tutorial drags");
+    return true;
+  }
+  // The character's lines go on with a tap above the board.
+  const engine::Vec2 at = driver::Screen(*g, g->board->GetPosition({5, 0}) + engine::Vec3{0, 2.5f, 0});
+  session_.backend().PointerDown(at);
+  Moving();
+  session_.backend().PointerUp();
+  Frame(18);
+  return true;
+}
+
 bool AppDriver::PlayOneMove() {
   const auto* g = Game();
   if (!g) return false;
@@ -230,8 +296,9 @@ bool AppDriver::PlayOneMove() {
   if (!m) return false;
   const int before = g->stepCounter->StepCount();
   ++tally_.drags;
-  driver::DragAndDrop(session_.backend(), *g, *m, [this] { Frame(); }, 12);
-  for (int i = 0; i < 600 && Game() && !GameWaits() && !Game()->hud->GameOverShown(); ++i) Frame();
+  driver::DragAndDrop(session_.backend(), *g, *m, [this] { Moving(); }, 12);
+  for (int i = 0; i < 600 && Game() && !GameWaits() && !Game()->hud->GameOverShown(); ++i) Moving();
+  Frame();
   if (const auto* now = Game(); now && now->stepCounter->StepCount() != before) ++tally_.placements;
   return true;
 }

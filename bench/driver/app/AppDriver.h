@@ -41,8 +41,10 @@ class AppDriver {
   const Tally& tally() const { return tally_; }
   const std::string& dataDir() const { return dataDir_; }
 
-  // One frame, then the checks. Scans the screen anew.
+  // Frames, with the checks; the screen is scanned anew on the last of them.
   void Frame(int frames = 1);
+  // One frame in the middle of a gesture: the checks only now and then.
+  void Moving();
   const std::vector<Target>& targets() const { return targets_; }
   const ScreenInfo& screen() const { return screen_; }
   std::vector<Target> Pressable() const { return appbot::Pressable(targets_); }
@@ -53,9 +55,15 @@ class AppDriver {
   // Presses at the target's centre, as a finger would.
   void Press(const Target& t);
   void Escape();
+  // A tap, or a drag from one point to another, anywhere on the screen.
+  void Tap(engine::Vec2 at);
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames, int settle);
   // Drags a tray shape of the open game onto a board cell where it fits; false
   // when nothing fits.
   bool PlayOneMove();
+  // During the first game's tutorial: taps its lines on, or makes the drag its
+  // finger shows. False when no tutorial runs.
+  bool PlayTutorialStep();
   // The open game, when one is shown.
   const zolt::NormalGameScene::Parts* Game() const;
   // The game waits for a placement.
@@ -69,6 +77,7 @@ class AppDriver {
   bool stuck() const { return stuck_; }
 
  private:
+  static constexpr int kLookEvery = 6;
   void Check();
   void OnGameStart();
 
@@ -81,6 +90,8 @@ class AppDriver {
   Tally tally_;
   std::vector<Target> targets_;
   ScreenInfo screen_;
+  int unlooked_ = 0;
+  double counterChecked_ = -1;
   bool trace_ = false;  // ZOLT_BOT_TRACE: every press printed
   bool stuck_ = false;
   int baseCoins_ = -1;

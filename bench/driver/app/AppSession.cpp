@@ -72,29 +72,4 @@ void AppSession::Step(int frames) {
   }
 }
 
-void AppSession::Tap(engine::Vec2 at) {
-  backend_->PointerDown(at);
-  Step();
-  backend_->PointerUp();
-  Step();
-}
-
-void AppSession::Drag(engine::Vec2 from, engine::Vec2 to, int frames, int settle) {
-  backend_->PointerDown(from);
-  Step();
-  for (int i = 1; i <= frames; ++i) {
-    const float f = static_cast<float>(i) / static_cast<float>(frames);
-    backend_->PointerMove(from + (to - from) * f);
-    Step();
-  }
-  for (int i = 0; i < settle; ++i) Step();
-  backend_->PointerUp();
-  Step();
-}
-
-void AppSession::Key(engine::Key key) {
-  backend_->PressKey(key);
-  Step();
-}
-
 }  // namespace appbot

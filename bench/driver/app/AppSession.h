@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 #include "framework/time/DateTime.h"
 
 namespace engine {
@@ -45,12 +44,6 @@ class AppSession {
   void Step(int frames = 1);
   // Game time of this run, in seconds.
   double Seconds() const { return seconds_; }
-
-  void Tap(engine::Vec2 at);
-  // A held press moved from `from` to `to` over the frames, then held `settle`
-  // frames and let go.
-  void Drag(engine::Vec2 from, engine::Vec2 to, int frames, int settle);
-  void Key(engine::Key key);
 
   const std::vector<double>& frameMs() const { return frameMs_; }
 

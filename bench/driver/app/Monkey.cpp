@@ -31,6 +31,8 @@ void Monkey::Run(double minutes, Korvi::DateTime clock) {
 void Monkey::OneAction() {
   const float roll = random_.Value();
   const auto pressable = d_.Pressable();
+  // The first game's lessons are followed half the time, else the monkey taps on.
+  if (roll < 0.5f && d_.PlayTutorialStep()) return;
   if (const auto* g = d_.Game(); g && roll < 0.45f && d_.GameWaits()) {
     // Half the game's turns are a player's good move, half a random drag.
     if (random_.Value() < 0.5f && d_.PlayOneMove()) return;
@@ -39,8 +41,7 @@ void Monkey::OneAction() {
     if (!shape) return;
     const engine::Vec2 from = driver::Screen(*g, shape->transform().position());
     const engine::Vec2 to{random_.Range(0.0f, 1080.0f), random_.Range(0.0f, 1920.0f)};
-    ++d_.tally().drags;
-    d_.session().Drag(from, to, random_.Range(2, 20), random_.Range(0, 10));
+    d_.Drag(from, to, random_.Range(2, 20), random_.Range(0, 10));
     return;
   }
   if (roll < 0.80f && !pressable.empty()) {
@@ -57,13 +58,8 @@ void Monkey::OneAction() {
     return;
   }
   const engine::Vec2 at{random_.Range(0.0f, 1080.0f), random_.Range(0.0f, 1920.0f)};
-  if (roll < 0.96f) {
-    ++d_.tally().presses;
-    d_.session().Tap(at);
-  } else {
-    ++d_.tally().drags;
-    d_.session().Drag(at, {random_.Range(0.0f, 1080.0f), random_.Range(0.0f, 1920.0f)}, random_.Range(2, 12), 2);
-  }
+  if (roll < 0.96f) d_.Tap(at);
+  else d_.Drag(at, {random_.Range(0.0f, 1080.0f), random_.Range(0.0f, 1920.0f)}, random_.Range(2, 12), 2);
 }
 
 }  // namespace appbot

@@ -12,9 +12,6 @@
 #include "core/tray/ShapeObjectPanel.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
-#include "features/tutorial/InGameTutorialHandler.h"
-#include "features/tutorial/TutorialSceneExtension.h"
-#include "features/tutorial/TutorialUtility.h"
 
 namespace appbot {
 
@@ -24,16 +21,16 @@ namespace {
 // the dead-end check reports.
 constexpr double kDaySeconds = 1500;
 
-// What each feature's button on the home is called, in the order the bot tries them.
+// The home's button of each feature, by object name, in the order the bot tries them.
 struct Feature {
   const char* id;
-  const char* label;  // matched whole, case-insensitive; empty: by name
-  const char* name;   // a fragment of the object's name
+  const char* name;
 };
 constexpr Feature kFeatures[] = {
-    {"daily challenge", "DAILY", ""},  {"collection", "THEMES", ""},     {"plant", "", "Plant"},
-    {"coin pouch", "", "CoinPouch"},   {"statistics", "STATS", ""},      {"profile", "", "RankMedal"},
-    {"options", "OPTIONS", ""},
+    {"daily challenge", "daily_challenge_button"}, {"collection", "collection_button"},
+    {"plant", "DailyPlantButton"},                 {"coin pouch", "coin_pouch_button"},
+    {"statistics", "statistics_button"},           {"profile", "Medal"},
+    {"options", "options_button"},
 };
 
 // Forward buttons of popups and screens, best first.
@@ -128,20 +125,7 @@ bool PlayerBot::PlayGame() {
   if (!g) return false;
   if (!d_.screen().popup.empty()) return AnswerPopup();
   if (g->hud->GameOverShown()) return OnResult();
-  const auto tutorial = zolt::TutorialSceneExtension::Find(*g->environment->gameObject().scene());
-  if (tutorial.handler && tutorial.handler->DuringTutorial()) {
-    if (const auto& order = tutorial.utility->PendingOrder()) {
-      d_.Frame(30);
-      zolt::ShapeObject* shape = g->tray->ShapeObjectsLoaded().at(static_cast<size_t>(order->containerOrder));
-      driver::DragAndDrop(d_.session().backend(), *g, driver::Move{shape, order->targetCell}, [this] { d_.Frame(); });
-      d_.NoteFeature("tutorial drags");
-      return true;
-    }
-    // The character's lines go on with a tap above the board.
-    d_.session().Tap(driver::Screen(*g, g->board->GetPosition({5, 0}) + engine::Vec3{0, 2.5f, 0}));
-    d_.Frame(18);
-    return true;
-  }
+  if (d_.PlayTutorialStep()) return true;
   if (!d_.GameWaits()) {
     // The "3, 2, 1" rescue: an item pressed in time saves the game.
     for (const char* item : {"RerollButton", "RotationButton"})
@@ -178,7 +162,7 @@ bool PlayerBot::PlayGame() {
   for (zolt::ShapeObject* shape : g->tray->ShapeObjectsLoaded())
     if (shape && shape->InRotationMode) {
       ++d_.tally().rotations;
-      d_.session().Tap(driver::Screen(*g, shape->transform().position()));
+      d_.Tap(driver::Screen(*g, shape->transform().position()));
       d_.Frame(6);
       return true;
     }
@@ -236,7 +220,7 @@ bool PlayerBot::OnHome() {
   }
   for (const Feature& f : kFeatures) {
     if (doneToday_.count(f.id)) continue;
-    std::optional<Target> t = *f.label ? d_.Find(f.label) : d_.FindName(f.name);
+    std::optional<Target> t = d_.FindName(f.name);
     if (!t) continue;
     doneToday_.insert(f.id);
     d_.NoteFeature(f.id);
