@@ -83,8 +83,8 @@ void Report(const AppDriver& d, const AppArgs& a, double wallMs) {
 
 const char* AppUsage() {
   return "  zolt_driver --app [--days D] [--seed S] [--data DIR]\n"
-         "      the player bot: D game days (default 1) in the real app, from a new install\n"
-         "      (DIR, when given, must be empty or new), quitting and restarting between days\n"
+         "      the player bot: D game days (default 1) in the real app, quitting and\n"
+         "      restarting between days; a new install unless DIR holds an earlier run\n"
          "  zolt_driver --app --monkey MINUTES [--seed S] [--data DIR]\n"
          "      seeded random presses, drags and back keys for MINUTES of game time, with\n"
          "      quits and restarts at random moments\n"

@@ -228,8 +228,6 @@ bool PlayerBot::OnHome() {
     return true;
   }
   // What is not there today (still locked) is skipped, once the home has stood a moment.
-  for (const Target& t : d_.targets())
-    if (!t.reachable && t.modal) homeSince_ = -1;  // a popup is on its way
   if (homeSince_ < 0) homeSince_ = d_.Now();
   if (d_.Now() - homeSince_ < 3) return false;
   if (std::getenv("ZOLT_BOT_TRACE")) std::printf("home without more features:\n%s", DumpUi(d_.engine()).c_str());
