@@ -54,15 +54,6 @@ using Placement = zolt::GamePlacementStack::Placement;
 constexpr int kProfileGames = 3000;
 constexpr int kMaxFrames = 3000;
 
-// What a new process would start without.
-void ResetProcess() {
-  zolt::NormalGameServices::Shutdown();
-  zolt::DebugModeSettings::Shutdown();
-  zolt::GamePlacementStack::Clear();
-  zolt::PlayerInfo::ResetInstance();
-  zolt::SkinManager::Clear();
-}
-
 // At home with no loading lock held.
 bool HomeReleased() {
   const zolt::NormalGameServices* s = zolt::NormalGameServices::Current();
@@ -101,7 +92,7 @@ struct RunOn {
     backend->engine().NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
     backend.reset();
-    ResetProcess();
+    app::ResetProcessForRestart();
   }
 
  private:
@@ -117,7 +108,7 @@ struct Run : RunOn<engine::HeadlessBackend> {
   explicit Run(const fs::path& dir, bool toRelease = false)
       : RunOn(Make(dir), toRelease) {}
   static std::unique_ptr<engine::HeadlessBackend> Make(const fs::path& dir) {
-    ResetProcess();
+    app::ResetProcessForRestart();
     return std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dir.string(), 7, true});
   }
 };
@@ -126,7 +117,7 @@ struct Run : RunOn<engine::HeadlessBackend> {
 struct DesktopRun : RunOn<engine::SdlBackend> {
   explicit DesktopRun(const fs::path& dir) : RunOn(Make(dir), false) {}
   static std::unique_ptr<engine::SdlBackend> Make(const fs::path& dir) {
-    ResetProcess();
+    app::ResetProcessForRestart();
     engine::SdlOptions o;
     o.offscreen = true;
     auto b = std::make_unique<engine::SdlBackend>(engine::EngineConfig{dir.string(), 7, true}, o);

@@ -1,6 +1,7 @@
 #include "bench/driver/app/AppDriver.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/environment/GameEnvironment.h"
@@ -11,6 +12,8 @@
 #include "core/scene/ModeGameScenes.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
+#include "core/tray/ShapeObject.h"
+#include "core/tray/ShapeObjectPanel.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -172,7 +175,17 @@ void AppDriver::Check() {
     pressable += names.back() + "; ";
   }
   // A game that waits for a shape it can place has a way forward in the drag.
-  if (const auto* g = Game(); g && GameWaits() && driver::ChooseMove(*g)) names.push_back("");
+  if (const auto* g = Game(); g && GameWaits()) {
+    // Worked out once a turn: the board changes with a placement, the tray with a deal.
+    std::string turn = std::to_string(g->stepCounter->StepCount());
+    for (const zolt::ShapeObject* shape : g->tray->ShapeObjectsLoaded())
+      turn += shape ? ":" + std::to_string(reinterpret_cast<std::uintptr_t>(&shape->GetShape())) : ":-";
+    if (turn != movesKnownAt_) {
+      movesKnownAt_ = turn;
+      moveLeft_ = driver::ChooseMove(*g).has_value();
+    }
+    if (moveLeft_) names.push_back("");
+  }
   std::string key = screen_.Describe();
   if (const auto* g = Game())
     key += " step " + std::to_string(g->stepCounter->StepCount()) + " score " +

@@ -91,6 +91,8 @@ class AppDriver {
   std::vector<Target> targets_;
   ScreenInfo screen_;
   int unlooked_ = 0;
+  std::string movesKnownAt_;
+  bool moveLeft_ = false;
   double counterChecked_ = -1;
   bool trace_ = false;  // ZOLT_BOT_TRACE: every press printed
   bool stuck_ = false;

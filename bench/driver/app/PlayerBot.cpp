@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 
 #include "core/environment/GameEnvironment.h"
@@ -78,6 +79,7 @@ bool PlayerBot::Act() {
   const std::string key = s.Describe();
   if (key != visitKey_) {
     visitKey_ = key;
+    visitSince_ = d_.Now();
     visit_.clear();
   }
   if (s.ad) return AnswerAd();
@@ -106,14 +108,28 @@ bool PlayerBot::AnswerPopup() {
   // The day's games are played: the pause menu's way home.
   if (d_.Game() && GamesToday() >= 3)
     if (auto home = d_.Find("HOME"); home && PressOnce("pause home", *home)) return true;
+  // A popup is answered once it stands, not while its buttons scale in.
+  if (d_.Now() - visitSince_ < 0.6) return false;
   const int top = pressable.front().layer;
   std::vector<Target> mine;
   for (const Target& t : pressable)
-    if (t.layer == top) mine.push_back(t);
+    if (t.layer == top && t.name != "PopupBlocker") mine.push_back(t);
+  // The dimmer around it closes some popups: only when nothing else is left.
+  if (mine.empty())
+    for (const Target& t : pressable)
+      if (t.layer == top) mine.push_back(t);
   ++d_.tally().screens["popup " + d_.screen().popup];
-  for (const char* l : kForward)
+  for (const char* l : kForward) {
     for (const Target& t : mine)
       if (Upper(t.label) == Upper(l) && PressOnce(t.name + "|" + t.label, t)) return true;
+    // Before the ways out: a price, to buy what the popup offers.
+    if (std::string_view(l) == "SELECT")
+      for (const Target& t : mine)
+        if (t.label.rfind("<sprite", 0) == 0 && PressOnce(t.name + "|" + t.label, t)) {
+          d_.NoteFeature("bought");
+          return true;
+        }
+  }
   for (const Target& t : mine)
     if (PressOnce(t.name + "|" + t.label, t)) return true;
   d_.Escape();
@@ -237,8 +253,23 @@ bool PlayerBot::OnHome() {
 
 bool PlayerBot::OnScreen() {
   const std::string& s = d_.screen().screen;
+  // A screen is looked at once it stands: its tour or its parts may still be coming in.
+  if (s != screenSeen_) {
+    screenSeen_ = s;
+    screenSince_ = d_.Now();
+  }
+  if (d_.Now() - screenSince_ < 1) return false;
+  if (std::getenv("ZOLT_BOT_TRACE") && visit_.empty()) std::printf("screen %s:\n%s", s.c_str(), DumpUi(d_.engine()).c_str());
   for (const char* l : {"PLAY", "WATER!", "WATER", "GET 500", "REVIVE", "SELECT"})
     if (auto t = d_.Find(l); t && PressOnce(s + "|" + l, *t)) return true;
+  // The collection's themes, each once a visit (a tour leaves only its own one pressable).
+  for (const Target& t : d_.Pressable())
+    if (t.name == "CollectionItem" && PressOnce(s + "|item " + std::to_string(static_cast<int>(t.center.x)) + "," +
+                                                     std::to_string(static_cast<int>(t.center.y)),
+                                                 t)) {
+      d_.NoteFeature("theme looked at");
+      return true;
+    }
   if (auto t = d_.Find("BACK")) {
     d_.Press(*t);
     return true;

@@ -36,6 +36,8 @@ class PlayerBot {
   int day_ = 0;
   int endedBefore_ = 0;
   double homeSince_ = -1;
+  std::string screenSeen_;
+  double screenSince_ = 0;
   int resultTurn_ = 0;
   bool resultAdWatched_ = false;
   int lastGamesEnded_ = 0;
@@ -43,6 +45,7 @@ class PlayerBot {
   std::set<std::string> doneToday_;  // features used today
   std::map<std::string, int> visit_;  // presses made on the screen shown
   std::string visitKey_;
+  double visitSince_ = 0;
 };
 
 }  // namespace appbot
