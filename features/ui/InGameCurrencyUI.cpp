@@ -1,5 +1,7 @@
 #include "features/ui/InGameCurrencyUI.h"
 
+#include <algorithm>
+
 #include "core/events/EventBroadcaster.h"
 #include "engine/reactive/TimeOperators.h"
 #include "framework/economy/currency/CurrencyManager.h"
@@ -42,7 +44,11 @@ void InGameCurrencyUI::OnUseItemInGame(const UseItemInGameEvent&) { Sync(); }
 void InGameCurrencyUI::Sync() { _counterText->SetCounter(_currencyManager->GetAmount(*_currencyType)).Forget(); }
 
 void InGameCurrencyUI::AddCounter(int val) {
-  _counterText->AddCounter(val).Forget();
+  // A coin is credited before its picture lands, so a sync in between (an item
+  // bought, the result, a restart) has counted it already: a landing adds only up
+  // to the balance, and the counter never shows coins the player does not have.
+  const int balance = _currencyManager->GetAmount(*_currencyType);
+  _counterText->SetCounter(std::min(_counterText->TargetNumber() + val, balance)).Forget();
   _counterUpdated.OnNext(engine::Unit{});
 }
 

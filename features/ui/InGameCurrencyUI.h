@@ -14,8 +14,8 @@ class ICurrencyType;
 namespace zolt {
 
 // The coin counter of the game screen. Amounts added for show (a flying coin
-// landing) may run ahead of the balance; 3 s after the last change it shows the
-// balance again. The result screens sync it once the game's coins are paid.
+// landing) count up to the balance, never past it; 3 s after the last change it
+// shows the balance again. The result screens sync it once the game's coins are paid.
 class InGameCurrencyUI : public engine::Component, public IInGameCoinCounter {
  public:
   static constexpr double kResyncSeconds = 3;
@@ -26,7 +26,7 @@ class InGameCurrencyUI : public engine::Component, public IInGameCoinCounter {
 
   // Counts to the balance.
   void Sync() override;
-  // Adds to the shown number without reading the balance.
+  // Adds to the shown number, up to the balance.
   void AddCounter(int val);
   void SetCounter(int val);
 

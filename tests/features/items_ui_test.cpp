@@ -102,7 +102,7 @@ TEST_F(ItemHud, TheButtonsStayHiddenInThePlayersFirstGame) {
   EXPECT_FALSE(items.rerollButton->gameObject().activeSelf());  // for the rest of this game
 }
 
-TEST_F(ItemHud, TheCoinCounterShowsAddedCoinsThenTheBalanceThreeSecondsAfterTheLast) {
+TEST_F(ItemHud, TheCoinCounterCountsLandingCoinsUpToTheBalanceThenSyncsThreeSecondsAfterTheLast) {
   OpenShown();
   GiveCoins(100);
   zolt::InGameCurrencyUI& ui = *items.coins;
@@ -111,19 +111,25 @@ TEST_F(ItemHud, TheCoinCounterShowsAddedCoinsThenTheBalanceThreeSecondsAfterTheL
   Frames(120);
   ASSERT_EQ(counter.ViewingNumber(), 100);
 
-  ui.AddCounter(10);  // two coins land, 2 s apart
+  // Three coins are paid; two land, 2 s apart, the third never does.
+  GiveCoins(30);
+  ui.AddCounter(10);
   Frames(120);
   ui.AddCounter(10);
-  Frames(150);  // 2.5 s after the last: still ahead of the balance
+  Frames(150);  // 2.5 s after the last: still what landed
   EXPECT_EQ(counter.TargetNumber(), 120);
-  Frames(60 + 120);  // past 3 s, and the count back down has run
-  EXPECT_EQ(counter.ViewingNumber(), 100);
+  Frames(60 + 120);  // past 3 s, and the count up has run
+  EXPECT_EQ(counter.ViewingNumber(), 130);
 
-  // An item bought with coins shows the new balance at once.
+  // An item bought while a paid coin still flies shows the new balance at once,
+  // and the landing coin, already in it, is not counted a second time.
+  GiveCoins(20);
   coins().TryUse(coin(), 60, -1, 0);
   zolt::UseItemInGameEvent e;
   zolt::EventBroadcaster::Broadcast(e);
-  EXPECT_EQ(counter.TargetNumber(), 40);
+  EXPECT_EQ(counter.TargetNumber(), 90);
+  ui.AddCounter(20);
+  EXPECT_EQ(counter.TargetNumber(), 90);
 }
 
 }  // namespace
