@@ -73,8 +73,9 @@ bool IsLabel(const std::string& label, std::initializer_list<const char*> words)
 }  // namespace
 
 void LabelWatch::NoteScreen(const ScreenInfo& now) {
-  const std::string s = now.game ? "game" : now.screen;
-  if (s.empty() || s == current_) return;
+  // The screens of the home's frame: a game opened from one returns to it.
+  const std::string& s = now.screen;
+  if (now.game || s.empty() || s == current_) return;
   previous_ = current_;
   current_ = s;
 }
@@ -97,7 +98,8 @@ bool LabelWatch::Met(const Expect& e, const ScreenInfo& now, int gamesStarted) c
   // A game started by the press, where none was asked for, is a wrong turn.
   if (e.kind != Kind::NewGame && !e.before.game && now.game) return false;
   switch (e.kind) {
-    case Kind::Home: return !now.game && now.screen == "home";
+    // A daily challenge's game goes home to its calendar.
+    case Kind::Home: return !now.game && (now.screen == "home" || (e.before.game && now.screen == "daily_challenge"));
     case Kind::Options: return now.popup.find("option") != std::string::npos;
     case Kind::NewGame: return now.game && gamesStarted > e.gamesStarted;
     case Kind::Back: return now.screen != e.before.screen && (e.backTo.empty() || now.screen == e.backTo || now.game);

@@ -277,7 +277,9 @@ const zolt::NormalGameScene::Parts* AppDriver::Game() const {
 
 bool AppDriver::GameWaits() const {
   const auto* g = Game();
-  return g && !g->hud->GameOverShown() && g->pipeline->CurrentState() == &g->pipeline->WaitPlayerActionState();
+  // The states exist once the game has built its machine.
+  return g && g->pipeline->Machine() && !g->hud->GameOverShown() &&
+         g->pipeline->CurrentState() == &g->pipeline->WaitPlayerActionState();
 }
 
 bool AppDriver::PlayTutorialStep() {

@@ -8,6 +8,7 @@
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/AutoPlayer.h"
 #include "core/modes/StepCounter.h"
+#include "core/scene/ModeGameScenes.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectPanel.h"
@@ -49,10 +50,11 @@ void PlayerBot::PlayDay(int day) {
   day_ = day;
   endedBefore_ = d_.tally().gamesEnded;
   doneToday_.clear();
+  featuresDone_ = 0;
   const double until = d_.Now() + kDaySeconds;
   while (d_.session().running() && !d_.session().quitRequested() && !d_.stuck() && d_.Now() < until) {
-    if (!Act()) d_.Frame();
-    const bool planDone = GamesToday() >= 3 && doneToday_.size() >= std::size(kFeatures);
+    if (!Act()) d_.Frame(4);
+    const bool planDone = GamesToday() >= 3 && featuresDone_ >= std::size(kFeatures);
     if (planDone && d_.screen().screen == "home" && !d_.screen().game && d_.screen().popup.empty() && !d_.screen().ad)
       break;
   }
@@ -62,6 +64,8 @@ bool PlayerBot::PressOnce(const std::string& key, const Target& t) {
   // A few times each: pages of a help go on under the same button.
   if (++visit_[key] > 3) return false;
   d_.Press(t);
+  // The next answer waits for this one's effect.
+  visitSince_ = d_.Now();
   return true;
 }
 
@@ -81,6 +85,11 @@ bool PlayerBot::Act() {
     visitKey_ = key;
     visitSince_ = d_.Now();
     visit_.clear();
+  }
+  const std::string screenNow = s.game ? "game" : s.screen;
+  if (screenNow != screenSeen_) {
+    screenSeen_ = screenNow;
+    screenSince_ = d_.Now();
   }
   if (s.ad) return AnswerAd();
   if (s.game) return PlayGame();
@@ -106,7 +115,7 @@ bool PlayerBot::AnswerPopup() {
   const auto pressable = d_.Pressable();
   if (pressable.empty()) return false;
   // The day's games are played: the pause menu's way home.
-  if (d_.Game() && GamesToday() >= 3)
+  if (d_.Game() && GamesToday() >= 3 && !zolt::NumberGameScene::Find(d_.engine()))
     if (auto home = d_.Find("HOME"); home && PressOnce("pause home", *home)) return true;
   // A popup is answered once it stands, not while its buttons scale in.
   if (d_.Now() - visitSince_ < 0.6) return false;
@@ -152,8 +161,9 @@ bool PlayerBot::PlayGame() {
       }
     return false;
   }
-  // Enough games today and the result's way home did not lead there: pause and go home.
-  if (GamesToday() >= 3)
+  // Enough games today and the result's way home did not lead there: pause and go
+  // home. A daily challenge is played to its end.
+  if (GamesToday() >= 3 && !zolt::NumberGameScene::Find(d_.engine()))
     if (auto pause = d_.FindName("PauseButton"); pause && PressOnce("pause", *pause)) return true;
   const int step = g->stepCounter->StepCount();
   if (step != lastItemStep_ && step > 0) {
@@ -234,39 +244,46 @@ bool PlayerBot::OnHome() {
     }
     return false;
   }
+  // As a player would: the home is looked at once it stands.
+  if (d_.Now() - screenSince_ < 1) return false;
   for (const Feature& f : kFeatures) {
     if (doneToday_.count(f.id)) continue;
     std::optional<Target> t = d_.FindName(f.name);
     if (!t) continue;
     doneToday_.insert(f.id);
+    ++featuresDone_;
     d_.NoteFeature(f.id);
     d_.Press(*t);
     return true;
   }
   // What is not there today (still locked) is skipped, once the home has stood a moment.
+  for (const Target& t : d_.targets())
+    if (t.name == "PopupBlocker") homeSince_ = -1;  // a popup is up, or on its way
   if (homeSince_ < 0) homeSince_ = d_.Now();
   if (d_.Now() - homeSince_ < 3) return false;
   if (std::getenv("ZOLT_BOT_TRACE")) std::printf("home without more features:\n%s", DumpUi(d_.engine()).c_str());
-  for (const Feature& f : kFeatures) doneToday_.insert(f.id);
+  for (const Feature& f : kFeatures)
+    if (doneToday_.insert(f.id).second) ++featuresDone_;
   return false;
 }
 
 bool PlayerBot::OnScreen() {
   const std::string& s = d_.screen().screen;
   // A screen is looked at once it stands: its tour or its parts may still be coming in.
-  if (s != screenSeen_) {
-    screenSeen_ = s;
-    screenSince_ = d_.Now();
-  }
   if (d_.Now() - screenSince_ < 1) return false;
   if (std::getenv("ZOLT_BOT_TRACE") && visit_.empty()) std::printf("screen %s:\n%s", s.c_str(), DumpUi(d_.engine()).c_str());
   for (const char* l : {"PLAY", "WATER!", "WATER", "GET 500", "REVIVE", "SELECT"})
-    if (auto t = d_.Find(l); t && PressOnce(s + "|" + l, *t)) return true;
+    if (auto t = d_.Find(l); t && doneToday_.insert(s + "|" + l).second) {
+      d_.Press(*t);
+      return true;
+    }
   // The collection's themes, each once a visit (a tour leaves only its own one pressable).
   for (const Target& t : d_.Pressable())
-    if (t.name == "CollectionItem" && PressOnce(s + "|item " + std::to_string(static_cast<int>(t.center.x)) + "," +
-                                                     std::to_string(static_cast<int>(t.center.y)),
-                                                 t)) {
+    if (t.name == "CollectionItem" &&
+        doneToday_.insert(s + "|item " + std::to_string(static_cast<int>(t.center.x)) + "," +
+                          std::to_string(static_cast<int>(t.center.y)))
+            .second) {
+      d_.Press(t);
       d_.NoteFeature("theme looked at");
       return true;
     }

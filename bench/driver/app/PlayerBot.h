@@ -42,7 +42,8 @@ class PlayerBot {
   bool resultAdWatched_ = false;
   int lastGamesEnded_ = 0;
   int lastItemStep_ = -1;
-  std::set<std::string> doneToday_;  // features used today
+  std::set<std::string> doneToday_;  // features used today, and what their screens did
+  size_t featuresDone_ = 0;
   std::map<std::string, int> visit_;  // presses made on the screen shown
   std::string visitKey_;
   double visitSince_ = 0;
