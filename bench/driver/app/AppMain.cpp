@@ -116,11 +116,11 @@ int RunApp(int argc, char** argv) {
       Monkey monkey(d, a.seed);
       monkey.Run(a.monkeyMinutes, firstDay);
     } else {
-      PlayerBot bot(d, a.seed);
+      PlayerBot bot(d);
       for (int day = 0; day < a.days; ++day) {
         if (!d.StartRun(firstDay + Korvi::TimeSpan::FromDays(day))) break;
         ++d.tally().days;
-        bot.PlayDay(day);
+        bot.PlayDay();
         d.EndRun();
       }
     }

@@ -44,10 +44,9 @@ bool Contains(const std::string& hay, const char* needle) { return Upper(hay).fi
 
 }  // namespace
 
-PlayerBot::PlayerBot(AppDriver& driver, uint32_t seed) : d_(driver), random_(seed) {}
+PlayerBot::PlayerBot(AppDriver& driver) : d_(driver) {}
 
-void PlayerBot::PlayDay(int day) {
-  day_ = day;
+void PlayerBot::PlayDay() {
   endedBefore_ = d_.tally().gamesEnded;
   doneToday_.clear();
   featuresDone_ = 0;

@@ -1,21 +1,20 @@
 #pragma once
 // A player's day in the app: every popup answered, three or more Normal games
 // played to their end, each feature used as soon as it is there.
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 
 #include "bench/driver/app/AppDriver.h"
-#include "engine/core/Random.h"
 
 namespace appbot {
 
 class PlayerBot {
  public:
-  PlayerBot(AppDriver& driver, uint32_t seed);
+  // Its choices follow the screen alone: the app's seed makes the run repeat.
+  explicit PlayerBot(AppDriver& driver);
   // Plays the day of the running app until its plan is done or its time is up.
-  void PlayDay(int day);
+  void PlayDay();
 
  private:
   // The ad page, a popup, the game or a screen: acts once; false when it only waited.
@@ -32,8 +31,6 @@ class PlayerBot {
   int GamesToday() const { return d_.tally().gamesEnded - endedBefore_; }
 
   AppDriver& d_;
-  engine::Random random_;
-  int day_ = 0;
   int endedBefore_ = 0;
   double homeSince_ = -1;
   std::string screenSeen_;
