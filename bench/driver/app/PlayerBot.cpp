@@ -167,20 +167,20 @@ bool PlayerBot::PlayGame() {
   const int step = g->stepCounter->StepCount();
   if (step != lastItemStep_ && step > 0) {
     lastItemStep_ = step;
-    if (step % 11 == 6)
-      if (auto t = d_.FindName("RerollButton")) {
-        ++d_.tally().itemPresses;
-        d_.NoteFeature("reroll");
-        d_.Press(*t);
-        return true;
-      }
-    if (step % 13 == 9)
-      if (auto t = d_.FindName("RotationButton")) {
-        ++d_.tally().itemPresses;
-        d_.NoteFeature("rotation");
-        d_.Press(*t);
-        return true;
-      }
+    // Now and then an item, on fixed steps of the game.
+    struct Use {
+      const char* button;
+      const char* feature;
+      int every, at;
+    };
+    for (const Use& u : {Use{"RerollButton", "reroll", 11, 6}, Use{"RotationButton", "rotation", 13, 9}})
+      if (step % u.every == u.at)
+        if (auto t = d_.FindName(u.button)) {
+          ++d_.tally().itemPresses;
+          d_.NoteFeature(u.feature);
+          d_.Press(*t);
+          return true;
+        }
   }
   if (d_.PlayOneMove()) return true;
   // Nothing fits as dealt: turn a shape that turns and look again.
