@@ -127,8 +127,9 @@ std::vector<Target> Pressable(const std::vector<Target>& all) {
 
 std::vector<Target> Covered(const std::vector<Target>& all) {
   std::vector<Target> out;
+  // A popup's dimmer takes presses around its panel, never at its centre.
   for (const Target& t : all)
-    if (!t.reachable && !t.modal && t.interactable) out.push_back(t);
+    if (!t.reachable && !t.modal && t.interactable && t.name != "PopupBlocker") out.push_back(t);
   return out;
 }
 
