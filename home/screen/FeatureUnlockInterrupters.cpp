@@ -70,7 +70,12 @@ engine::Task<> FirstPlayDone::Interrupt() {
     if (parts_.fingerPointer) parts_.fingerPointer->StartPointing(parts_.imageTransform->transform());
     if (parts_.darkScreen) parts_.darkScreen->PinLight(*parts_.imageTransform);
   }
-  if (parts_.startButton) co_await pressed;
+  if (parts_.startButton) {
+    // The wait holds the source itself: a guide that goes first must end it.
+    const int gone = AddDestroyCallback([pressed]() mutable { pressed.TrySetCanceled(); });
+    co_await pressed;
+    RemoveDestroyCallback(gone);
+  }
   if (parts_.startButton) {
     parts_.startButton->onClick.RemoveListener(listener);
     parts_.startButton->SetEnabled(startWasEnabled);

@@ -40,7 +40,10 @@ engine::Task<> ThemeTutorial::Interrupt() {
   engine::CompletionSource<> touched;
   const int listener = toggle->onValueChanged.AddListener([touched](bool) mutable { touched.TrySetResult(); });
   engine::ComponentRef<engine::Toggle> ref(toggle);
+  // The wait holds the source itself: a tour that goes first must end it.
+  const int gone = AddDestroyCallback([touched]() mutable { touched.TrySetCanceled(); });
   co_await touched;
+  RemoveDestroyCallback(gone);
   if (engine::Toggle* t = ref.get()) t->onValueChanged.RemoveListener(listener);
   if (_p.fingerPointer) _p.fingerPointer->StopPointing();
   if (_p.darkScreen) _p.darkScreen->TurnOff();

@@ -64,7 +64,10 @@ TEST(FirstPlayDone, AfterTheFirstGameItPointsAtTheStartButtonUntilItIsPressed) {
     const char* name;
     int gameOversBefore;  // finished before this run
     bool guided;
-  } cases[] = {{"fresh install", 0, true}, {"finished a game in an earlier run", 1, false}};
+    bool quitWhileGuided = false;
+  } cases[] = {{"fresh install", 0, true},
+               {"finished a game in an earlier run", 1, false},
+               {"the app quits during the guidance", 0, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
@@ -118,6 +121,13 @@ TEST(FirstPlayDone, AfterTheFirstGameItPointsAtTheStartButtonUntilItIsPressed) {
     EXPECT_EQ(overlay.hole->target(), play.gameObject().GetComponent<engine::RectTransform>());
     backend.RunFrames(120);
     EXPECT_TRUE(home->Interrupts().Interrupting()) << "only the press ends it";
+    if (c.quitWhileGuided) {
+      // The guide goes before the queue: the queue's pass must not wait for it.
+      backend.engine().Destroy(*guide);
+      backend.RunFrames(2);
+      EXPECT_FALSE(home->Interrupts().Interrupting());
+      continue;
+    }
 
     play.Click();
     backend.RunFrames(2);

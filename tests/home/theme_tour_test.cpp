@@ -160,6 +160,15 @@ TEST_F(ThemeTourTest, TheHomeHalfWaitsForTheFooterAndThenForTheCollectionButton)
   EXPECT_FALSE(homeTour->ShouldInterrupt());
 }
 
+TEST_F(ThemeTourTest, AHomeHalfThatGoesWhileWaitingEndsItsWait) {
+  config.UnlockFooterPanel();
+  engine::Task<> run = homeTour->Interrupt();
+  ASSERT_FALSE(run.IsDone());
+  backend.engine().Destroy(*homeTour);  // the app quits on the home
+  backend.Step();
+  EXPECT_TRUE(run.IsCanceled());
+}
+
 TEST_F(ThemeTourTest, WithoutAButtonToTouchTheHomeHalfEndsAtOnce) {
   config.UnlockFooterPanel();
   footer->gameObject().SetActive(false);
