@@ -29,15 +29,23 @@ void NetworkWorker::Enqueue(Job job) {
   wake_.notify_one();
 }
 
+void NetworkWorker::WaitIdle() {
+  std::unique_lock<std::mutex> g(lock_);
+  idle_.wait(g, [this] { return stopping_ || (jobs_.empty() && !running_); });
+}
+
 void NetworkWorker::Loop() {
   for (;;) {
     Job job;
     {
       std::unique_lock<std::mutex> g(lock_);
+      running_ = false;
+      if (jobs_.empty()) idle_.notify_all();
       wake_.wait(g, [this] { return stopping_ || !jobs_.empty(); });
       if (stopping_) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      running_ = true;
     }
     job();
   }

@@ -54,6 +54,10 @@ class NetworkWorker {
     return task;
   }
 
+  // Blocks until no request is queued or running, so that what the finished ones
+  // post reaches the next frame: a driver on a virtual clock then repeats its runs.
+  void WaitIdle();
+
  private:
   using Job = std::function<void()>;
   void Enqueue(Job job);
@@ -63,6 +67,8 @@ class NetworkWorker {
   std::mutex lock_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
+  std::condition_variable idle_;
+  bool running_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };

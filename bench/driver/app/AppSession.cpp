@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/DeviceClock.h"
+#include "platform/async/NetworkWorker.h"
 #include "platform/device/Reachability.h"
 
 namespace appbot {
@@ -63,6 +64,8 @@ engine::Engine& AppSession::engine() { return backend_->engine(); }
 
 void AppSession::Step(int frames) {
   for (int i = 0; i < frames && backend_; ++i) {
+    // A request finishes in the same frame in every run.
+    if (auto* worker = backend_->engine().FindExtension<platform::NetworkWorker>()) worker->WaitIdle();
     const auto t0 = std::chrono::steady_clock::now();
     backend_->Step();
     frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
