@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/AutoPlayer.h"
@@ -15,6 +16,9 @@
 #include "core/tray/ShapeObject.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "core/scoring/ScoreController.h"
+#include "core/records/HighScoreManager.h"
+#include "core/records/RankManager.h"
+#include "home/rank/RankMedal.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -50,10 +54,20 @@ std::string TargetKey(const Target& t) { return t.label.empty() ? t.name : t.lab
 
 }  // namespace
 
-// Games as the bus reports them, and the game's coin counter against the balance.
+// Every component of type C in the loaded scenes, active or not.
+template <typename C>
+std::vector<C*> FindAll(engine::Engine& engine) {
+  std::vector<C*> found;
+  for (engine::Scene* scene : engine.LoadedScenes())
+    for (auto& root : scene->roots())
+      for (C* c : root->GetComponentsInChildren<C>(true)) found.push_back(c);
+  return found;
+}
+
+// Games as the bus reports them, and what the screen shows against the records.
 struct AppDriver::GameWatch {
   AppDriver& d;
-  double mismatchSince = -1;
+  std::map<std::string, double> wrongSince;
   explicit GameWatch(AppDriver& driver) : d(driver) {
     zolt::EventBroadcaster::Subscribe<zolt::GameStartEvent>(this, &GameWatch::OnStart);
     zolt::EventBroadcaster::Subscribe<zolt::GameOverEvent>(this, &GameWatch::OnOver);
@@ -64,35 +78,84 @@ struct AppDriver::GameWatch {
   }
   void OnStart(const zolt::GameStartEvent&) {
     ++d.tally_.gamesStarted;
-    mismatchSince = -1;
+    wrongSince.clear();
   }
   void OnOver(const zolt::GameOverEvent&) { ++d.tally_.gamesEnded; }
 
-  void CheckCounter() {
-    const auto* game = d.Game();
-    const auto coins = Coins();
-    if (!game || !coins || !d.screen_.popup.empty()) {
-      mismatchSince = -1;
+  // Labels count up and punch for a moment; one still wrong after that is stale.
+  void Hold(const std::string& what, bool wrong, const std::string& fault, int seconds) {
+    if (!wrong) {
+      wrongSince.erase(what);
       return;
     }
-    engine::GameObject* counter = nullptr;
-    for (auto& root : game->environment->gameObject().scene()->roots())
+    auto [it, fresh] = wrongSince.emplace(what, d.Now());
+    if (!fresh && d.Now() - it->second > seconds)
+      d.faults_.Add(fault + " for more than " + std::to_string(seconds) + " s", d.screen_, what);
+  }
+
+  static std::optional<int> Shown(const engine::Text* text) {
+    return text && text->gameObject().activeInHierarchy() ? Number(text->text()) : std::nullopt;
+  }
+
+  void Check() {
+    // Only a settled screen: a popup may borrow a label or hold it back for its show.
+    if (!d.screen_.popup.empty()) {
+      wrongSince.clear();
+      return;
+    }
+    zolt::NormalGameServices* services = zolt::NormalGameServices::Current();
+    if (const auto* game = d.Game()) {
+      CheckCounter(*game);
+      if (services && services->highScores) CheckBest(*game, *services->highScores);
+    } else if (!d.screen_.game && d.screen_.screen == "home" && services) {
+      CheckHome(*services);
+    }
+  }
+
+  void CheckCounter(const zolt::NormalGameScene::Parts& game) {
+    const auto coins = Coins();
+    if (!coins) return;
+    for (auto& root : game.environment->gameObject().scene()->roots())
       for (auto* text : root->GetComponentsInChildren<engine::Text>(false))
         if (text->gameObject().name() == "Number" && text->gameObject().parent() &&
             text->gameObject().parent()->name() == "CoinCounter")
-          counter = &text->gameObject();
-    if (!counter) return;
-    const auto shown = Number(counter->GetComponent<engine::Text>()->text());
-    if (!shown || *shown == *coins) {
-      mismatchSince = -1;
-      return;
-    }
-    if (mismatchSince < 0) mismatchSince = d.Now();
-    // Counting up to a new balance takes a moment; a counter still wrong after 5 s is stale.
-    if (d.Now() - mismatchSince > 5)
-      d.faults_.Add("the game's coin counter shows " + std::to_string(*shown) + " with " + std::to_string(*coins) +
-                        " coins for more than 5 s",
-                    d.screen_, "coin counter");
+          if (const auto shown = Shown(text))
+            Hold("coin counter", *shown != *coins,
+                 "the game's coin counter shows " + std::to_string(*shown) + " with " + std::to_string(*coins) + " coins", 5);
+  }
+
+  // The game's BEST never shows less than the running score, nor more than the
+  // best there is.
+  void CheckBest(const zolt::NormalGameScene::Parts& game, const zolt::HighScoreManager& records) {
+    if (game.hud->GameOverShown()) return;
+    const int score = game.score->CurrentScore().Value();
+    const int best = std::max(records.GlobalHighScore().Value(), score);
+    for (auto& root : game.environment->gameObject().scene()->roots())
+      for (auto* text : root->GetComponentsInChildren<engine::Text>(false))
+        if (text->gameObject().name() == "BestLabel")
+          if (const auto shown = Shown(text))
+            Hold("game best", *shown < score || *shown > best,
+                 "the game's BEST shows " + std::to_string(*shown) + " with a score of " + std::to_string(score) +
+                     " and a best of " + std::to_string(records.GlobalHighScore().Value()), 2);
+  }
+
+  // The home's best score and the header's rank medal against their records: the
+  // home sets them as it shows, so a short hold.
+  void CheckHome(const zolt::NormalGameServices& services) {
+    if (services.highScores)
+      for (auto* text : FindAll<engine::Text>(d.engine()))
+        if (text->gameObject().name() == "home_best_score")
+          if (const auto shown = Shown(text))
+            Hold("home best", *shown != services.highScores->GlobalHighScore().Value(),
+                 "the home's best score shows " + std::to_string(*shown) + " with a best of " +
+                     std::to_string(services.highScores->GlobalHighScore().Value()), 1);
+    if (services.rank)
+      for (auto* medal : FindAll<zolt::RankMedal>(d.engine()))
+        if (!medal->IsLent())
+          if (const auto shown = Shown(medal->RankText()))
+            Hold("rank medal", *shown != services.rank->Rank(),
+                 "the header's rank medal shows " + std::to_string(*shown) + " with rank " +
+                     std::to_string(services.rank->Rank()), 1);
   }
 };
 
@@ -200,9 +263,9 @@ void AppDriver::Check() {
     coveredChecked_ = screenKey;
     CheckCovered(targets_, screen_, faults_);
   }
-  if (Now() - counterChecked_ >= 0.5) {
-    counterChecked_ = Now();
-    gameWatch_->CheckCounter();
+  if (Now() - shownChecked_ >= 0.5) {
+    shownChecked_ = Now();
+    gameWatch_->Check();
   }
 }
 

@@ -93,7 +93,7 @@ class AppDriver {
   int unlooked_ = 0;
   std::string movesKnownAt_;
   bool moveLeft_ = false;
-  double counterChecked_ = -1;
+  double shownChecked_ = -1;
   bool trace_ = false;  // ZOLT_BOT_TRACE: every press printed
   bool stuck_ = false;
   int baseCoins_ = -1;
