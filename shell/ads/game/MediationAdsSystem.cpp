@@ -22,6 +22,11 @@ void MediationAdsSystem::SetParts(AdsManager* adsManager, NoAdsController* noAds
   _noAdsController.Reset(noAdsController);
 }
 
+bool MediationAdsSystem::AppInFront() const {
+  // A page drawn over the app (the desktop's ads) covers it while the window keeps its focus.
+  return engine::Application::isFocused() && !_sdk->FullScreenAdShowing();
+}
+
 int64_t MediationAdsSystem::NowMs() {
   engine::Engine* e = engine::Engine::Current();
   return e ? e->GetScheduler().UnscaledNow() / 1000 : 0;
@@ -133,6 +138,7 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
   _rewardedAnswer.TrySetResult(false);
   _rewardedAnswer = engine::CompletionSource<bool>();
   engine::CompletionSource<bool> answer = _rewardedAnswer;
+  const uint64_t show = ++_rewardedShow;
   _rewardedPending = true;
   _rewardedRewarded = false;
   _rewardedOpened = false;
@@ -157,7 +163,7 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
       continue;
     }
     if (openedAt < 0) openedAt = now;
-    if (engine::Application::isFocused()) {
+    if (AppInFront()) {
       if (focusedSince < 0) focusedSince = now;
     } else {
       focusedSince = -1;
@@ -169,7 +175,8 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
   }
   const bool result = co_await answer;
   engine::Log::Info("Rewarded ads result :: {0}", result ? "True" : "False");
-  _rewardedPending = false;
+  // An older show ending late leaves the newer one waiting for its own close.
+  if (show == _rewardedShow) _rewardedPending = false;
   // A show given up without a close left no request behind.
   _sdk->LoadRewardedAd(_units.rewarded);
   co_return result;
@@ -186,7 +193,7 @@ engine::Task<> MediationAdsSystem::ShowInterstitialAds(const AdsPlacement*) {
   while (!shown) {
     co_await engine::NextFrame();
     const int64_t elapsed = NowMs() - start;
-    if (elapsed >= kInterstitialFocusCheckMs && engine::Application::isFocused()) break;
+    if (elapsed >= kInterstitialFocusCheckMs && AppInFront()) break;
     if (elapsed >= kInterstitialMaxMs) {
       engine::Log::Warning("MediationAdsSystem :: the interstitial was given up after {0} ms", kInterstitialMaxMs);
       break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ class MediationAdsSystem : public AdsSystem {
   engine::Task<> ReadinessLoop();
   engine::Task<> DebugReady();
   static int64_t NowMs();
+  // The player is back in the app: it has the focus and no ad covers it.
+  bool AppInFront() const;
 
   std::unique_ptr<platform::MediationSdk> _sdk;
   AdsManager* _adsManager = nullptr;
@@ -83,6 +86,7 @@ class MediationAdsSystem : public AdsSystem {
   engine::Event<> _onRewardedVideoRewarded;
   // The show waiting for its ad, if any.
   bool _rewardedPending = false;
+  uint64_t _rewardedShow = 0;  // the newest show's number
   bool _rewardedRewarded = false;
   bool _rewardedOpened = false;
   engine::CompletionSource<bool> _rewardedAnswer;
