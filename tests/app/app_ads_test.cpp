@@ -1,0 +1,92 @@
+// The app's ads as a player meets them: the mediation ad system over the simulated
+// network, whose pages the player closes, on the roads that show them.
+#include "tests/app/app_support.h"
+
+#include "core/result/NormalGameOverUI.h"
+#include "core/scoring/ScoreController.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/ads/MediationSdk.h"
+#include "platform/ads/SimulatedAdOverlay.h"
+#include "shell/ads/game/MediationAdsSystem.h"
+
+namespace {
+
+using apptest::Placement;
+
+class AppAdsTest : public apptest::AppFixture {
+ protected:
+  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
+  void Press(engine::GameObject& go) {
+    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
+    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    backend_->Step();
+    backend_->PointerUp();
+    backend_->Step();
+  }
+  engine::GameObject& ResultButton(const char* name) {
+    for (auto& root : GameScene().roots())
+      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
+        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
+    throw std::runtime_error(std::string("no result button ") + name);
+  }
+  void EndGame() {
+    bool shown = false;
+    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
+    game_.pipeline->ForceGameOver();
+    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
+    Frames(60);  // the footer's fade
+  }
+  platform::SimulatedAdOverlay* Page() {
+    return engine().PersistentScene().FindComponent<platform::SimulatedAdOverlay>();
+  }
+  platform::MediationSdk& Sdk() {
+    auto* system = engine().PersistentScene().FindComponent<zolt::MediationAdsSystem>();
+    EXPECT_NE(system, nullptr);
+    return system->sdk();
+  }
+  bool Waiting() { return game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState(); }
+};
+
+// From the player's second play on, PLAY AGAIN on the result shows an interstitial
+// (the test unit, outside a store install) and the game starts again under it; the
+// back key closes the page.
+TEST_F(AppAdsTest, PlayAgainFromTheSecondPlayShowsAnInterstitialPageTheGameRestartsUnder) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("play_counter", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  EndGame();
+  ASSERT_EQ(Page(), nullptr);  // the result's own interstitial starts at the third play
+
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; }, 600));
+  EXPECT_EQ(Page()->format(), platform::AdFormat::Interstitial);
+  EXPECT_EQ(Sdk().CountCalls("displayed zolt-test-interstitial"), 1) << ::testing::PrintToString(Sdk().Calls());
+  ASSERT_TRUE(FramesUntil([&] { return Waiting() && zolt::GamePlacementStack::Current() == Placement::INGAME; }));
+  EXPECT_EQ(game_.score->CurrentScore().Value(), 0);
+  ASSERT_NE(Page(), nullptr);
+
+  backend_->PressKey(engine::Key::Escape);
+  Frames(2);
+  EXPECT_EQ(Page(), nullptr);
+  EXPECT_EQ(Sdk().CountCalls("hidden zolt-test-interstitial"), 1);
+  EXPECT_TRUE(engine().isFocused());
+}
+
+// The player's first play restarts without an ad.
+TEST_F(AppAdsTest, PlayAgainAfterTheFirstPlayShowsNoAd) {
+  Start(true, true);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  EndGame();
+  Press(ResultButton("Restart"));
+  ASSERT_TRUE(FramesUntil([&] { return Waiting() && zolt::GamePlacementStack::Current() == Placement::INGAME; }));
+  Frames(120);
+  EXPECT_EQ(Page(), nullptr);
+  EXPECT_EQ(Sdk().CountCalls("show interstitial zolt-test-interstitial"), 0);
+}
+
+}  // namespace
