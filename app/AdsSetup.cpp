@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/gameflow/GameStartInterrupter.h"
 #include "core/records/InGameConfigImpl.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -93,7 +94,7 @@ class AdBackKey : public engine::Component {
 void SetUpAds(engine::Engine& engine) {
   engine::GameObject& go = engine.PersistentScene().CreateObject("Ads");
   auto& app = go.AddComponent<AdsApp>();
-  app.BootConfig();
+  go.AddComponent<zolt::GameStartInterrupter>(app.BootConfig());
 }
 
 void LoadAdsScene(engine::Engine& engine) {

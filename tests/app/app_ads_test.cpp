@@ -2,10 +2,15 @@
 // network, whose pages the player closes, on the roads that show them.
 #include "tests/app/app_support.h"
 
+#include "app/PopupSetup.h"
+#include "core/gameflow/GameStartInterrupter.h"
 #include "core/result/NormalGameOverUI.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/time/DeviceClock.h"
+#include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/popup/UIPopup.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/SimulatedAdOverlay.h"
 #include "shell/ads/game/MediationAdsSystem.h"
@@ -87,6 +92,48 @@ TEST_F(AppAdsTest, PlayAgainAfterTheFirstPlayShowsNoAd) {
   Frames(120);
   EXPECT_EQ(Page(), nullptr);
   EXPECT_EQ(Sdk().CountCalls("show interstitial zolt-test-interstitial"), 0);
+}
+
+// Offline, a player with ads is asked for support before a game opens, at most once
+// every ten minutes; the game opens once the popup is closed. Online, or ten
+// minutes not yet past, the game opens at once.
+TEST_F(AppAdsTest, OfflineTheSupportRequestComesBeforeAGameAtMostEveryTenMinutes) {
+  Korvi::DeviceClock::SetUtcNow(Korvi::DateTime(2027, 1, 10, 9, 0, 0));
+  Start(true, true);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  PopupLayer& popups = *app::AppPopupLayer(engine());
+  auto asked = [&] { return popups.OpenCount() > 0 && popups.GetTopPopup().Id() == zolt::GameStartInterrupter::kPopupId; };
+  struct Step {
+    const char* what;
+    bool offline;
+    int minutesLater;
+    bool askedFirst;
+  } steps[] = {
+      {"offline", true, 0, true},
+      {"offline again nine minutes later", true, 9, false},
+      {"online ten minutes later", false, 1, false},
+      {"offline ten minutes after the request", true, 0, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Korvi::DeviceClock::Advance(Korvi::TimeSpan::FromMinutes(s.minutesLater));
+    platform::Reachability::Set(s.offline ? platform::NetworkReachability::NotReachable
+                                          : platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    zolt::HomeScreen::Find(engine())->parts().playButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(asked(), s.askedFirst);
+    if (asked()) {
+      EXPECT_EQ(zolt::NormalGameScene::Find(engine()), nullptr);  // the game waits for the answer
+      popups.CloseTop();
+    }
+    ASSERT_TRUE(FramesUntil(Placement::INGAME));
+    EXPECT_TRUE(app::AppGameController(engine())->GameOpen());
+    zolt::GameController& controller = *app::AppGameController(engine());
+    controller.ReturnToHome().Forget();
+    ASSERT_TRUE(FramesUntil(Placement::HOME));
+    Frames(60);
+  }
+  Korvi::DeviceClock::Reset();
 }
 
 }  // namespace
