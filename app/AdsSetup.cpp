@@ -35,6 +35,9 @@ zolt::MediationAdsSystem::Config AdAccount() {
   c.test = {"zolt-test-banner", "zolt-test-interstitial", "zolt-test-rewarded"};
   c.appStoreId = "zolt";
   c.locationAware = false;
+  c.sdkConfiguration = "zolt-desktop";
+  c.secondSdkKey = "zolt-desktop-sdk-key-00000000000000000000000000000000000000000000000000000000000000000";
+  c.testDeviceAdvertisingId = "00000000-0000-0000-0000-000000000000";
   return c;
 }
 

@@ -44,8 +44,10 @@ void MediationSdk::After(int ms, std::function<void()> fn) {
                           lifetime_.Token());
 }
 
-void MediationSdk::InitializeSdk() {
-  Record("init");
+void MediationSdk::SetAdUnitId(const std::string& unit) { Record(fmt::format("ad unit {0}", unit)); }
+
+void MediationSdk::InitializeSdk(const std::string& configuration) {
+  Record(fmt::format("init {0}", configuration));
   After(0, [this] {
     initialised_ = true;
     OnSdkInitialized.Invoke(std::string());
@@ -194,8 +196,9 @@ bool MediationSdk::IsRewardedAdReady(const std::string& unit) const {
 }
 void MediationSdk::ShowRewardedAd(const std::string& unit) { Show(AdFormat::Rewarded, unit); }
 
-void MediationSdk::CreateBanner(const std::string& unit, float width, float height) {
-  Record(fmt::format("create banner {0} {1}x{2}", unit, width, height));
+void MediationSdk::CreateBanner(const std::string& unit, BannerPosition, float width, float height) {
+  // Bottom centre is the one position there is.
+  Record(fmt::format("create banner {0} bottom-center {1}x{2}", unit, width, height));
   bannerVisible_ = true;
   At(AdFormat::Banner).loaded = false;
   Load(AdFormat::Banner, unit);

@@ -15,6 +15,9 @@ namespace platform {
 
 class SimulatedAdNetwork;
 
+// Where a banner sits on the screen.
+enum class BannerPosition { BottomCenter };
+
 // How one full-screen show goes, on the unscaled clock.
 enum class MediationShowOutcome {
   Reward,         // opens, pays out, then closes
@@ -63,8 +66,10 @@ class MediationSdk {
   SimulatedAdNetwork& UseSimulatedNetwork();
   SimulatedAdNetwork* network() const { return network_.get(); }
 
-  // The SDK. InitializeSdk answers with OnSdkInitialized in a later frame.
-  void InitializeSdk();
+  // The SDK. The manager's ad unit is given before the start; InitializeSdk, with
+  // the manager's SDK configuration, answers with OnSdkInitialized in a later frame.
+  void SetAdUnitId(const std::string& unit);
+  void InitializeSdk(const std::string& configuration);
   bool Initialized() const { return initialised_; }
   void ReportAppOpen(const std::string& appStoreId);
   void SetLocationAware(bool on) { locationAware_ = on; }
@@ -76,7 +81,7 @@ class MediationSdk {
   bool IsRewardedAdReady(const std::string& unit) const;
   void ShowRewardedAd(const std::string& unit);
   // A banner is loaded when created and shown until destroyed.
-  void CreateBanner(const std::string& unit, float width, float height);
+  void CreateBanner(const std::string& unit, BannerPosition position, float width, float height);
   void ShowBanner(const std::string& unit);
   void DestroyBanner(const std::string& unit);
   bool BannerVisible() const { return bannerVisible_; }
@@ -98,8 +103,9 @@ class MediationSdk {
   engine::Event<const std::string&> OnRewardedReceivedReward;
   engine::Event<const std::string&> OnRewardedHidden;
 
-  // "init", "load rewarded R1", "loaded rewarded R1", "show interstitial I1",
-  // "create banner B1", "destroy banner B1", ...
+  // "ad unit B1", "init CONFIG", "load rewarded R1", "loaded rewarded R1",
+  // "show interstitial I1", "create banner B1 bottom-center 1080x50",
+  // "destroy banner B1", ...
   const std::vector<std::string>& Calls() const { return calls_; }
   int CountCalls(const std::string& call) const;
   void ClearCalls() { calls_.clear(); }

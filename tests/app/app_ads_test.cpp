@@ -62,6 +62,7 @@ TEST_F(AppAdsTest, PlayAgainFromTheSecondPlayShowsAnInterstitialPageTheGameResta
     engine::Settings::SetInt("play_counter", 1);
   });
   ASSERT_TRUE(FramesUntil(Placement::HOME));
+  EXPECT_TRUE(engine().PersistentScene().FindComponent<zolt::MediationAdsSystem>()->secondSdk().Initialized());
   Play();
   EndGame();
   ASSERT_EQ(Page(), nullptr);  // the result's own interstitial starts at the third play

@@ -21,6 +21,8 @@ using platform::MediationShowOutcome;
 using zolt::AdsResult;
 using zolt::MediationAdsSystem;
 
+const std::string kKey = std::string(80, 'k') + "-_AZ09";
+
 class Mediation : public ::testing::Test {
  protected:
   Mediation() {
@@ -31,7 +33,7 @@ class Mediation : public ::testing::Test {
     noAds = &go.AddComponent<adstest::SwitchNoAds>();
     system = &go.AddComponent<MediationAdsSystem>();
     system->SetParts(&manager, noAds);
-    system->SetConfig({{"B1", "I1", "R1"}, {"tB", "tI", "tR"}, "store-1", false});
+    system->SetConfig({{"B1", "I1", "R1"}, {"tB", "tI", "tR"}, "store-1", false, "cfg-1", kKey, "dev-ad-id"});
     for (auto f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) sdk().SetLatency(f, 200);
   }
   ~Mediation() override {
@@ -151,15 +153,24 @@ TEST_F(Mediation, EveryInterstitialOutcomeEndsWithinItsBound) {
   }
 }
 
-TEST_F(Mediation, UnitsAndBanners) {
+TEST_F(Mediation, StartUpUnitsAndBanners) {
   Boot();
+  // Both networks are started: the second with its test device and key, the
+  // mediation's own with the banner unit and its configuration.
+  EXPECT_EQ(system->secondSdk().Calls(), (std::vector<std::string>{"test device dev-ad-id", "sdk key", "init"}));
+  ASSERT_GE(sdk().Calls().size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(sdk().Calls().begin(), sdk().Calls().begin() + 3),
+            (std::vector<std::string>{"ad unit B1", "init cfg-1", "app open store-1"}));
+  for (const std::string& key : {std::string(85, 'k'), std::string(85, 'k') + "!"})
+    EXPECT_FALSE(platform::SecondaryAdSdk::IsValidKey(key)) << key;
+  EXPECT_TRUE(platform::SecondaryAdSdk::IsValidKey(kKey));
   EXPECT_EQ(system->units().rewarded, "R1");
   EXPECT_EQ(sdk().CountCalls("load rewarded R1"), 1);
   EXPECT_EQ(sdk().CountCalls("load interstitial I1"), 1);
 
   system->ShowBanner();
   system->ShowBanner();
-  EXPECT_EQ(sdk().CountCalls("create banner B1 " + std::to_string(engine::Screen::width()) + "x50"), 1);
+  EXPECT_EQ(sdk().CountCalls("create banner B1 bottom-center " + std::to_string(engine::Screen::width()) + "x50"), 1);
   system->HideBanner();
   system->ShowBanner();
   int creates = 0;
@@ -200,7 +211,7 @@ TEST_F(Mediation, TestUnitsOutsideTheStoreAndInDebugMode) {
     engine::GameObject& go = run.engine().PersistentScene().CreateObject("Ads");
     auto& units = go.AddComponent<MediationAdsSystem>();
     units.SetParts(&facade, &go.AddComponent<adstest::SwitchNoAds>());
-    units.SetConfig({{"B1", "I1", "R1"}, {"tB", "tI", "tR"}, "store-1", false});
+    units.SetConfig({{"B1", "I1", "R1"}, {"tB", "tI", "tR"}, "store-1", false, "cfg-1", kKey, "dev-ad-id"});
     run.RunFrames(5);
     EXPECT_EQ(units.units().banner, c.expected.banner);
     EXPECT_EQ(units.units().interstitial, c.expected.interstitial);

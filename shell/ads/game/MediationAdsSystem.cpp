@@ -13,7 +13,8 @@
 
 namespace zolt {
 
-MediationAdsSystem::MediationAdsSystem() : _sdk(std::make_unique<platform::MediationSdk>()) {}
+MediationAdsSystem::MediationAdsSystem()
+    : _sdk(std::make_unique<platform::MediationSdk>()), _secondSdk(std::make_unique<platform::SecondaryAdSdk>()) {}
 
 MediationAdsSystem::~MediationAdsSystem() { _sdkSubscriptions.clear(); }
 
@@ -34,8 +35,12 @@ int64_t MediationAdsSystem::NowMs() {
 
 void MediationAdsSystem::Start() {
   _units = _config.store;
+  _secondSdk->AddTestDeviceAdvertisingId(_config.testDeviceAdvertisingId);
+  _secondSdk->SetSdkKey(_config.secondSdkKey);
+  _secondSdk->Initialize();
   _sdkSubscriptions.push_back(_sdk->OnSdkInitialized.Subscribe([this](const std::string& unit) { Initialize(unit); }));
-  _sdk->InitializeSdk();
+  _sdk->SetAdUnitId(_units.banner);
+  _sdk->InitializeSdk(_config.sdkConfiguration);
   _sdk->ReportAppOpen(_config.appStoreId);
   _sdk->SetLocationAware(_config.locationAware);
 }
@@ -102,7 +107,8 @@ engine::Task<> MediationAdsSystem::ReadinessLoop() {
 
 void MediationAdsSystem::ShowBanner() {
   if (!_bannerRequested) {
-    _sdk->CreateBanner(_units.banner, static_cast<float>(engine::Screen::width()), kBannerHeight);
+    _sdk->CreateBanner(_units.banner, platform::BannerPosition::BottomCenter,
+                       static_cast<float>(engine::Screen::width()), kBannerHeight);
     _bannerRequested = true;
   } else {
     _sdk->ShowBanner(_units.banner);

@@ -9,6 +9,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/ui/ComponentRef.h"
 #include "platform/ads/MediationSdk.h"
+#include "platform/ads/SecondaryAdSdk.h"
 #include "shell/ads/AdsSystem.h"
 
 namespace zolt {
@@ -31,6 +32,10 @@ class MediationAdsSystem : public AdsSystem {
     Units test;
     std::string appStoreId;
     bool locationAware = false;
+    std::string sdkConfiguration;
+    // The second ad network: its SDK key and the test device registered with it.
+    std::string secondSdkKey;
+    std::string testDeviceAdvertisingId;
   };
 
   static constexpr int kReadinessLoopMs = 30000;
@@ -52,6 +57,7 @@ class MediationAdsSystem : public AdsSystem {
   void SetParts(AdsManager* adsManager, NoAdsController* noAdsController);
   void SetConfig(Config config) { _config = std::move(config); }
   platform::MediationSdk& sdk() { return *_sdk; }
+  platform::SecondaryAdSdk& secondSdk() { return *_secondSdk; }
   const Units& units() const { return _units; }
 
   void ShowBanner() override;
@@ -74,6 +80,7 @@ class MediationAdsSystem : public AdsSystem {
   bool AppInFront() const;
 
   std::unique_ptr<platform::MediationSdk> _sdk;
+  std::unique_ptr<platform::SecondaryAdSdk> _secondSdk;
   AdsManager* _adsManager = nullptr;
   engine::ComponentRef<NoAdsController> _noAdsController;
   Config _config;
