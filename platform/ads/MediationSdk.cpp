@@ -112,7 +112,8 @@ void MediationSdk::Show(AdFormat format, const std::string& unit) {
   const bool ready = slot.loaded && slot.unit == unit && (!network_ || network_->IsLoaded(format));
   slot.loaded = false;
   if (network_ && ready) {
-    ShowOnNetwork(format, unit).Forget();
+    // The page opens now, so that nothing else takes the network's ad meanwhile.
+    ShowOnNetwork(format, unit, network_->Show(format)).Forget();
     return;
   }
   ShowScript script;
@@ -137,13 +138,12 @@ void MediationSdk::Show(AdFormat format, const std::string& unit) {
   });
 }
 
-engine::Task<> MediationSdk::ShowOnNetwork(AdFormat format, std::string unit) {
+engine::Task<> MediationSdk::ShowOnNetwork(AdFormat format, std::string unit, engine::Task<AdShowOutcome> show) {
   co_await engine::BindTo(lifetime_.Token());
-  co_await engine::NextFrame();  // never inside the show call
+  const bool opened = !show.IsDone();  // a show that failed is over at once
+  co_await engine::NextFrame();        // no notification inside the show call
   const bool rewarded = format == AdFormat::Rewarded;
-  // The page opens inside this call, unless the show failed.
-  engine::Task<AdShowOutcome> show = network_->Show(format);
-  if (!show.IsDone()) Displayed(rewarded, unit);
+  if (opened) Displayed(rewarded, unit);
   AdShowOutcome outcome = AdShowOutcome::ClosedEarly;
   try {
     outcome = co_await show;

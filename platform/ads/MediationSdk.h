@@ -128,7 +128,7 @@ class MediationSdk {
   void ShowFailed(bool rewarded, const std::string& unit, int code);
   void Displayed(bool rewarded, const std::string& unit);
   void Closed(bool rewarded, const std::string& unit, MediationShowOutcome outcome);
-  engine::Task<> ShowOnNetwork(AdFormat format, std::string unit);
+  engine::Task<> ShowOnNetwork(AdFormat format, std::string unit, engine::Task<AdShowOutcome> show);
   void After(int ms, std::function<void()> fn);
   void Record(std::string call) { calls_.push_back(std::move(call)); }
 

@@ -70,8 +70,8 @@ TEST_F(AppAdsTest, PlayAgainFromTheSecondPlayShowsAnInterstitialPageTheGameResta
   Press(ResultButton("Restart"));
   ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; }, 600));
   EXPECT_EQ(Page()->format(), platform::AdFormat::Interstitial);
-  EXPECT_EQ(Sdk().CountCalls("displayed zolt-test-interstitial"), 1) << ::testing::PrintToString(Sdk().Calls());
   ASSERT_TRUE(FramesUntil([&] { return Waiting() && zolt::GamePlacementStack::Current() == Placement::INGAME; }));
+  EXPECT_EQ(Sdk().CountCalls("displayed zolt-test-interstitial"), 1) << ::testing::PrintToString(Sdk().Calls());
   EXPECT_EQ(game_.score->CurrentScore().Value(), 0);
   ASSERT_NE(Page(), nullptr);
 
