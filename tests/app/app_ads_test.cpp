@@ -4,10 +4,7 @@
 
 #include "app/PopupSetup.h"
 #include "core/gameflow/GameStartInterrupter.h"
-#include "core/result/NormalGameOverUI.h"
 #include "core/scoring/ScoreController.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/time/DeviceClock.h"
 #include "framework/ui/popup/PopupLayer.h"
 #include "framework/ui/popup/UIPopup.h"
@@ -21,27 +18,6 @@ using apptest::Placement;
 
 class AppAdsTest : public apptest::AppFixture {
  protected:
-  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
-  void Press(engine::GameObject& go) {
-    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
-    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-    backend_->Step();
-    backend_->PointerUp();
-    backend_->Step();
-  }
-  engine::GameObject& ResultButton(const char* name) {
-    for (auto& root : GameScene().roots())
-      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
-        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
-    throw std::runtime_error(std::string("no result button ") + name);
-  }
-  void EndGame() {
-    bool shown = false;
-    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
-    game_.pipeline->ForceGameOver();
-    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
-    Frames(60);  // the footer's fade
-  }
   platform::SimulatedAdOverlay* Page() {
     return engine().PersistentScene().FindComponent<platform::SimulatedAdOverlay>();
   }
