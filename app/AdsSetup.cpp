@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/gameflow/GameStartInterrupter.h"
 #include "core/records/InGameConfigImpl.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -13,11 +14,12 @@
 #include "engine/ui/Button.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdOverlay.h"
 #include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
 #include "shell/ads/game/AdsTrigger.h"
 #include "shell/ads/game/GameConfigBasedNoAdsController.h"
+#include "shell/ads/game/MediationAdsSystem.h"
 #include "shell/widgets/BackButton.h"
 
 namespace app {
@@ -25,6 +27,19 @@ namespace app {
 namespace {
 
 constexpr const char* kNoAdsItem = "noads";
+
+// The ad account's units: the store's and the ones for tests and developer builds.
+zolt::MediationAdsSystem::Config AdAccount() {
+  zolt::MediationAdsSystem::Config c;
+  c.store = {"zolt-banner", "zolt-interstitial", "zolt-rewarded"};
+  c.test = {"zolt-test-banner", "zolt-test-interstitial", "zolt-test-rewarded"};
+  c.appStoreId = "zolt";
+  c.locationAware = false;
+  c.sdkConfiguration = "zolt-desktop";
+  c.secondSdkKey = "zolt-desktop-sdk-key-00000000000000000000000000000000000000000000000000000000000000000";
+  c.testDeviceAdvertisingId = "00000000-0000-0000-0000-000000000000";
+  return c;
+}
 
 // Owns the run's ads facade and what the no-ads state is read from, and shows
 // an ad on a debug key.
@@ -82,7 +97,7 @@ class AdBackKey : public engine::Component {
 void SetUpAds(engine::Engine& engine) {
   engine::GameObject& go = engine.PersistentScene().CreateObject("Ads");
   auto& app = go.AddComponent<AdsApp>();
-  app.BootConfig();
+  go.AddComponent<zolt::GameStartInterrupter>(app.BootConfig());
 }
 
 void LoadAdsScene(engine::Engine& engine) {
@@ -94,10 +109,12 @@ void LoadAdsScene(engine::Engine& engine) {
   engine::GameObject& go = engine.PersistentScene().CreateObject("AdsScene");
   auto& noAds = go.AddComponent<zolt::GameConfigBasedNoAdsController>();
   noAds.SetInGameConfig(app->config.get());
-  auto& system = go.AddComponent<zolt::FakeAdsSystem>();
+  auto& system = go.AddComponent<zolt::MediationAdsSystem>();
   system.SetParts(&app->manager, &noAds);
+  system.SetConfig(AdAccount());
+  platform::SimulatedAdNetwork& network = system.sdk().UseSimulatedNetwork();
   // The back key closes the ad on top, as a phone's does, and nothing under it.
-  go.AddComponent<AdBackKey>().opened = system.network().OnOverlayOpened().Subscribe(
+  go.AddComponent<AdBackKey>().opened = network.OnOverlayOpened().Subscribe(
       [](platform::SimulatedAdOverlay& overlay) {
         if (engine::Button* close = overlay.closeButton()) close->gameObject().AddComponent<zolt::BackButton>();
       });

@@ -29,8 +29,9 @@
 #include "core/records/PlayerInfo.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameServices.h"
-#include "skins/model/SkinManager.h"
+#include "shell/ads/AdsManager.h"
 #include "shell/boot/BootServices.h"
+#include "skins/model/SkinManager.h"
 
 namespace app {
 
@@ -77,6 +78,8 @@ void ResetProcessForRestart() {
   zolt::GamePlacementStack::Clear();
   zolt::PlayerInfo::ResetInstance();
   zolt::SkinManager::Clear();
+  // Held for the rest of a run only: the next run reads the no-ads stock again.
+  zolt::AdsManager::AdsBlocked = false;
 }
 
 }  // namespace app

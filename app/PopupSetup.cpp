@@ -1,5 +1,6 @@
 #include "app/PopupSetup.h"
 
+#include "core/gameflow/GameStartInterrupter.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,7 @@ void SetUpPopups(engine::Engine& engine) {
   auto& popups = root.AddComponent<AppPopups>();
   // Only OK closes it, so a forced update is read.
   popups.table.Add("message", zolt::MessagePopupTemplate(false));
+  popups.table.Add(zolt::GameStartInterrupter::kPopupId, zolt::MessagePopupTemplate(true));
   UIFrame& frame = root.AddComponent<UIFrame>();
 
   engine::GameObject& windows = root.AddChild("Windows");

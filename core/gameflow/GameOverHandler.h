@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/GameCompletePayload.h"
+#include "engine/async/Task.h"
 #include "engine/reactive/Event.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +11,9 @@ class ICurrencyType;
 
 namespace zolt {
 
+class AdsManager;
 class ComboCounter;
+struct AdsPlacement;
 class InGameQuitController;
 class RankManager;
 class StepCounter;
@@ -36,12 +39,24 @@ class GameOverHandler : public engine::Component {
   virtual void Handle() = 0;
   virtual void HandleRestartOver() = 0;
 
+  // The interstitial the result screen's restart shows first; without a manager none.
+  void SetRestartAds(AdsManager* adsManager, const AdsPlacement* restartAdsPlacement) {
+    _adsManager = adsManager;
+    _restartAdsPlacement = restartAdsPlacement;
+  }
+
  protected:
+  // Ends when the interstitial is over or was not shown; its answer does not matter.
+  engine::Task<> ShowRestartInterstitial();
+
   void InvokeOnGameComplete(const GameCompletePayload& payload) {
     if (!OnGameComplete.HasSubscribers()) return;
     const GameCompletePayload copy = payload;
     OnGameComplete.Invoke(copy);
   }
+
+  AdsManager* _adsManager = nullptr;
+  const AdsPlacement* _restartAdsPlacement = nullptr;
 };
 
 }  // namespace zolt

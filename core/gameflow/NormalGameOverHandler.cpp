@@ -126,8 +126,8 @@ void NormalGameOverHandler::HandleRestartOver() {
 
 engine::Task<> NormalGameOverHandler::RestartGame() {
   co_await engine::BindTo(LifetimeToken());
-  // The interstitial before a restart belongs to the ads facade, which this game
-  // does not have yet.
+  // The first play after installing restarts without an ad.
+  if (PlayCounter::PlayCount().Value() >= 2) co_await ShowRestartInterstitial();
   OnRestartGame.Invoke();
   if (!_environment) co_return;
   co_await _environment->Get<GameLoader>().RestartFromGameOver();

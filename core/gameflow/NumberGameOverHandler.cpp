@@ -90,8 +90,7 @@ void NumberGameOverHandler::HandleRestartOver() {
 
 engine::Task<> NumberGameOverHandler::RestartGame() {
   co_await engine::BindTo(LifetimeToken());
-  // The interstitial before a restart belongs to the ads facade, which the play
-  // scene does not reach yet.
+  co_await ShowRestartInterstitial();
   OnRestartGame.Invoke();
   if (!_environment) co_return;
   co_await _environment->Get<GameLoader>().RestartFromGameOver();

@@ -32,6 +32,7 @@ namespace zolt {
 
 const AdsPlacement ResultScreens::kResultInterstitial{2001, "game_result"};
 const AdsPlacement ResultScreens::kDoubleCoin{2002, "double_coin"};
+const AdsPlacement ResultScreens::kRestartInterstitial{2003, "result_restart"};
 
 namespace {
 
@@ -247,9 +248,10 @@ void ResultScreens::Build(GameSceneContext& context) {
     NormalGameOverUI* ui = BuildNormal(*context.hud, ads_);
     hud->SetResultScreen(ui);
     auto bound = std::make_shared<bool>(false);
-    context.playLoader->AddSetup([ui, bound](GameEnvironment& env) {
+    context.playLoader->AddSetup([ui, bound, ads = ads_](GameEnvironment& env) {
       if (*bound || !env.Has<GameOverHandler>()) return;
       if (auto* h = dynamic_cast<NormalGameOverHandler*>(&env.Get<GameOverHandler>())) {
+        h->SetRestartAds(ads, &kRestartInterstitial);
         ui->Initialize(*h);
         *bound = true;
       }
@@ -258,9 +260,10 @@ void ResultScreens::Build(GameSceneContext& context) {
     NumberGameOverUI* ui = BuildNumber(*context.hud, ads_);
     hud->SetResultScreen(ui);
     auto bound = std::make_shared<bool>(false);
-    context.playLoader->AddSetup([ui, bound](GameEnvironment& env) {
+    context.playLoader->AddSetup([ui, bound, ads = ads_](GameEnvironment& env) {
       if (*bound || !env.Has<GameOverHandler>()) return;
       if (auto* h = dynamic_cast<NumberGameOverHandler*>(&env.Get<GameOverHandler>())) {
+        h->SetRestartAds(ads, &kRestartInterstitial);
         ui->Initialize(*h);
         *bound = true;
       }

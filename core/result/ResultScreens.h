@@ -25,6 +25,8 @@ class ResultScreens : public IGameSceneExtension {
 
   static const AdsPlacement kResultInterstitial;
   static const AdsPlacement kDoubleCoin;
+  // Shown before a restart from the result screen.
+  static const AdsPlacement kRestartInterstitial;
 
  private:
   AdsManager* ads_;

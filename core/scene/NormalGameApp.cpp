@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/environment/GamePlacementStack.h"
+#include "core/gameflow/GameStartInterrupter.h"
 #include "core/gameflow/GameStarter.h"
 #include "core/gameflow/GameTemplateLibrary.h"
 #include "core/scene/ModeGameScenes.h"
@@ -38,6 +39,7 @@ NormalGameServices& NormalGameApp::Prepare() {
   // Keys of the locale tables: the loading screen shows them.
   config.localizedLoadingGameString = "game_loading";
   config.localizedClosingGameString = "game_closing";
+  config.gameStartInterrupter = &GameStartInterrupter::InterruptCurrent;
   GameStarter::Configure(std::move(config));
   return services;
 }

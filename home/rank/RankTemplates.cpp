@@ -15,6 +15,7 @@
 #include "home/rank/UpdateRankPopup.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/ButtonEventLogger.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
 
@@ -68,6 +69,7 @@ DoubleCoinHandler& BuildDoubleCoin(engine::GameObject& go, const Korvi::Currency
   waiting.SetActive(false);
   auto& ad = watchBack.gameObject().AddComponent<RewardedAdButton>();
   ad.SetParts(ads, &waiting, &content, &watch);
+  watchBack.gameObject().AddComponent<RewardedAdsViewEventLogger>();
 
   auto& handler = choice.AddComponent<DoubleCoinHandler>();
   handler.SetParts({currencyManager, &take, &takeText, &ad, &doubleText});

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 #include "skins/preview/SkinPreview.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewStage.h"
@@ -101,6 +102,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
       waiting.SetActive(false);
       auto& ad = watch.gameObject().AddComponent<RewardedAdButton>();
       ad.SetParts(services.adsManager, &waiting, &content, &watch);
+      watch.gameObject().AddComponent<RewardedAdsViewEventLogger>();
       watch.gameObject().SetActive(false);
       vp.rewardAmountText = &reward;
       vp.rewardedAdButton = &ad;

@@ -41,29 +41,6 @@ using apptest::Placement;
 
 class AppGameTest : public apptest::AppFixture {
  protected:
-  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
-  // A press and release at the centre of an object on the screen, as a finger gives it.
-  void Press(engine::GameObject& go) {
-    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
-    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-    backend_->Step();
-    backend_->PointerUp();
-    backend_->Step();
-  }
-  engine::GameObject& ResultButton(const char* name) {
-    for (auto& root : GameScene().roots())
-      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
-        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
-    throw std::runtime_error(std::string("no result button ") + name);
-  }
-  // The game ends at once; the result screen then shows its buttons.
-  void EndGame() {
-    bool shown = false;
-    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
-    game_.pipeline->ForceGameOver();
-    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
-    Frames(60);  // the footer's fade
-  }
   bool ItemButtonsShown() {
     const auto b = zolt::ItemSceneExtension::Find(GameScene());
     return b.rerollButton && b.rotationButton && b.rerollButton->gameObject().activeInHierarchy() &&

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,13 +23,16 @@
 #include "core/modes/NormalGamePlayPipeline.h"
 #include "core/records/DebugModeSettings.h"
 #include "core/records/PlayerInfo.h"
+#include "core/result/NormalGameOverUI.h"
 #include "core/scene/NormalGameScene.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/tray/ShapeObjectPanel.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveManager.h"
 #include "home/screen/HomeScreen.h"
 #include "platform/device/Reachability.h"
@@ -138,6 +142,29 @@ class AppFixture : public ::testing::Test {
       ASSERT_TRUE(backend_->RunUntil(
           [&] { return game_.pipeline->CurrentState() == &game_.pipeline->WaitPlayerActionState(); }, 600));
     }
+  }
+  engine::Scene& GameScene() { return *zolt::NormalGameScene::Find(engine())->gameObject().scene(); }
+  // A press and release at the centre of an object on the screen, as a finger gives it.
+  void Press(engine::GameObject& go) {
+    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
+    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    backend_->Step();
+    backend_->PointerUp();
+    backend_->Step();
+  }
+  engine::GameObject& ResultButton(const char* name) {
+    for (auto& root : GameScene().roots())
+      if (auto* ui = root->GetComponentInChildren<zolt::NormalGameOverUI>(true))
+        if (engine::GameObject* b = ui->gameObject().FindChild("Footer")->FindChild(name)) return *b;
+    throw std::runtime_error(std::string("no result button ") + name);
+  }
+  // The game ends at once; the result screen then shows its buttons.
+  void EndGame() {
+    bool shown = false;
+    auto sub = zolt::NormalGameOverUI::FooterShown().Subscribe([&] { shown = true; });
+    game_.pipeline->ForceGameOver();
+    ASSERT_TRUE(FramesUntil([&] { return shown; }, 3000));
+    Frames(60);  // the footer's fade
   }
   std::vector<std::string> BoardRows() const {
     std::vector<std::string> rows;

@@ -1,6 +1,7 @@
 // The game-over handlers of the three playable modes on the real play scenes: the
 // order of their steps as seen from the events and records they write, the game's
 // record with the features' sources registered, and how each mode ends.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/settings/SettingsStore.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/ads/FakeAdsSystem.h"
+#include "shell/ads/NoAdsController.h"
 #include "gameflow_support.h"
 #include "records_support.h"
 
@@ -364,6 +370,44 @@ TEST_F(GameOverFixture, TheTimerLimitShrinksPerSetAndARestartGivesTheFullTimeBac
   EXPECT_TRUE(timer.Running());
   EXPECT_LE(timer.Timer(), 9.9f);
   EXPECT_GT(timer.Timer(), 9.0f);
+}
+
+// The result screen's restart shows an interstitial first: in a Normal game from
+// the player's second play on, in a Number game always. The game restarts after it.
+TEST_F(GameOverFixture, TheRestartShowsAnInterstitialFirstFromTheSecondNormalPlayAndAlwaysInANumberGame) {
+  struct NoAdsOff : zolt::NoAdsController {
+    bool NoAdsOn() const override { return false; }
+  };
+  struct Case {
+    GameMode mode;
+    int playsBefore;  // games played before this one
+    int ads;
+  } cases[] = {{GameMode::Normal, 0, 0}, {GameMode::Normal, 1, 1}, {GameMode::Number, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{0} after {1} plays", zolt::GameModeName(c.mode), c.playsBefore));
+    Boot();
+    engine::Settings::SetInt("play_counter", c.playsBefore);
+    zolt::PlayCounter::Initialize();
+    zolt::AdsManager::AdsBlocked = false;
+    zolt::AdsManager manager;
+    const zolt::AdsPlacement placement{2003, "result_restart"};
+    engine::GameObject& adsGo = engine().PersistentScene().CreateObject("Ads");
+    auto& system = adsGo.AddComponent<zolt::FakeAdsSystem>();
+    system.SetParts(&manager, &adsGo.AddComponent<NoAdsOff>());
+    system.network().SetLatency(platform::AdFormat::Interstitial, 0);
+    system.network().ScriptShow(platform::AdFormat::Interstitial, {platform::AdShowOutcome::Completed, 100, ""});
+    OpenMode(c.mode);
+    ASSERT_TRUE(RunUntilWaiting());
+    p.environment->Get<zolt::GameOverHandler>().SetRestartAds(&manager, &placement);
+    EndGame();
+    starts.clear();
+    engine::Task<> restart = zolt::PlayScenes::RestartGame(engine());
+    ASSERT_TRUE(backend_->RunUntil([&] { return restart.IsDone(); }, 600));
+    const auto& calls = system.network().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "show interstitial"), c.ads);
+    EXPECT_EQ(starts, std::vector<zolt::GameStartEvent::StartType>{zolt::GameStartEvent::StartType::RESTART_GAMEOVER});
+    Close();
+  }
 }
 
 TEST_F(GameOverFixture, ATimerGameSavedFromItsTimeoutCountsDownAgain) {

@@ -29,6 +29,7 @@
 #include "shell/ads/FakeAdsSystem.h"
 #include "shell/ads/NoAdsController.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "shell/analytics/ActionIdTable.h"
 #include "tests/features/items_game_support.h"
 
 namespace balloontest {
@@ -240,6 +241,20 @@ TEST_F(BalloonGame, ATapThatComesOnceTheRescuesBeganOpensNothing) {
   Frames(2);
   EXPECT_TRUE(Balloons().empty());
   zolt::GamePlacementStack::Pop();
+}
+
+// Analytics names a reward's grant by its action id: the app's rows must be named
+// as bonus-box ads of their own item, not as purchases or missions.
+TEST_F(BalloonGame, TheAppsRewardsAreReportedAsBonusBoxAdsOfTheirItem) {
+  BootWithItems();
+  zolt::ActionIdTable::Initialize();
+  const auto rewards = zolt::SurpriseReward::Load(*zolt::NormalGameServices::Boot().items);
+  ASSERT_FALSE(rewards.empty());
+  for (const zolt::SurpriseReward& r : rewards) {
+    ASSERT_NE(r.simpleItemReward.item, nullptr);
+    EXPECT_EQ(zolt::ActionIdTable::GetName(r.actionId), "rv_bonus_box_" + r.simpleItemReward.item->Name())
+        << r.actionId;
+  }
 }
 
 TEST(SurpriseRewardTable, BadEntriesNameTheFileAndTheField) {

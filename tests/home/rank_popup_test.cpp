@@ -136,6 +136,7 @@ TEST_F(RankPopupTest, RankUps) {
     ads->ready = true;
     const int before = Balance(sCoin);
     const int landedBefore = landed;
+    testsupport::OfferViews views;
     auto queue = Queue({Skin(kWood), Skin(kNeon)});
     medal->SetRankText(5);  // the header shows the rank the game reached
     zolt::UpdateRankPopup& popup = Show({900, 3, 5, 600, 120, 2}, queue);
@@ -151,6 +152,8 @@ TEST_F(RankPopupTest, RankUps) {
     // Only one way to end it shows.
     EXPECT_FLOAT_EQ(Scale(popup, "SingleCoin"), c.footerUnlocked ? 0 : 1);
     EXPECT_FLOAT_EQ(Scale(popup, "DoubleCoin"), c.footerUnlocked ? 1 : 0);
+    // The doubling offer counts as a rewarded-ad view, as every other offer does.
+    EXPECT_EQ(views.names, c.footerUnlocked ? std::vector<std::string>{"rv_rankup"} : std::vector<std::string>{});
     if (c.pick == Pick::Collect) {
       EXPECT_EQ(popup.gameObject().FindChild("SingleCoin")->GetComponentInChildren<engine::Text>(true)->text(), "x2");
       Collect(popup).Click();

@@ -11,7 +11,10 @@
 #include "core/events/TutorialEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/settings/SettingsStore.h"
 #include "framework/save/SaveManager.h"
+#include "framework/time/DeviceClock.h"
+#include "framework/time/KorviStd.h"
 #include "shell/analytics/game/AttributionEventLogger.h"
 #include "shell/analytics/game/AttributionStarter.h"
 #include "tests/shell/analytics_test_support.h"
@@ -68,6 +71,11 @@ TEST_F(AttributionRuns, OnceOnlyNamesStayOnceAcrossTwoRuns) {
   EXPECT_EQ(Attribution::MinTimeBetweenSessions(), 60);
   EXPECT_EQ(Count("First_open"), 1);
   EXPECT_EQ(Count("Session_start"), 1);
+  // The session gate's record keeps the time it read: a day before this first run.
+  const std::string stored = engine::Settings::GetString(zolt::AttributionEventLogger::kLastSessionKey, "");
+  ASSERT_FALSE(stored.empty());
+  const double hoursBefore = (Korvi::DeviceClock::Now() - Korvi::KorviStd::ParseDateTime(stored)).TotalSeconds() / 3600;
+  EXPECT_NEAR(hoursBefore, 24, 0.1);
   Send(zolt::LoadingDoneEvent());
   Send(zolt::GameStartEvent(zolt::GameMode::Normal, 0, zolt::GameStartEvent::StartType::NEW, 0));
   Send(zolt::GameOverEvent::Build({}));

@@ -244,6 +244,7 @@ TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAg
     ads->ready = c.ready;
     ads->shows = 0;
     const int before = Balance(coin);
+    testsupport::OfferViews views;
     zolt::SkinPreviewPopup& popup = Open(kMint);
     zolt::RewardedAdButton& ad = AdButton(popup);
     ASSERT_TRUE(ad.gameObject().activeInHierarchy());
@@ -252,6 +253,7 @@ TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAg
     EXPECT_EQ(ad.currentPlacement()->Name, "rv_skin");
     EXPECT_EQ(ad.currentState(), c.ready ? AdState::Activated : AdState::Loading);
     EXPECT_EQ(ad.gameObject().FindChild("Waiting")->activeSelf(), !c.ready);
+    EXPECT_EQ(views.names, std::vector<std::string>{"rv_skin"});  // each offer counts as a view
 
     ad.gameObject().GetComponent<engine::Button>()->Click();
     backend.Step();

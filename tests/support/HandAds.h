@@ -1,7 +1,11 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "shell/ads/AdsSystem.h"
+#include "shell/analytics/RewardedAdsViewEventLogger.h"
 
 namespace testsupport {
 
@@ -25,6 +29,18 @@ class HandAds : public zolt::AdsSystem {
   engine::Task<> ShowInterstitialAds(const zolt::AdsPlacement*) override { return engine::CompletedTask(); }
   void Ready() { InvokeOnRewardedAdReady(nullptr); }
   void Answer(bool rewarded) { answer.TrySetResult(rewarded); }
+};
+
+// The placements of the rewarded offers counted as views while it lives.
+struct OfferViews {
+  std::vector<std::string> names;
+  OfferViews() {
+    zolt::RewardedAdsViewEventLogger::SetReporter(
+        [this](const zolt::AdsPlacement* p) { names.push_back(p ? p->Name : std::string()); });
+  }
+  ~OfferViews() { zolt::RewardedAdsViewEventLogger::SetReporter(nullptr); }
+  OfferViews(const OfferViews&) = delete;
+  OfferViews& operator=(const OfferViews&) = delete;
 };
 
 }  // namespace testsupport

@@ -13,13 +13,19 @@
 
 namespace zolt {
 
-MediationAdsSystem::MediationAdsSystem() : _sdk(std::make_unique<platform::MediationSdk>()) {}
+MediationAdsSystem::MediationAdsSystem()
+    : _sdk(std::make_unique<platform::MediationSdk>()), _secondSdk(std::make_unique<platform::SecondaryAdSdk>()) {}
 
 MediationAdsSystem::~MediationAdsSystem() { _sdkSubscriptions.clear(); }
 
 void MediationAdsSystem::SetParts(AdsManager* adsManager, NoAdsController* noAdsController) {
   _adsManager = adsManager;
   _noAdsController.Reset(noAdsController);
+}
+
+bool MediationAdsSystem::AppInFront() const {
+  // A page drawn over the app (the desktop's ads) covers it while the window keeps its focus.
+  return engine::Application::isFocused() && !_sdk->FullScreenAdShowing();
 }
 
 int64_t MediationAdsSystem::NowMs() {
@@ -29,8 +35,12 @@ int64_t MediationAdsSystem::NowMs() {
 
 void MediationAdsSystem::Start() {
   _units = _config.store;
+  _secondSdk->AddTestDeviceAdvertisingId(_config.testDeviceAdvertisingId);
+  _secondSdk->SetSdkKey(_config.secondSdkKey);
+  _secondSdk->Initialize();
   _sdkSubscriptions.push_back(_sdk->OnSdkInitialized.Subscribe([this](const std::string& unit) { Initialize(unit); }));
-  _sdk->InitializeSdk();
+  _sdk->SetAdUnitId(_units.banner);
+  _sdk->InitializeSdk(_config.sdkConfiguration);
   _sdk->ReportAppOpen(_config.appStoreId);
   _sdk->SetLocationAware(_config.locationAware);
 }
@@ -97,7 +107,8 @@ engine::Task<> MediationAdsSystem::ReadinessLoop() {
 
 void MediationAdsSystem::ShowBanner() {
   if (!_bannerRequested) {
-    _sdk->CreateBanner(_units.banner, static_cast<float>(engine::Screen::width()), kBannerHeight);
+    _sdk->CreateBanner(_units.banner, platform::BannerPosition::BottomCenter,
+                       static_cast<float>(engine::Screen::width()), kBannerHeight);
     _bannerRequested = true;
   } else {
     _sdk->ShowBanner(_units.banner);
@@ -133,6 +144,7 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
   _rewardedAnswer.TrySetResult(false);
   _rewardedAnswer = engine::CompletionSource<bool>();
   engine::CompletionSource<bool> answer = _rewardedAnswer;
+  const uint64_t show = ++_rewardedShow;
   _rewardedPending = true;
   _rewardedRewarded = false;
   _rewardedOpened = false;
@@ -157,7 +169,7 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
       continue;
     }
     if (openedAt < 0) openedAt = now;
-    if (engine::Application::isFocused()) {
+    if (AppInFront()) {
       if (focusedSince < 0) focusedSince = now;
     } else {
       focusedSince = -1;
@@ -169,7 +181,8 @@ engine::Task<bool> MediationAdsSystem::ShowRewardedAds(const AdsPlacement*) {
   }
   const bool result = co_await answer;
   engine::Log::Info("Rewarded ads result :: {0}", result ? "True" : "False");
-  _rewardedPending = false;
+  // An older show ending late leaves the newer one waiting for its own close.
+  if (show == _rewardedShow) _rewardedPending = false;
   // A show given up without a close left no request behind.
   _sdk->LoadRewardedAd(_units.rewarded);
   co_return result;
@@ -186,7 +199,7 @@ engine::Task<> MediationAdsSystem::ShowInterstitialAds(const AdsPlacement*) {
   while (!shown) {
     co_await engine::NextFrame();
     const int64_t elapsed = NowMs() - start;
-    if (elapsed >= kInterstitialFocusCheckMs && engine::Application::isFocused()) break;
+    if (elapsed >= kInterstitialFocusCheckMs && AppInFront()) break;
     if (elapsed >= kInterstitialMaxMs) {
       engine::Log::Warning("MediationAdsSystem :: the interstitial was given up after {0} ms", kInterstitialMaxMs);
       break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/ui/ComponentRef.h"
 #include "platform/ads/MediationSdk.h"
+#include "platform/ads/SecondaryAdSdk.h"
 #include "shell/ads/AdsSystem.h"
 
 namespace zolt {
@@ -30,6 +32,10 @@ class MediationAdsSystem : public AdsSystem {
     Units test;
     std::string appStoreId;
     bool locationAware = false;
+    std::string sdkConfiguration;
+    // The second ad network: its SDK key and the test device registered with it.
+    std::string secondSdkKey;
+    std::string testDeviceAdvertisingId;
   };
 
   static constexpr int kReadinessLoopMs = 30000;
@@ -51,6 +57,7 @@ class MediationAdsSystem : public AdsSystem {
   void SetParts(AdsManager* adsManager, NoAdsController* noAdsController);
   void SetConfig(Config config) { _config = std::move(config); }
   platform::MediationSdk& sdk() { return *_sdk; }
+  platform::SecondaryAdSdk& secondSdk() { return *_secondSdk; }
   const Units& units() const { return _units; }
 
   void ShowBanner() override;
@@ -69,8 +76,11 @@ class MediationAdsSystem : public AdsSystem {
   engine::Task<> ReadinessLoop();
   engine::Task<> DebugReady();
   static int64_t NowMs();
+  // The player is back in the app: it has the focus and no ad covers it.
+  bool AppInFront() const;
 
   std::unique_ptr<platform::MediationSdk> _sdk;
+  std::unique_ptr<platform::SecondaryAdSdk> _secondSdk;
   AdsManager* _adsManager = nullptr;
   engine::ComponentRef<NoAdsController> _noAdsController;
   Config _config;
@@ -83,6 +93,7 @@ class MediationAdsSystem : public AdsSystem {
   engine::Event<> _onRewardedVideoRewarded;
   // The show waiting for its ad, if any.
   bool _rewardedPending = false;
+  uint64_t _rewardedShow = 0;  // the newest show's number
   bool _rewardedRewarded = false;
   bool _rewardedOpened = false;
   engine::CompletionSource<bool> _rewardedAnswer;

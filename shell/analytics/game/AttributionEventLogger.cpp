@@ -54,10 +54,12 @@ void AttributionEventLogger::SendUniqueEvent(const std::string& name) {
   _unique.insert(name);
 }
 
-bool AttributionEventLogger::SessionGateOpen() const {
+bool AttributionEventLogger::SessionGateOpen() {
   const Korvi::DateTime now = Korvi::DeviceClock::UtcNow();
   const std::string fallback = Korvi::DeviceClock::Now().AddDays(-1).ToString(Korvi::KorviStd::DateTimeFormat);
-  const std::string stored = engine::Settings::GetString(kLastSessionKey, fallback);
+  // A record made here stores its first value, as every record does.
+  if (!_lastSessionTime) _lastSessionTime = std::make_unique<Korvi::RecordStringProperty>(kLastSessionKey, fallback);
+  const std::string stored = _lastSessionTime->Value();
   try {
     const Korvi::DateTime last = Korvi::DateTime::ParseExact(stored, Korvi::KorviStd::DateTimeFormat);
     return (now - last).TotalSeconds() >= 60;

@@ -8,6 +8,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "engine/scene/Component.h"
+#include "framework/records/RecordStringProperty.h"
 #include "framework/save/ISaveable.h"
 
 namespace zolt {
@@ -67,13 +68,15 @@ class AttributionEventLogger : public engine::Component, public Korvi::Save::ISa
   };
 
   void Save();
-  bool SessionGateOpen() const;
+  bool SessionGateOpen();
 
   std::set<std::string> _unique;
   const std::map<std::string, std::string> _emptyDictionary;
   std::vector<std::unique_ptr<RuleBase>> _rules;
   std::vector<std::function<void()>> _unsubscribe;
   bool _initialized = false;
+  // "last_session_check_time", bound at Initialize.
+  std::unique_ptr<Korvi::RecordStringProperty> _lastSessionTime;
 };
 
 }  // namespace zolt

@@ -1,0 +1,12 @@
+#include "core/gameflow/GameOverHandler.h"
+
+#include "shell/ads/AdsManager.h"
+
+namespace zolt {
+
+engine::Task<> GameOverHandler::ShowRestartInterstitial() {
+  if (!_adsManager || !_restartAdsPlacement) co_return;
+  (void)co_await _adsManager->ShowInterstitial(_restartAdsPlacement);
+}
+
+}  // namespace zolt
