@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/backends/sdl/SdlFonts.h"
+#include "engine/backends/sdl/SdlImage.h"
 #include "engine/render/FontFaces.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -50,27 +51,6 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_F12: return Key::F12;
     default: return Key::None;
   }
-}
-
-// PNG bytes to RGBA pixels through SDL_image, for content sprites.
-bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& out) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return false;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4, out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
 }
 
 }  // namespace
@@ -361,23 +341,10 @@ void SdlBackend::Frame(double dt) {
   if (sdl_->window) SDL_RenderPresent(sdl_->renderer);
 }
 
-namespace {
-SDL_Surface* Grab(SDL_Renderer* renderer, SDL_Surface* target) {
-  if (target) return SDL_ConvertSurfaceFormat(target, SDL_PIXELFORMAT_RGBA32, 0);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-    SDL_FreeSurface(shot);
-    shot = nullptr;
-  }
-  return shot;
-}
-}  // namespace
 
 bool SdlBackend::Capture(int& width, int& height, std::vector<uint8_t>& rgba) {
   if (!ok_) return false;
-  SDL_Surface* shot = Grab(sdl_->renderer, sdl_->surface);
+  SDL_Surface* shot = GrabOutput(sdl_->renderer, sdl_->surface);
   if (!shot) return false;
   width = shot->w;
   height = shot->h;
@@ -392,17 +359,7 @@ bool SdlBackend::Capture(int& width, int& height, std::vector<uint8_t>& rgba) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-  if (!ok_) return false;
-  SDL_Surface* shot = nullptr;
-  shot = Grab(sdl_->renderer, sdl_->surface);
-  if (!shot) {
-    Log::Error("Screenshot failed: {0}", SDL_GetError());
-    return false;
-  }
-  bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!saved) Log::Error("Screenshot {0} cannot be written: {1}", path, IMG_GetError());
-  SDL_FreeSurface(shot);
-  return saved;
+  return ok_ && SaveOutputPng(sdl_->renderer, sdl_->surface, path);
 }
 
 void SdlBackend::ShowError(const std::string& title, const std::string& message) {
