@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "core/environment/GameEnvironment.h"
 #include "bench/driver/AutoPlayer.h"
@@ -20,6 +22,10 @@
 #include "core/records/RankManager.h"
 #include "home/rank/RankMedal.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#if ZOLT_HAVE_SDL
+#include "engine/backends/sdl/SdlSnapshot.h"
+#endif
+#include "engine/render/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -171,6 +177,7 @@ AppDriver::~AppDriver() {
 
 bool AppDriver::StartRun(const Korvi::DateTime& now) {
   log_ = std::make_unique<LogWatch>(faults_);
+  shotToday_.clear();
   std::string error;
   ++tally_.runs;
   if (!session_.Start(now, error)) {
@@ -262,11 +269,41 @@ void AppDriver::Check() {
   } else if (Now() - settledSince_ > 1 && coveredChecked_ != screenKey) {
     coveredChecked_ = screenKey;
     CheckCovered(targets_, screen_, faults_);
+    if (snapshot_) Shoot();
   }
   if (Now() - shownChecked_ >= 0.5) {
     shownChecked_ = Now();
     gameWatch_->Check();
   }
+}
+
+bool AppDriver::TakeShots(const std::string& dir) {
+#if ZOLT_HAVE_SDL
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  snapshot_ = std::make_unique<engine::SdlSnapshot>();
+  if (ec || !snapshot_->ok()) snapshot_.reset();
+  shotDir_ = dir;
+  return snapshot_ != nullptr;
+#else
+  (void)dir;
+  return false;
+#endif
+}
+
+// Once a run per screen: the same screen on a later day may show other things.
+void AppDriver::Shoot() {
+#if ZOLT_HAVE_SDL
+  const std::string where = screen_.Describe();
+  if (!shotToday_.insert(where).second) return;
+  const engine::Renderer* renderer = engine::Renderer::Existing();
+  if (!renderer) return;
+  std::string name;
+  for (char c : where) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
+  snapshot_->Save(renderer->lastFrame(), (std::filesystem::path(shotDir_) / (prefix + name + ".png")).string());
+#endif
 }
 
 std::optional<Target> AppDriver::Find(const std::string& label) const {

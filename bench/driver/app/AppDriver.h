@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "bench/driver/app/AppSession.h"
 #include "bench/driver/app/UiScan.h"
 #include "core/scene/NormalGameScene.h"
+
+namespace engine {
+class SdlSnapshot;
+}
 
 namespace appbot {
 
@@ -73,13 +78,16 @@ class AppDriver {
   double Now() const { return session_.Seconds(); }
 
   void NoteFeature(const std::string& name) { ++tally_.features[name]; }
+  // From now on, a picture of each screen a run settles on goes into `dir`; false
+  // when none can be drawn. Call it before the first run, so sprites decode.
+  bool TakeShots(const std::string& dir);
   // The run met a dead end: the player can only quit it.
   bool stuck() const { return stuck_; }
 
  private:
   static constexpr int kLookEvery = 6;
   void Check();
-  void OnGameStart();
+  void Shoot();
 
   std::string dataDir_;
   AppSession session_;
@@ -103,6 +111,10 @@ class AppDriver {
   double settledSince_ = 0;
   struct GameWatch;
   std::unique_ptr<GameWatch> gameWatch_;
+  std::unique_ptr<engine::SdlSnapshot> snapshot_;
+  std::string shotDir_;
+  std::set<std::string> shotToday_;
+  int shots_ = 0;
 };
 
 }  // namespace appbot

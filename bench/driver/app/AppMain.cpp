@@ -23,6 +23,7 @@ struct AppArgs {
   int days = 1;
   uint32_t seed = 1;
   std::string data;
+  std::string shots;
   double monkeyMinutes = 0;
 };
 
@@ -45,6 +46,8 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
       a.seed = static_cast<uint32_t>(*n);
     } else if (k == "--data" && (v = value())) {
       a.data = *v;
+    } else if (k == "--shots" && (v = value())) {
+      a.shots = *v;
     } else if (k == "--monkey" && (v = value())) {
       auto n = driver::ParseInt(*v, 1, 10000);
       if (!n) return error = "--monkey needs minutes from 1 to 10000, not \"" + *v + "\"", false;
@@ -88,7 +91,9 @@ const char* AppUsage() {
          "  zolt_driver --app --monkey MINUTES [--seed S] [--data DIR]\n"
          "      seeded random presses, drags and back keys for MINUTES of game time, with\n"
          "      quits and restarts at random moments\n"
-         "  Both fail (status 1) on any fault they find, each printed with its screen.\n";
+         "  Both fail (status 1) on any fault they find, each printed with its screen.\n"
+         "  --shots DIR writes a picture of each screen the run settles on, as the\n"
+         "  offscreen window draws it (DIR/<day>-<n>-<screen>.png)\n";
 }
 
 int RunApp(int argc, char** argv) {
@@ -112,6 +117,10 @@ int RunApp(int argc, char** argv) {
   int rc = 0;
   {
     AppDriver d(a.data, a.seed);
+    if (!a.shots.empty() && !d.TakeShots(a.shots)) {
+      std::fprintf(stderr, "zolt_driver: no pictures can be drawn into %s\n", a.shots.c_str());
+      return 2;
+    }
     if (a.monkeyMinutes > 0) {
       Monkey monkey(d, a.seed);
       monkey.Run(a.monkeyMinutes, firstDay);
