@@ -51,8 +51,20 @@ void PlayerBot::PlayDay() {
   doneToday_.clear();
   featuresDone_ = 0;
   const double until = d_.Now() + kDaySeconds;
+  auto acted = [this] { return d_.tally().presses + d_.tally().drags + d_.tally().keys; };
+  int actedBefore = acted();
+  double actedAt = d_.Now();
   while (d_.session().running() && !d_.session().quitRequested() && !d_.stuck() && d_.Now() < until) {
     if (!Act()) d_.Frame(4);
+    // A player with nothing to do for two minutes has left: what held them is a
+    // fault of the app or of this bot, and either must be seen.
+    if (acted() != actedBefore) {
+      actedBefore = acted();
+      actedAt = d_.Now();
+    } else if (d_.Now() - actedAt > 120) {
+      d_.faults().Add("the player found nothing to do for 120 s", d_.screen(), "idle");
+      break;
+    }
     const bool planDone = GamesToday() >= 3 && featuresDone_ >= std::size(kFeatures);
     if (planDone && d_.screen().screen == "home" && !d_.screen().game && d_.screen().popup.empty() && !d_.screen().ad)
       break;
@@ -241,6 +253,11 @@ bool PlayerBot::OnHome() {
       d_.Press(*t);
       return true;
     }
+    // A tour that dims the home leaves only what it points at: a player follows it.
+    const auto pressable = d_.Pressable();
+    if (!pressable.empty() && pressable.size() <= 2 && d_.Now() - screenSince_ >= 1 &&
+        PressOnce("guided " + pressable.front().name, pressable.front()))
+      return true;
     return false;
   }
   // As a player would: the home is looked at once it stands.
