@@ -13,6 +13,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/balloon/SurpriseRewardGenerator.h"
 #include "features/items/ItemInterrupter.h"
 #include "features/items/ItemSceneExtension.h"
@@ -228,7 +229,7 @@ TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore
   EXPECT_TRUE(playing);
 }
 
-TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
+TEST_F(AppGameTest, TheFirstGamesTutorialHidesTheScoreTheLevelBarAndThePauseButtonForItsRun) {
   Start(false, false);
   zolt::InGameTutorialHandler* tutorial = nullptr;
   ASSERT_TRUE(FramesUntil([&] {
@@ -238,6 +239,16 @@ TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
   }));
   game_ = zolt::NormalGameScene::Find(engine())->parts();
   engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  // The best score to beat stays in view; what counts during the run is hidden.
+  auto shown = [&](const char* name) {
+    for (auto* text : game_.hud->gameObject().GetComponentsInChildren<engine::Text>(true))
+      if (text->gameObject().name() == name) return text->gameObject().activeInHierarchy();
+    ADD_FAILURE() << "no " << name;
+    return false;
+  };
+  EXPECT_TRUE(shown("BestLabel"));
+  EXPECT_FALSE(shown("ScoreLabel"));
+  EXPECT_FALSE(shown("LevelText"));
   // Played through; at the first drag it asks for, a press where the pause button
   // sits opens no pause menu, whose RESTART would start the ordinary turns over the
   // tutorial's closed board.
@@ -257,6 +268,8 @@ TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
   EXPECT_TRUE(pressed);
   EXPECT_EQ(afterPress, Placement::INGAME);
   EXPECT_TRUE(pause.activeInHierarchy());
+  EXPECT_TRUE(shown("ScoreLabel"));
+  EXPECT_TRUE(shown("LevelText"));
   Press(pause);
   Frames(30);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::PAUSE);
