@@ -28,6 +28,12 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
+#include "shell/audio/VibrateOnReceiveTransportable.h"
+#include "framework/audio/AudioClipLibrary.h"
+#include "core/events/AudioEvents.h"
+#include "core/events/EventBroadcaster.h"
 #include "platform/analytics/Analytics.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
@@ -227,6 +233,32 @@ TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore
   EndGame();
   EXPECT_EQ(shown, std::vector<zolt::GameOverUI::GameOverState>{zolt::GameOverUI::GameOverState::GLOBAL_BEST});
   EXPECT_TRUE(playing);
+}
+
+TEST_F(AppGameTest, ACoinLandingOnTheGamesCounterSoundsOnceABurstAndPopsTheVibrator) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME)) << failure_->message();
+  Play();
+  UITransportDestination* counter = UITransportDestination::Get("ingame_coin");
+  ASSERT_NE(counter, nullptr);
+  Frames(1);
+  EXPECT_NE(counter->gameObject().GetComponent<zolt::VibrateOnReceiveTransportable>(), nullptr);
+  int landings = 0;
+  const Korvi::AudioClipObject* sound = Korvi::AudioClipLibrary::Default().Find("coin_receive");
+  struct Played {
+    const Korvi::AudioClipObject* sound;
+    int* count;
+    void On(const zolt::PlayAudioEvent& e) { *count += e.audioClipObject == sound; }
+  } played{sound, &landings};
+  zolt::EventBroadcaster::Subscribe(&played, &Played::On);
+  engine::GameObject& coin = engine().CreateObject("FlyingCoin");
+  auto& transportable = coin.AddComponent<UITransportable>();
+  for (int i = 0; i < 3; ++i) counter->ReceiveTransportable(transportable);  // one burst
+  Frames(12);  // past the burst's 0.1 s
+  counter->ReceiveTransportable(transportable);
+  zolt::EventBroadcaster::Unsubscribe(&played, &Played::On);
+  EXPECT_NE(sound, nullptr);
+  EXPECT_EQ(landings, 2);
 }
 
 TEST_F(AppGameTest, TheFirstGamesTutorialHidesTheScoreTheLevelBarAndThePauseButtonForItsRun) {
