@@ -66,13 +66,9 @@ BonusBubble& BuildBonusBubble(engine::GameObject& bar) {
   auto& sparks = sparksGo.AddComponent<engine::ParticleSystem>();
   sparks.space = engine::DrawSpace::Canvas;
   sparks.sortingLayerName = "Overlay";
-  sparks.startSpeedMin = 220;
-  sparks.startSpeedMax = 520;
-  sparks.startSizeMin = 10;
-  sparks.startSizeMax = 22;
-  sparks.startLifetime = 0.6f;
-  sparks.gravity = 900;
-  sparks.burstCount = 14;
+  // Coloured by the theme (FetchSkin).
+  sparks.SetBurst({.speedMin = 220, .speedMax = 520, .sizeMin = 10, .sizeMax = 22, .lifetime = 0.6f, .gravity = 900,
+                   .count = 14});
   return go.AddComponent<BonusBubble>(text, image, &sparks);
 }
 

@@ -93,6 +93,8 @@ class HudShot : public ::testing::Test {
     for (int i = 0; i < 120; ++i) sdl_->Frame(1.0 / 60);  // counters and the bar settle
     ASSERT_TRUE(sdl_->Capture(w_, h_, pixels_));
     sdl_->SaveScreenshot((std::filesystem::temp_directory_path() / shot).string());
+    if (Scene* scene = sdl_->engine().GetScene(zolt::NormalGameScene::kSceneName))
+      displays_ = scene->FindComponent<zolt::GameHudDisplays>();
   }
 
   Rgb At(Vec2 canvas) const {
@@ -119,6 +121,7 @@ class HudShot : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::unique_ptr<SdlBackend> sdl_;
+  zolt::GameHudDisplays* displays_ = nullptr;  // the continued game's
   int w_ = 0, h_ = 0;
   std::vector<uint8_t> pixels_;
 };
@@ -126,10 +129,8 @@ class HudShot : public ::testing::Test {
 TEST_F(HudShot, AGameInPlayShowsTheBestScoreToBeatAndAFillingLevelBar) {
   PlayHeadless(8, 5000);
   ContinueInWindow();
-  Scene* scene = sdl_->engine().GetScene(zolt::NormalGameScene::kSceneName);
-  ASSERT_NE(scene, nullptr);
-  auto* displays = scene->FindComponent<zolt::GameHudDisplays>();
-  ASSERT_NE(displays, nullptr);
+  ASSERT_NE(displays_, nullptr);
+  zolt::GameHudDisplays* displays = displays_;
 
   // The score to beat: today's best, drawn in the HUD's corner.
   GameObject* bestGo = Named(displays->gameObject(), "BestLabel");
@@ -159,10 +160,8 @@ TEST_F(HudShot, AGameInPlayShowsTheBestScoreToBeatAndAFillingLevelBar) {
 TEST_F(HudShot, TheLevelBarShowsItsMultiplierOnTheThemesBubble) {
   PlayHeadless(4, 5000, 3);
   ContinueInWindow("zolt_hud_bonus_bubble.png");
-  Scene* scene = sdl_->engine().GetScene(zolt::NormalGameScene::kSceneName);
-  ASSERT_NE(scene, nullptr);
-  auto* displays = scene->FindComponent<zolt::GameHudDisplays>();
-  ASSERT_NE(displays, nullptr);
+  ASSERT_NE(displays_, nullptr);
+  zolt::GameHudDisplays* displays = displays_;
   GameObject* bubble = Named(displays->gameObject(), "BonusBubble");
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(Named(*bubble, "BonusText")->GetComponent<Text>()->text(), "x3");
