@@ -23,7 +23,7 @@ class ScoreBonusEntry : public engine::Component {
   ScoreBonusEntry(engine::LocalizedText& label, std::vector<IdLocalizePair> idLocalizePairs)
       : _localizeStringEvent(&label), _idLocalizePairs(std::move(idLocalizePairs)) {}
 
-  // The label names the bonus of this id; an id without a pair shows the points alone.
+  // The label names the bonus of this id; an id without a pair reads as a plain bonus.
   void Fetch(const std::string& id, int value);
   void Show();
 
