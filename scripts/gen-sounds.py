@@ -145,6 +145,9 @@ def main():
             (0.07, note(1318.5, 0.4, decay=10, harmonics=BELL), 0.9))
     write("coin_get.wav", finish(mix(*coin), peak=0.5))
     write("coin_get_just.wav", finish(mix(*coin, (0.14, note(1975.5, 0.45, decay=9, harmonics=BELL), 0.8)), peak=0.55))
+    # A flying coin lands on its counter: one short, light clink.
+    write("coin_land.wav", finish(mix((0.00, note(2093, 0.12, decay=34, harmonics=BELL), 1.0),
+                                      (0.02, note(2637, 0.1, decay=40, harmonics=BELL), 0.5)), peak=0.3))
     # A coin runs out: a soft falling puff.
     write("coin_vanish.wav", finish(mix((0, note(659.25, 0.25, decay=14, harmonics=WOOD, bend=-1.2), 0.8),
                                         (0, noise(0.12, 30, seed=11, lowpass=0.15), 0.6)), peak=0.35))

@@ -9,6 +9,7 @@
 #include "core/gameflow/NormalGameOverHandler.h"
 #include "core/records/DebugModeSettings.h"
 #include "core/result/GameOverFooterUI.h"
+#include "core/result/ScoreBonusEntry.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -94,6 +95,7 @@ void NormalGameOverUI::ClearRows() {
   if (auto* e = engine::Engine::Current())
     for (auto* row : rows_) e->Destroy(*row);
   rows_.clear();
+  entries_.clear();
   // The panels go back to where the scene put them before this game's rows move them.
   if (p_.scorePanel) p_.scorePanel->SetAnchoredPosition(scorePanelHome_);
   if (p_.footerPanel) p_.footerPanel->SetAnchoredPosition(footerPanelHome_);
@@ -120,20 +122,20 @@ engine::Task<> NormalGameOverUI::PlayScoreCounter() {
   ClearRows();
   const std::vector<int> points = BonusRowPoints(gameCompletePayload);
   int base = gameCompletePayload.score;
-  for (int g : points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const int g = points[i];
     if (p_.scorePanel) p_.scorePanel->SetAnchoredPosition(p_.scorePanel->anchoredPosition() + engine::Vec2{0, kRowShift});
     if (p_.footerPanel)
       p_.footerPanel->SetAnchoredPosition(p_.footerPanel->anchoredPosition() - engine::Vec2{0, kRowShift});
-    if (p_.bonusReport) {
-      // A row: the bonus's points, popped in when its turn comes.
-      auto& row = p_.bonusReport->AddChild(fmt::format("BonusRow{}", rows_.size()));
-      auto& rt = row.AddComponent<engine::RectTransform>();
-      rt.SetSizeDelta({600, 70});
-      rt.SetAnchoredPosition({0, -kRowShift * static_cast<float>(rows_.size())});
+    if (p_.bonusReport && p_.bonusEntryTemplate.Valid()) {
+      engine::GameObject& row = engine::Engine::Current()->Instantiate(p_.bonusEntryTemplate, &p_.bonusReport->transform());
+      row.SetName(fmt::format("BonusRow{}", rows_.size()));
+      engine::RectTransform::Ensure(row).SetAnchoredPosition({0, -kRowShift * static_cast<float>(rows_.size())});
       row.transform().SetLocalScale({0, 0, 1});
-      auto& text = row.AddComponent<engine::Text>();
-      text.SetFontSize(54);
-      text.SetText("+" + NumberFormat::Format(g, "N0"));
+      if (auto* entry = row.GetComponent<ScoreBonusEntry>()) {
+        entry->Fetch((*gameCompletePayload.bonusPercentDatas)[i].id, g);
+        entries_.push_back(entry);
+      }
       rows_.push_back(&row);
     }
     base -= g;
@@ -145,7 +147,7 @@ engine::Task<> NormalGameOverUI::PlayScoreCounter() {
   if (p_.scoreText) co_await p_.scoreText->SetCounter(base);
   co_await engine::Delay(300);
   for (size_t i = 0; i < points.size(); ++i) {
-    if (i < rows_.size()) engine::Tween::Scale(rows_[i]->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+    if (i < entries_.size()) entries_[i]->Show();
     co_await engine::Delay(500);
     if (p_.scoreText) co_await p_.scoreText->AddCounter(points[i]);
     co_await engine::Delay(300);

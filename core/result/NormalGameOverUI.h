@@ -5,6 +5,7 @@
 #include "core/result/InGameCoinCounter.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentRef.h"
 
 class CounterText;
@@ -25,6 +26,7 @@ class Text;
 namespace zolt {
 
 class GameOverFooterUI;
+class ScoreBonusEntry;
 class NormalGameOverHandler;
 
 // The Normal, Timer and Triple result: the score counted up with one row per score
@@ -54,6 +56,7 @@ class NormalGameOverUI : public GameOverUI {
     engine::RectTransform* scorePanel = nullptr;
     engine::RectTransform* footerPanel = nullptr;
     engine::GameObject* bonusReport = nullptr;  // the rows go under it
+    engine::Prefab bonusEntryTemplate;          // a row: its object carries a ScoreBonusEntry
     engine::Button* returnToHomeButton = nullptr;
   };
   explicit NormalGameOverUI(Parts parts) : p_(parts) {}
@@ -89,6 +92,7 @@ class NormalGameOverUI : public GameOverUI {
   int homeListener_ = 0;
   GameOverState state_ = GameOverState::NORMAL;
   std::vector<engine::GameObject*> rows_;
+  std::vector<ScoreBonusEntry*> entries_;
   engine::Vec2 scorePanelHome_, footerPanelHome_;
 };
 

@@ -12,6 +12,7 @@
 #include "core/result/InGameCoinCounter.h"
 #include "core/result/NormalGameOverUI.h"
 #include "core/result/NumberGameOverUI.h"
+#include "core/result/ScoreBonusEntry.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/scene/GameObject.h"
@@ -96,6 +97,25 @@ engine::LocalizedText& Localized(engine::Text& text, const char* key) {
   return l;
 }
 
+// The coin of the currency tables drawn where a label writes <sprite=0>.
+void CoinIcon(engine::Text& text, const Korvi::Currency::CurrencyType* coin) {
+  if (coin && coin->currencyImage)
+    text.spriteAsset().push_back({"coin", std::const_pointer_cast<engine::Sprite>(coin->currencyImage)});
+}
+
+// A bonus row of the report: the bonus's name with its points.
+engine::Prefab BonusEntryTemplate() {
+  return engine::Prefab("BonusRow", [](engine::GameObject& go) {
+    Rect(go, {0, 0}, {900, 70});
+    auto& text = go.AddComponent<engine::Text>();
+    text.SetFontSize(54);
+    text.SetColor({0.85f, 0.87f, 0.95f, 1});
+    text.SetRaycastTarget(false);
+    auto& label = go.AddComponent<engine::LocalizedText>();
+    go.AddComponent<ScoreBonusEntry>(label, std::vector<ScoreBonusEntry::IdLocalizePair>{{"skin", "result_bonus_skin"}});
+  });
+}
+
 engine::Button& ButtonBox(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                           engine::Color color, const char* key) {
   auto& go = parent.AddChild(name);
@@ -160,6 +180,7 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   auto& rows = screen.AddChild("BonusReport");
   Rect(rows, {0, 60}, {600, 70});
   p.bonusReport = &rows;
+  p.bonusEntryTemplate = BonusEntryTemplate();
 
   auto& footerGo = screen.AddChild("Footer");
   p.footerPanel = &Rect(footerGo, {0, -330}, {1000, 700});
@@ -169,6 +190,7 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   engine::Text& coins = Label(footerGo, "Coins", {0, 230}, 96, {1, 0.86f, 0.3f, 1});
   f.coinText = &coins.gameObject().AddComponent<CounterText>();
   if (services && services->currencies) f.coin = services->currencies->Find("coin");
+  CoinIcon(coins, f.coin);
   engine::Button& offer = ButtonBox(footerGo, "DoubleCoin", {0, 50}, {660, 160}, kGreen, nullptr);
   auto& content = offer.gameObject().AddChild("Content");
   Rect(content, {0, 0}, {660, 160});
@@ -229,6 +251,8 @@ NumberGameOverUI* ResultScreens::BuildNumber(engine::GameObject& canvas, AdsMana
   Rect(buttons, {0, 0}, {1000, 520});
   engine::Text& coins = Label(buttons, "Coins", {0, 120}, 96, {1, 0.86f, 0.3f, 1});
   p.coinResultObject = &coins.gameObject();
+  if (NormalGameServices* services = NormalGameServices::Current(); services && services->currencies)
+    CoinIcon(coins, services->currencies->Find("coin"));
   p.coinAmountText = &coins;
   p.retryButton = &ButtonBox(buttons, "Retry", {0, 120}, {480, 150}, kBlue, "result_retry");
   p.retryObject = &p.retryButton->gameObject();

@@ -1,5 +1,6 @@
 #include "core/scene/GameHudDisplays.h"
 
+#include "core/effects/BonusBubble.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/scene/GameOverTimerUI.h"
 #include "core/scene/HighScoreUI.h"
@@ -7,6 +8,7 @@
 #include "core/scene/InGameLevelUI.h"
 #include "core/scene/ScoreUI.h"
 #include "core/scoring/HighScoreTargeter.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,26 @@ engine::Image& Bar(engine::GameObject& parent, const char* name, engine::Color c
   return image;
 }
 
+// The multiplier at the bar's right end: the theme's bubble with the value on it
+// and sparks when it changes.
+BonusBubble& BuildBonusBubble(engine::GameObject& bar) {
+  engine::GameObject& go = bar.AddChild("BonusBubble");
+  Place(go, {1, 0.5f}, {70, 0}, {118, 68});
+  auto& image = go.AddComponent<engine::Image>();
+  image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(30)));
+  engine::Text& text = Label(go, "BonusText", {0.5f, 0.5f}, {0, 0}, 44);
+  engine::RectTransform::Ensure(text.gameObject()).SetSizeDelta({118, 64});
+  engine::GameObject& sparksGo = go.AddChild("Particle");
+  Place(sparksGo, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  auto& sparks = sparksGo.AddComponent<engine::ParticleSystem>();
+  sparks.space = engine::DrawSpace::Canvas;
+  sparks.sortingLayerName = "Overlay";
+  // Coloured by the theme (FetchSkin).
+  sparks.SetBurst({.speedMin = 220, .speedMax = 520, .sizeMin = 10, .sizeMax = 22, .lifetime = 0.6f, .gravity = 900,
+                   .count = 14});
+  return go.AddComponent<BonusBubble>(text, image, &sparks);
+}
+
 }  // namespace
 
 GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Options& o) {
@@ -59,10 +81,14 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   rootRt.SetSizeDelta({0, 0});
   Parts parts;
 
-  engine::Text& scoreText = Label(root, "ScoreLabel", {0.5f, 1}, {0, -80}, 84);
-  engine::GameObject& trophies = root.AddChild("Trophy");
-  Place(trophies, {0.5f, 1}, {-170, -80}, {100, 100});
-  parts.score = &root.AddComponent<ScoreUI>(scoreText, &trophies, o.equipment);
+  // The score and its trophy on one object, so that the tutorial can hide them
+  // and leave the best score in view.
+  engine::GameObject& scoreGo = root.AddChild("Score");
+  Place(scoreGo, {0.5f, 1}, {0, -80}, {500, 120});
+  engine::Text& scoreText = Label(scoreGo, "ScoreLabel", {0.5f, 0.5f}, {0, 0}, 84);
+  engine::GameObject& trophies = scoreGo.AddChild("Trophy");
+  Place(trophies, {0.5f, 0.5f}, {-170, 0}, {100, 100});
+  parts.score = &scoreGo.AddComponent<ScoreUI>(scoreText, &trophies, o.equipment);
 
   const bool best = o.kind == Kind::BestScore;
   Label(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {190, -50}, 34)
@@ -94,15 +120,16 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   markerImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
   markerImage.SetColor({1, 0.84f, 0.31f, 1});
   auto& marker = markerGo.AddComponent<InGameGaugeIndicator>(markerRt, markerImage);
-  engine::Text& levelText = Label(root, "LevelText", {0.5f, 1}, {-400, -178}, 40);
-  engine::Text& bonusText = Label(root, "BonusText", {0.5f, 1}, {390, -178}, 40);
+  // The level and the multiplier sit with the bar they describe.
+  engine::Text& levelText = Label(bar, "LevelText", {0.5f, 0.5f}, {-400, 0}, 40);
+  BonusBubble& bubble = BuildBonusBubble(bar);
   engine::Text& levelUpText = Label(root, "LevelUpText", {0.5f, 0.5f}, {0, 0}, 96);
   levelUpText.SetAlpha(0);
 
   InGameLevelUI::Parts lp;
   lp.progressBar = &progress;
   lp.levelText = &levelText;
-  lp.bonusText = &bonusText;
+  lp.bonusBubble = &bubble;
   lp.barBack = &back;
   lp.barEmpty = &empty;
   lp.barFilled = &filled;

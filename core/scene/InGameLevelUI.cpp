@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/effects/BonusBubble.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/ScoreEvents.h"
@@ -35,7 +36,7 @@ void InGameLevelUI::Start() {
     if (p_.barEmpty) p_.barEmpty->SetSprite(Writable(theme._levelBarEmpty));
     p_.levelText->SetColor(theme._levelTextColor);
     if (p_.indicatorImage) p_.indicatorImage->SetSprite(Writable(theme._bestScoreIndicator));
-    if (p_.bonusText) p_.bonusText->SetColor(theme._bonusTextColor);
+    if (p_.bonusBubble) p_.bonusBubble->FetchSkin(theme);
   });
 }
 
@@ -66,7 +67,7 @@ void InGameLevelUI::FetchLevel() {
   const int level = _inGameLevelController->Level;
   p_.levelText->SetText("LV" + std::to_string(level));
   const int bonus = std::min(level, 10);
-  if (p_.bonusText) p_.bonusText->SetText(bonus >= 2 ? "x" + std::to_string(bonus) : std::string());
+  if (p_.bonusBubble) p_.bonusBubble->FetchBonusValue(bonus);
   HandleTargetScoreIndicator(_scoreTargeter ? _scoreTargeter->TargetScore() : IScoreTargeter::kNoTarget);
 }
 

@@ -16,6 +16,7 @@ class Text;
 
 namespace zolt {
 
+class BonusBubble;
 class Equipment;
 class IScoreTargeter;
 class InGameConfig;
@@ -31,7 +32,7 @@ class InGameLevelUI : public TrophyAnimationInvoker {
   struct Parts {
     ProgressBarUI* progressBar = nullptr;  // required
     engine::Text* levelText = nullptr;     // required
-    engine::Text* bonusText = nullptr;     // the multiplier; may be null
+    BonusBubble* bonusBubble = nullptr;    // the multiplier; may be null
     engine::Image* barBack = nullptr;
     engine::Image* barEmpty = nullptr;
     engine::Image* barFilled = nullptr;

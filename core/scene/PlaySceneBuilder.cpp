@@ -1,5 +1,6 @@
 #include "core/scene/PlaySceneBuilder.h"
 
+#include "core/board/BackgroundAdapter.h"
 #include "core/effects/InGameEffectPlayer.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GameLoader.h"
@@ -17,6 +18,7 @@
 #include "core/records/RankManager.h"
 #include "core/scene/BoardPrefabs.h"
 #include "core/scene/GameSceneExtension.h"
+#include "core/scene/InGameLevelUI.h"
 #include "core/scene/NormalGameHud.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/ComboCounter.h"
@@ -84,6 +86,8 @@ PlaySceneBuilder::PlaySceneBuilder(engine::Scene& scene, const GameHudDisplays::
   o.equipment = equipment;
   if (!o.inGameConfig && services) o.inGameConfig = services->config;
   displays = &GameHudDisplays::Build(canvasGo, o);
+  // The skin's background reacts to the trophy animation the level bar plays on a level-up.
+  if (rig.backgroundAdapter) rig.backgroundAdapter->trophyAnimationInvoker = displays->parts().level;
   HighScoreManager* highScores = services ? services->highScores.get() : nullptr;
   parts.hud = &canvasGo.AddComponent<NormalGameHud>(notice, displays, highScores);
   parts.hud->SetScore(*parts.score);

@@ -39,6 +39,17 @@ void ParticleSystem::OnDisable() {
   Stop(true);
 }
 
+void ParticleSystem::SetBurst(const Burst& b) {
+  startColor = b.color;
+  startSpeedMin = b.speedMin;
+  startSpeedMax = b.speedMax;
+  startSizeMin = b.sizeMin;
+  startSizeMax = b.sizeMax;
+  startLifetime = b.lifetime;
+  gravity = b.gravity;
+  burstCount = b.count;
+}
+
 void ParticleSystem::Play() {
   emitting_ = true;
   playTime_ = 0;

@@ -54,6 +54,17 @@ class ParticleSystem : public Component, public DrawSource {
   float collisionY = 0;
   std::function<void(const Particle&)> onParticleCollision;
 
+  // The look of a burst, for setting the main module's fields at once.
+  struct Burst {
+    Color color = Color::White();
+    float speedMin = 2, speedMax = 5;
+    float sizeMin = 0.1f, sizeMax = 0.25f;
+    float lifetime = 0.8f;
+    float gravity = 9.8f;
+    int count = 20;
+  };
+  void SetBurst(const Burst& burst);
+
   void Play();
   // Stops emitting; with clear, also removes the particles alive.
   void Stop(bool clear = false);

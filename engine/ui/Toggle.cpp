@@ -33,7 +33,9 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  SetIsOn(!isOn_);
+  onClick.Invoke();
 }
 
 void Toggle::OnDestroy() {

@@ -20,6 +20,9 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetGroup(ToggleGroup* g);
 
   UiEvent<bool> onValueChanged;
+  // Each pointer click while interactable, after the click was applied (a click that
+  // a group refuses leaves the value as it was).
+  UiEvent<> onClick;
 
   void OnPointerClick(PointerEventData& e) override;
 

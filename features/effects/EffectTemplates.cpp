@@ -40,14 +40,8 @@ engine::ParticleSystem& Sparks(engine::GameObject& parent, engine::Color color, 
   auto& ps = go.AddComponent<engine::ParticleSystem>();
   ps.space = engine::DrawSpace::Canvas;
   ps.sortingLayerName = "Overlay";
-  ps.startColor = color;
-  ps.startSpeedMin = 500;
-  ps.startSpeedMax = 1100;
-  ps.startSizeMin = 14;
-  ps.startSizeMax = 34;
-  ps.startLifetime = 0.9f;
-  ps.gravity = 1400;
-  ps.burstCount = count;
+  ps.SetBurst({.color = color, .speedMin = 500, .speedMax = 1100, .sizeMin = 14, .sizeMax = 34, .lifetime = 0.9f,
+               .gravity = 1400, .count = count});
   return ps;
 }
 
@@ -129,14 +123,8 @@ engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, 
 
 engine::Prefab BlockRemovalParticle() {
   return engine::Prefab("BlockRemovalParticle", [](engine::GameObject& go) {
-    auto& ps = go.AddComponent<engine::ParticleSystem>();
-    ps.startSpeedMin = 2;
-    ps.startSpeedMax = 6;
-    ps.startSizeMin = 0.12f;
-    ps.startSizeMax = 0.3f;
-    ps.startLifetime = 0.7f;
-    ps.gravity = 12;
-    ps.burstCount = 12;
+    go.AddComponent<engine::ParticleSystem>().SetBurst(
+        {.speedMin = 2, .speedMax = 6, .sizeMin = 0.12f, .sizeMax = 0.3f, .lifetime = 0.7f, .gravity = 12, .count = 12});
   });
 }
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 namespace zolt {
 
@@ -13,8 +14,10 @@ class ShapeObject;
 
 // The tilt of a dragged tray shape: it leans against the way it moves on screen,
 // eased, and stands straight again when let go. The tilt is about the screen's x
-// and y axes; a flat 2D transform keeps only its z part (always 0), so the angles
-// are kept here for a renderer that can lean the picture.
+// and y axes. Under the game's orthographic camera a flat picture turned about x
+// keeps its width and shows cos(x) of its height (and about y the reverse), so the
+// lean is drawn as that foreshortening of the shape's blocks; the shape's own
+// scale stays with the pick-up tween.
 class ForceRotator : public engine::Component {
  public:
   ForceRotator(ShapeObject& shapeObject, const engine::Camera* camera) : _shapeObject(&shapeObject), _camera(camera) {}
@@ -31,7 +34,10 @@ class ForceRotator : public engine::Component {
   void OnDestroy() override { selected_.Dispose(); }
 
  private:
+  void ApplyRotation();
+
   ShapeObject* _shapeObject;
+  engine::Transform* _blocks = nullptr;
   const engine::Camera* _camera;
   engine::Vec2 _prevPosition;
   engine::Vec3 _currentRotation;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/ui/counters/CounterText.h"
+#include "framework/ui/widgets/FingerPointer.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 
 namespace zolt {
@@ -81,7 +83,32 @@ ShapeRotationIndicator* MakeIndicator(ShapeObject& shape) {
 }
 
 // A pill between the board and the tray: the icon on the left, the price plate on the right.
-ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemController& item, const Equipment* equipment) {
+// The hand the item offer points with, coming down onto the offered item: on a
+// canvas of its own over the game screen.
+constexpr int kOfferFingerSortingOrder = 10;
+
+FingerPointer& MakeOfferFinger(GameObject& hud) {
+  GameObject& root = hud.AddChild("OfferFinger");
+  auto& screen = RectTransform::Ensure(root);
+  screen.StretchToParent();
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.SetSortingOrder(kOfferFingerSortingOrder);
+  GameObject& pointer = Box(root, "Pointer", {0.5f, 0.5f}, {10, 10}, {0, 0});
+  GameObject& hand = Box(pointer, "Hand", {0.5f, 0.5f}, {105, 140}, {0, 150});
+  auto& handRect = RectTransform::Ensure(hand);
+  handRect.SetPivot({0.5f, 0.9f});  // the fingertip
+  hand.transform().SetLocalRotationZ(180);  // pointing down
+  auto& image = hand.AddComponent<engine::Image>();
+  image.SetSprite(ItemIcons::PointingHand());
+  image.SetRaycastTarget(false);
+  auto& finger = root.AddComponent<FingerPointer>();
+  finger.SetParts(&screen, &RectTransform::Ensure(pointer), &handRect, nullptr);
+  return finger;
+}
+
+ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemController& item, const Equipment* equipment,
+                       FingerPointer& finger) {
   GameObject& go = Box(hud, name, {0.5f, 0}, {340, 150}, {x, 575});
   auto& bubble = go.AddComponent<engine::Image>();
   bubble.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(60)));
@@ -112,6 +139,7 @@ ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemControlle
   parts.costText = &cost;
   parts.appearFrom = 1;
   parts.gameOverInterrupt.imageEmphasizer = iconGo.GetComponent<ImageEmphasizer>();
+  parts.gameOverInterrupt.fingerPointer = &finger;
   // Items won on the game screen fly here.
   iconGo.AddComponent<UITransportDestination>("ingame_" + item.ItemName());
   return go.AddComponent<ItemButton>(parts);
@@ -191,8 +219,9 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   RectTransform::Ensure(hud).StretchToParent();
   // The run's equipped skin, as the board and the effects use it.
   const Equipment* equipment = services->equipment ? services->equipment : BoardPrefabs::DefaultEquipment();
-  MakeButton(hud, "RerollButton", -200, reroll, equipment);
-  MakeButton(hud, "RotationButton", 200, rotation, equipment);
+  FingerPointer& finger = MakeOfferFinger(hud);
+  MakeButton(hud, "RerollButton", -200, reroll, equipment, finger);
+  MakeButton(hud, "RotationButton", 200, rotation, equipment, finger);
 
   // Top right, clear of the best score and the level bar.
   GameObject& counter = Box(hud, "CoinCounter", {1, 1}, {360, 110}, {-200, -80});

@@ -7,6 +7,7 @@
 #include "core/modes/InputDropGate.h"
 #include "core/records/DebugModeSettings.h"
 #include "core/records/HighScoreManager.h"
+#include "core/scene/NormalGameServices.h"
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/async/Awaiters.h"
@@ -91,7 +92,10 @@ engine::Task<> InGameTutorialHandler::Interrupt() {
   TutorialStart().Invoke();
   if (_levelController) _levelController->IsLocked = true;
   _tutorialUtility->LockShapeColor0();
-  if (_highScoreManager) _highScoreManager->Lock();
+  if (_highScoreManager) {
+    _highScoreManager->Lock();
+    _lockedHighScores = true;
+  }
 
   _tutorialStep = 1;
   for (TutorialPlayPipeline* pipeline : _tutorialPlayPipelines) {
@@ -112,6 +116,7 @@ engine::Task<> InGameTutorialHandler::Interrupt() {
   if (_scoreController) _scoreController->ForceResetScore();
   if (_levelController) _levelController->IsLocked = false;
   if (_highScoreManager) _highScoreManager->Unlock();
+  _lockedHighScores = false;
   TutorialComplete().Invoke();
   _fsm->StopRunning();
 
@@ -122,6 +127,15 @@ engine::Task<> InGameTutorialHandler::Interrupt() {
   for (engine::GameObject* go : _gameObjectsToDisable)
     if (go) go->SetActive(true);
   _duringTutorial = false;
+}
+
+void InGameTutorialHandler::OnDestroy() {
+  // Leaving through HOME ends the scene with the run suspended; the manager may be
+  // gone already when the services shut down first.
+  if (!_lockedHighScores) return;
+  _lockedHighScores = false;
+  NormalGameServices* services = NormalGameServices::Current();
+  if (services && services->highScores.get() == _highScoreManager) _highScoreManager->Unlock();
 }
 
 void InGameTutorialHandler::OnApplicationFocus(bool focused) {

@@ -82,6 +82,9 @@ class InGameTutorialHandler : public engine::Component, public IGameInterrupter 
 
   void OnApplicationFocus(bool focused) override;
 
+ protected:
+  void OnDestroy() override;
+
  private:
   float SecondsSinceStart() const;
 
@@ -96,6 +99,8 @@ class InGameTutorialHandler : public engine::Component, public IGameInterrupter 
   Korvi::DateTime _tutorialStartTime;
   int _tutorialStep = 0;
   bool _duringTutorial = false;
+  // The high scores outlive the scene: a run left midway releases them itself.
+  bool _lockedHighScores = false;
   Korvi::FSM* _fsm = nullptr;
   Korvi::State* _initialState = nullptr;
   std::unique_ptr<IDropGate> _dropGate;

@@ -14,7 +14,6 @@
 #include "core/scene/NormalGameServices.h"
 #include "core/scene/ScoreUI.h"
 #include "core/scoring/InGameLevelController.h"
-#include "engine/render/ProceduralSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
@@ -27,33 +26,11 @@
 #include "features/tutorial/TutorialPlayPipeline.h"
 #include "features/tutorial/TutorialSystem.h"
 #include "features/tutorial/TutorialUtility.h"
+#include "features/ui/ItemIcons.h"
 #include "framework/ui/transition/FadeTextElement.h"
 #include "framework/ui/transition/UIElementGroup.h"
 
 namespace zolt {
-
-namespace {
-
-// A pointing hand: a round fingertip on a short finger, white with a dark rim.
-std::shared_ptr<const engine::Sprite> FingerSprite() {
-  static std::shared_ptr<const engine::Sprite> sprite = [] {
-    auto tex = engine::ProceduralSprites::Paint("tutorial_finger", 96, 128, [](float u, float v) {
-      const float dx = u - 0.5f, dy = v - 0.78f;
-      const bool tip = dx * dx + dy * dy < 0.2f * 0.2f;
-      const bool finger = u > 0.3f && u < 0.7f && v > 0.3f && v < 0.78f;
-      const bool palm = u > 0.12f && u < 0.88f && v < 0.42f;
-      const bool rim = (dx * dx + dy * dy < 0.24f * 0.24f) || (u > 0.26f && u < 0.74f && v > 0.26f && v < 0.78f) ||
-                       (u > 0.08f && u < 0.92f && v < 0.46f);
-      if (tip || finger || palm) return engine::Color{1, 1, 1, 1};
-      if (rim) return engine::Color{0.1f, 0.1f, 0.15f, 1};
-      return engine::Color{0, 0, 0, 0};
-    });
-    return engine::ProceduralSprites::WholeTexture(tex, 96);
-  }();
-  return sprite;
-}
-
-}  // namespace
 
 TutorialSceneExtension::TutorialSceneExtension(std::shared_ptr<const TutorialScript> script,
                                                std::shared_ptr<TutorialSystem> system,
@@ -77,7 +54,7 @@ void TutorialSceneExtension::Build(GameSceneContext& context) {
     // The fingertip, at the top of the picture, is what points.
     rt.SetPivot({0.5f, 0.9f});
     auto& fingerImage = fingerGo.AddComponent<engine::Image>();
-    fingerImage.SetSprite(std::const_pointer_cast<engine::Sprite>(FingerSprite()));
+    fingerImage.SetSprite(ItemIcons::PointingHand());
     fingerImage.SetRaycastTarget(false);
     fingerImage.SetEnabled(false);  // until a drag is shown
     finger = &fingerGo.AddComponent<TutorialFinger>(fingerImage, *context.camera);

@@ -98,4 +98,22 @@ std::shared_ptr<engine::Sprite> ItemIcons::RotationMarker() {
   });
 }
 
+std::shared_ptr<engine::Sprite> ItemIcons::PointingHand() {
+  static std::shared_ptr<engine::Sprite> sprite = [] {
+    auto tex = engine::ProceduralSprites::Paint("pointing_hand", 96, 128, [](float u, float v) {
+      const float dx = u - 0.5f, dy = v - 0.78f;
+      const bool tip = dx * dx + dy * dy < 0.2f * 0.2f;
+      const bool finger = u > 0.3f && u < 0.7f && v > 0.3f && v < 0.78f;
+      const bool palm = u > 0.12f && u < 0.88f && v < 0.42f;
+      const bool rim = (dx * dx + dy * dy < 0.24f * 0.24f) || (u > 0.26f && u < 0.74f && v > 0.26f && v < 0.78f) ||
+                       (u > 0.08f && u < 0.92f && v < 0.46f);
+      if (tip || finger || palm) return engine::Color{1, 1, 1, 1};
+      if (rim) return engine::Color{0.1f, 0.1f, 0.15f, 1};
+      return engine::Color{0, 0, 0, 0};
+    });
+    return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::WholeTexture(tex, 96));
+  }();
+  return sprite;
+}
+
 }  // namespace zolt

@@ -16,6 +16,9 @@ class ItemIcons {
   static std::shared_ptr<engine::Sprite> Coin();
   // The spinning marker of a shape in rotation mode: a dashed ring.
   static std::shared_ptr<engine::Sprite> RotationMarker();
+  // The hand that points at the tutorial's next move and at an offered item: a
+  // round fingertip at the top on a short finger, white with a dark rim.
+  static std::shared_ptr<engine::Sprite> PointingHand();
 };
 
 }  // namespace zolt

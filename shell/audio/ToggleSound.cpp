@@ -12,15 +12,18 @@ void ToggleSound::Start() {
   engine::Toggle* toggle = gameObject().GetComponent<engine::Toggle>();
   if (!toggle) return;
   _toggle.Reset(toggle);
-  // The toggle takes the click itself; its value change tells which state it reached.
-  _listener = toggle->onValueChanged.AddListener([this](bool isOn) {
-    const Korvi::AudioClipObject* sound = isOn ? onSound : offSound;
+  // A click, not a change of value: a value set from code plays nothing, and a
+  // click the group refuses still sounds the state the toggle stays in.
+  _listener = toggle->onClick.AddListener([this] {
+    engine::Toggle* t = _toggle.get();
+    if (!t) return;
+    const Korvi::AudioClipObject* sound = t->isOn() ? onSound : offSound;
     if (sound) EventBroadcaster::Broadcast(PlayAudioEvent::SFX(sound, nullptr, 1.0f));
   });
 }
 
 void ToggleSound::OnDestroy() {
-  if (engine::Toggle* t = _toggle.get()) t->onValueChanged.RemoveListener(_listener);
+  if (engine::Toggle* t = _toggle.get()) t->onClick.RemoveListener(_listener);
 }
 
 }  // namespace zolt

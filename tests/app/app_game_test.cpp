@@ -13,6 +13,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/balloon/SurpriseRewardGenerator.h"
 #include "features/items/ItemInterrupter.h"
 #include "features/items/ItemSceneExtension.h"
@@ -27,6 +28,12 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/transport/UITransportable.h"
+#include "shell/audio/VibrateOnReceiveTransportable.h"
+#include "framework/audio/AudioClipLibrary.h"
+#include "core/events/AudioEvents.h"
+#include "core/events/EventBroadcaster.h"
 #include "platform/analytics/Analytics.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
@@ -205,7 +212,33 @@ TEST_F(AppGameTest, ANewBestThrowsConfettiOverTheBoardWhenTheResultShowsTheScore
   EXPECT_TRUE(playing);
 }
 
-TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
+TEST_F(AppGameTest, ACoinLandingOnTheGamesCounterSoundsOnceABurstAndPopsTheVibrator) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME)) << failure_->message();
+  Play();
+  UITransportDestination* counter = UITransportDestination::Get("ingame_coin");
+  ASSERT_NE(counter, nullptr);
+  Frames(1);
+  EXPECT_NE(counter->gameObject().GetComponent<zolt::VibrateOnReceiveTransportable>(), nullptr);
+  int landings = 0;
+  const Korvi::AudioClipObject* sound = Korvi::AudioClipLibrary::Default().Find("coin_receive");
+  struct Played {
+    const Korvi::AudioClipObject* sound;
+    int* count;
+    void On(const zolt::PlayAudioEvent& e) { *count += e.audioClipObject == sound; }
+  } played{sound, &landings};
+  zolt::EventBroadcaster::Subscribe(&played, &Played::On);
+  engine::GameObject& coin = engine().CreateObject("FlyingCoin");
+  auto& transportable = coin.AddComponent<UITransportable>();
+  for (int i = 0; i < 3; ++i) counter->ReceiveTransportable(transportable);  // one burst
+  Frames(12);  // past the burst's 0.1 s
+  counter->ReceiveTransportable(transportable);
+  zolt::EventBroadcaster::Unsubscribe(&played, &Played::On);
+  EXPECT_NE(sound, nullptr);
+  EXPECT_EQ(landings, 2);
+}
+
+TEST_F(AppGameTest, TheFirstGamesTutorialHidesTheScoreTheLevelBarAndThePauseButtonForItsRun) {
   Start(false, false);
   zolt::InGameTutorialHandler* tutorial = nullptr;
   ASSERT_TRUE(FramesUntil([&] {
@@ -215,6 +248,16 @@ TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
   }));
   game_ = zolt::NormalGameScene::Find(engine())->parts();
   engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  // The best score to beat stays in view; what counts during the run is hidden.
+  auto shown = [&](const char* name) {
+    for (auto* text : game_.hud->gameObject().GetComponentsInChildren<engine::Text>(true))
+      if (text->gameObject().name() == name) return text->gameObject().activeInHierarchy();
+    ADD_FAILURE() << "no " << name;
+    return false;
+  };
+  EXPECT_TRUE(shown("BestLabel"));
+  EXPECT_FALSE(shown("ScoreLabel"));
+  EXPECT_FALSE(shown("LevelText"));
   // Played through; at the first drag it asks for, a press where the pause button
   // sits opens no pause menu, whose RESTART would start the ordinary turns over the
   // tutorial's closed board.
@@ -234,6 +277,8 @@ TEST_F(AppGameTest, TheFirstGamesTutorialHidesThePauseButtonForItsRun) {
   EXPECT_TRUE(pressed);
   EXPECT_EQ(afterPress, Placement::INGAME);
   EXPECT_TRUE(pause.activeInHierarchy());
+  EXPECT_TRUE(shown("ScoreLabel"));
+  EXPECT_TRUE(shown("LevelText"));
   Press(pause);
   Frames(30);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::PAUSE);

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/events/AudioEvents.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "core/records/HighScoreManager.h"
 #include "core/records/RankManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/PopupLayer.h"
 #include "platform/leaderboard/Leaderboard.h"
@@ -82,6 +87,38 @@ class AppWidgetsTest : public apptest::AppFixture {
   std::vector<zolt::AdEvent> ads_;
   engine::LogCapture log_;
 };
+
+// The sounds the bus is asked for, by their clip's id in the app's library.
+struct ClipsPlayed {
+  std::vector<std::string> ids;
+  void On(const zolt::PlayAudioEvent& e) {
+    for (const char* id : {"button_click", "toggle_on", "toggle_off", "coin_receive"})
+      if (e.audioClipObject == Korvi::AudioClipLibrary::Default().Find(id)) ids.push_back(id);
+  }
+  ClipsPlayed() { zolt::EventBroadcaster::Subscribe(this, &ClipsPlayed::On); }
+  ~ClipsPlayed() { zolt::EventBroadcaster::Unsubscribe(this, &ClipsPlayed::On); }
+};
+
+TEST_F(AppWidgetsTest, ButtonsClickAndTheOptionsSwitchesSoundTheStateAPressLeavesThemIn) {
+  auto press = [&](engine::GameObject& go) {
+    const engine::RectF r = engine::RectTransform::Ensure(go).WorldRect();
+    backend_->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    backend_->Step();
+    backend_->PointerUp();
+    Seconds(0.5);
+  };
+  ClipsPlayed played;
+  press(HomeButton("options_button").gameObject());
+  ASSERT_EQ(TopPopup(), "options");
+  EXPECT_EQ(played.ids, std::vector<std::string>{"button_click"});
+  // Sound, vibration, push: the vibration switch, which leaves the sounds on.
+  engine::Toggle* vibration = Top().GetComponentsInChildren<engine::Toggle>().at(1);
+  const bool wasOn = vibration->isOn();
+  played.ids.clear();
+  press(vibration->gameObject());
+  press(vibration->gameObject());
+  EXPECT_EQ(played.ids, (std::vector<std::string>{wasOn ? "toggle_off" : "toggle_on", wasOn ? "toggle_on" : "toggle_off"}));
+}
 
 TEST_F(AppWidgetsTest, CreditsOpenFromTheOptionsAndTheBackKeyClosesTheTopPopup) {
   Click(HomeButton("options_button"));

@@ -2,6 +2,7 @@
 // and the turn loop over the real board, tray and input.
 #include <gtest/gtest.h>
 
+#include "core/board/BackgroundAdapter.h"
 #include "core/board/BlockManager.h"
 #include "core/board/BlockObject.h"
 #include "core/board/BlockRenderer.h"
@@ -220,6 +221,19 @@ TEST_F(GameFixture, BackgroundSavesInPlayAndInThePauseMenuOnly) {
   saver.SetTutorialHandler([] { return true; });
   Korvi::Save::SaveManager::DeleteSaveFile(p.environment->Key());
   EXPECT_FALSE(saver.TrySave());  // never during the tutorial
+}
+
+TEST_F(GameFixture, ALevelUpPlaysTheSkinBackgroundsTrophyAnimation) {
+  BootAndOpen(true);
+  ASSERT_TRUE(RunUntilWaiting());
+  auto* adapter = zolt::NormalGameScene::Find(engine())->gameObject().GetComponentInChildren<zolt::BackgroundAdapter>(true);
+  ASSERT_NE(adapter, nullptr);
+  int played = 0;
+  engine::Subscription trophy = adapter->OnTrophyAnimation([&] { ++played; });
+  auto& level = p.environment->Get<zolt::InGameLevelController>();
+  level.GainExperience(level.GetCurrentExpRequirement());
+  ASSERT_TRUE(backend_->RunUntil([&] { return played > 0; }, 300));
+  EXPECT_EQ(played, 1);
 }
 
 TEST_F(GameFixture, DropsOutsideTheWaitAreRefused) {

@@ -99,11 +99,18 @@ class HudDisplays : public ::testing::Test {
 
   void Seconds(double s) { run.backend().RunFrames(static_cast<int>(s * 60 + 0.5)); }
   const zolt::GameHudDisplays::Parts& parts() const { return displays->parts(); }
+  static engine::GameObject* Named(engine::GameObject& under, const std::string& name) {
+    for (auto& child : under.children()) {
+      if (child->name() == name) return child.get();
+      if (engine::GameObject* go = Named(*child, name)) return go;
+    }
+    return nullptr;
+  }
   std::string Text(const char* name) const {
-    engine::GameObject* go = displays->gameObject().FindChild(name);
-    if (!go) go = parts().level->gameObject().FindChild(name);
+    engine::GameObject* go = Named(displays->gameObject(), name);
     return go ? go->GetComponent<engine::Text>()->text() : "(none: " + std::string(name) + ")";
   }
+  float BubbleScale() const { return Named(parts().level->gameObject(), "BonusBubble")->transform().localScale().x; }
   zolt::InGameGaugeIndicator& Marker() const {
     return *parts().level->gameObject().FindChild("Marker")->GetComponent<zolt::InGameGaugeIndicator>();
   }
@@ -228,7 +235,7 @@ TEST_F(HudDisplays, TheMarkerShowsWhereTheTargetLiesWithinTheCurrentLevel) {
 TEST_F(HudDisplays, ALevelUpFillsTheBarThenPlaysTheEffectWithItsBusEvents) {
   displays->InitializeWithHighScore(*score, level, &highScores);
   EXPECT_EQ(Text("LevelText"), "LV1");
-  EXPECT_EQ(Text("BonusText"), "");
+  EXPECT_EQ(Text("BonusText"), "");  // no multiplier below x2
   level.GainExperience(130);  // level 2 with 30 left
   EXPECT_EQ(Text("LevelText"), "LV2");
   EXPECT_TRUE(parts().level->PlayingLevelUpSequence());
@@ -240,6 +247,33 @@ TEST_F(HudDisplays, ALevelUpFillsTheBarThenPlaysTheEffectWithItsBusEvents) {
   EXPECT_EQ(events, (std::vector<std::string>{"start 2", "done 2"}));
   EXPECT_FALSE(parts().level->PlayingLevelUpSequence());
   EXPECT_EQ(Text("BonusText"), "x2");
+}
+
+TEST_F(HudDisplays, TheBarsBubbleShowsTheMultiplierFromX2AndChangesItAtThePeakOfItsPop) {
+  displays->InitializeWithHighScore(*score, level, &highScores);
+  EXPECT_EQ(BubbleScale(), 0.0f);
+  auto untilDone = [&](size_t n) {
+    for (int i = 0; i < 600 && events.size() < n; ++i) run.backend().Step();
+  };
+  level.GainExperience(130);  // level 2: the bubble pops in with its value
+  untilDone(2);
+  EXPECT_EQ(Text("BonusText"), "x2");
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(BubbleScale(), 1.0f);
+
+  level.GainExperience(level.GetCurrentExpRequirement());  // level 3
+  untilDone(4);
+  Seconds(0.15);  // growing, still with the old value
+  EXPECT_GT(BubbleScale(), 1.0f);
+  EXPECT_EQ(Text("BonusText"), "x2");
+  Seconds(0.3);
+  EXPECT_EQ(Text("BonusText"), "x3");
+  Seconds(1.2);
+  EXPECT_FLOAT_EQ(BubbleScale(), 1.0f);
+
+  level.OnEnvironmentReset();  // a new game at level 1 shrinks it away
+  Seconds(0.5);
+  EXPECT_EQ(BubbleScale(), 0.0f);
 }
 
 TEST_F(HudDisplays, WithTheEffectOffTheBarRestartsWithoutBusEvents) {

@@ -108,9 +108,9 @@ struct CountCase {
 TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) {
   const CountCase cases[] = {
       {"no bonus, plain", 640, {}, false, false, {}, State::NORMAL, false, {}},
-      {"two bonuses, day's best", 1000, {10, 5}, true, false, {86, 43}, State::DAILY_BEST, true, {"+86", "+43"}},
-      {"both bests: the all-time one wins", 1000, {7}, true, true, {65}, State::GLOBAL_BEST, true, {"+65"}},
-      {"a row of thousands", 12000, {10}, false, false, {1090}, State::NORMAL, false, {"+1,090"}},
+      {"two bonuses, day's best", 1000, {10, 5}, true, false, {86, 43}, State::DAILY_BEST, true, {"86", "43"}},
+      {"both bests: the all-time one wins", 1000, {7}, true, true, {65}, State::GLOBAL_BEST, true, {"65"}},
+      {"a row of thousands", 12000, {10}, false, false, {1090}, State::NORMAL, false, {"1,090"}},
   };
   zolt::NormalGameOverUI* ui = zolt::ResultScreens::BuildNormal(*canvas, &manager);
   FixedCoinHandler& handler = canvas->AddComponent<FixedCoinHandler>(100);
@@ -139,9 +139,21 @@ TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) 
     int base = c.score;
     for (int g : c.rows) base -= g;
     ASSERT_TRUE(RunUntil([&] { return score->TargetNumber() == base && score->IsCounting(); }));
+    // Each row names its bonus, and pops in only when its turn comes.
     std::vector<std::string> labels;
-    for (engine::GameObject* row : ui->Rows()) labels.push_back(row->GetComponent<engine::Text>()->text());
+    for (engine::GameObject* row : ui->Rows()) {
+      auto* label = row->GetComponent<engine::LocalizedText>();
+      EXPECT_EQ(label->key(), "result_bonus_skin");
+      labels.push_back(std::get<std::string>(label->arguments().at(0)));
+      EXPECT_EQ(row->transform().localScale().x, 0.0f);
+    }
     EXPECT_EQ(labels, c.rowLabels);
+    if (!ui->Rows().empty()) {
+      engine::Transform& first = ui->Rows().front()->transform();
+      ASSERT_TRUE(RunUntil([&] { return first.localScale().x > 1.0f; }));
+      EXPECT_NEAR(first.localScale().x, 1.5f, 0.05f);  // from 1.5 down to 1
+      ASSERT_TRUE(RunUntil([&] { return first.localScale().x == 1.0f; }, 40));
+    }
     const float shift = 70.0f * static_cast<float>(c.rows.size());
     EXPECT_FLOAT_EQ(scorePanel->anchoredPosition().y, scoreHome.y + shift);
     EXPECT_FLOAT_EQ(footerPanel->anchoredPosition().y, footerHome.y - shift);
@@ -303,6 +315,11 @@ TEST_F(ResultGame, ANormalGameOverPlaysTheResultAndTheDoubleCoinPaysTheGameAgain
   EXPECT_EQ(ui->State(), State::GLOBAL_BEST);
   auto* footer = ui->gameObject().FindChild("Footer")->GetComponent<zolt::GameOverFooterUI>();
   EXPECT_EQ(CoinLabel(*footer), "<sprite=0> 280");
+  // The coin drawn at <sprite=0> is the currency's own picture.
+  auto& coinText = *footer->gameObject().FindChild("Coins")->GetComponent<engine::Text>();
+  ASSERT_EQ(coinText.spriteAsset().size(), 1u);
+  EXPECT_EQ(coinText.spriteAsset()[0].sprite, coin->currencyImage);
+  EXPECT_NE(coin->currencyImage, nullptr);
   // The best line holds the score just set, grouped as the score counter groups it.
   engine::GameObject* scorePanel = ui->gameObject().FindChild("ScorePanel");
   EXPECT_EQ(scorePanel->FindChild("Score")->GetComponent<engine::Text>()->text(), "1,234");

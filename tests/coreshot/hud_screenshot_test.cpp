@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "bench/driver/AutoPlayer.h"
+#include "core/environment/GameEnvironment.h"
 #include "core/environment/GamePlacementStack.h"
+#include "core/scoring/InGameLevelController.h"
 #include "core/records/HighScoreManager.h"
 #include "core/scene/GameHudDisplays.h"
 #include "core/scene/NormalGameApp.h"
@@ -53,7 +55,8 @@ class HudShot : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  void PlayHeadless(int placements, int best) {
+  // level: the level the game is at when it is quit (1: as played).
+  void PlayHeadless(int placements, int best, int level = 1) {
     auto headless = std::make_unique<HeadlessBackend>(EngineConfig{dir_.string(), 11, true});
     zolt::NormalGameApp::Register(headless->engine());
     zolt::NormalGameServices::Boot().highScores->RecordHighScore(best, best);
@@ -69,6 +72,7 @@ class HudShot : public ::testing::Test {
       driver::DragAndDrop(*headless, p, *m, [&] { headless->Step(); });
     }
     ASSERT_TRUE(headless->RunUntil(waiting, 600));
+    if (level > 1) p.environment->Get<zolt::InGameLevelController>().ForceSetLevel(level);
     headless->engine().NotifyQuit();  // quits at INGAME: the game is saved
     Korvi::Save::SaveManager::WaitForPendingWrites();
     headless.reset();
@@ -76,7 +80,7 @@ class HudShot : public ::testing::Test {
     zolt::GamePlacementStack::Clear();
   }
 
-  void ContinueInWindow() {
+  void ContinueInWindow(const char* shot = "zolt_hud_midplay.png") {
     SdlOptions o;
     o.offscreen = true;
     sdl_ = std::make_unique<SdlBackend>(EngineConfig{dir_.string(), 11, false}, o);
@@ -88,7 +92,9 @@ class HudShot : public ::testing::Test {
     ASSERT_TRUE(open.IsDone() && open.Result());
     for (int i = 0; i < 120; ++i) sdl_->Frame(1.0 / 60);  // counters and the bar settle
     ASSERT_TRUE(sdl_->Capture(w_, h_, pixels_));
-    sdl_->SaveScreenshot((std::filesystem::temp_directory_path() / "zolt_hud_midplay.png").string());
+    sdl_->SaveScreenshot((std::filesystem::temp_directory_path() / shot).string());
+    if (Scene* scene = sdl_->engine().GetScene(zolt::NormalGameScene::kSceneName))
+      displays_ = scene->FindComponent<zolt::GameHudDisplays>();
   }
 
   Rgb At(Vec2 canvas) const {
@@ -115,6 +121,7 @@ class HudShot : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::unique_ptr<SdlBackend> sdl_;
+  zolt::GameHudDisplays* displays_ = nullptr;  // the continued game's
   int w_ = 0, h_ = 0;
   std::vector<uint8_t> pixels_;
 };
@@ -122,10 +129,8 @@ class HudShot : public ::testing::Test {
 TEST_F(HudShot, AGameInPlayShowsTheBestScoreToBeatAndAFillingLevelBar) {
   PlayHeadless(8, 5000);
   ContinueInWindow();
-  Scene* scene = sdl_->engine().GetScene(zolt::NormalGameScene::kSceneName);
-  ASSERT_NE(scene, nullptr);
-  auto* displays = scene->FindComponent<zolt::GameHudDisplays>();
-  ASSERT_NE(displays, nullptr);
+  ASSERT_NE(displays_, nullptr);
+  zolt::GameHudDisplays* displays = displays_;
 
   // The score to beat: today's best, drawn in the HUD's corner.
   GameObject* bestGo = Named(displays->gameObject(), "BestLabel");
@@ -150,6 +155,28 @@ TEST_F(HudShot, AGameInPlayShowsTheBestScoreToBeatAndAFillingLevelBar) {
   EXPECT_GT(std::abs(filledPx.r - emptyPx.r) + std::abs(filledPx.g - emptyPx.g) + std::abs(filledPx.b - emptyPx.b), 60)
       << filledPx.r << "," << filledPx.g << "," << filledPx.b << " against " << emptyPx.r << "," << emptyPx.g << ","
       << emptyPx.b;
+}
+
+TEST_F(HudShot, TheLevelBarShowsItsMultiplierOnTheThemesBubble) {
+  PlayHeadless(4, 5000, 3);
+  ContinueInWindow("zolt_hud_bonus_bubble.png");
+  ASSERT_NE(displays_, nullptr);
+  zolt::GameHudDisplays* displays = displays_;
+  GameObject* bubble = Named(displays->gameObject(), "BonusBubble");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(Named(*bubble, "BonusText")->GetComponent<Text>()->text(), "x3");
+  EXPECT_FLOAT_EQ(bubble->transform().localScale().x, 1.0f);
+  // The default theme's gold bubble, with the value in dark letters on it.
+  const RectF r = RectTransform::Ensure(*bubble).WorldRect();
+  int gold = 0, dark = 0;
+  for (float y = r.y + 4; y < r.y + r.h - 4; y += 2)
+    for (float x = r.x + 4; x < r.x + r.w - 4; x += 2) {
+      const Rgb c = At({x, y});
+      gold += c.r > 200 && c.g > 170 && c.b < 130;
+      dark += c.r + c.g + c.b < 200;
+    }
+  EXPECT_GT(gold, 200);
+  EXPECT_GT(dark, 10);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/gameflow/NormalGameOverHandler.h"
+#include "core/records/HighScoreManager.h"
 #include "core/result/GameOverFooterUI.h"
 #include "core/result/NormalGameOverUI.h"
 #include "core/result/ResultScreens.h"
+#include "core/scene/NormalGameServices.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/render/Material.h"
@@ -62,6 +64,7 @@ class ResultShot : public ::testing::Test {
   }
   void TearDown() override {
     backend_.reset();
+    zolt::NormalGameServices::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -95,6 +98,8 @@ class ResultShot : public ::testing::Test {
 };
 
 TEST_F(ResultShot, TheNormalResultShowsTheBestScoreItsBonusRowAndTheCoinFooter) {
+  // The currencies, whose coin the footer draws, and the best the game just set.
+  zolt::NormalGameServices::Boot().highScores->RecordHighScore(1234, 1234);
   zolt::NormalGameOverUI* ui = zolt::ResultScreens::BuildNormal(*canvas_, &manager_);
   auto& handler = canvas_->AddComponent<zolt::NormalGameOverHandler>(zolt::NormalGameOverHandler::SceneParts{});
   ui->Initialize(handler);
@@ -122,8 +127,9 @@ TEST_F(ResultShot, TheNormalResultShowsTheBestScoreItsBonusRowAndTheCoinFooter) 
   EXPECT_LT(corner.r + corner.g + corner.b, 120);
   EXPECT_GT(Count({240, 1280}, {840, 1460}, gold), 80);      // 1234 in the best colour
   EXPECT_GT(Count({300, 1460}, {780, 1580}, white), 20);     // the label above it
-  EXPECT_GT(Count({340, 970}, {740, 1060}, white), 10);      // "+58"
+  EXPECT_GT(Count({140, 970}, {940, 1060}, white), 60);      // "SKIN BONUS  +58"
   EXPECT_GT(Count({300, 700}, {780, 860}, gold), 40);        // the coins
+  EXPECT_GT(Count({380, 740}, {480, 840}, gold), 40);        // the coin drawn before them
   EXPECT_GT(Count({240, 480}, {840, 620}, green), 300);      // the offer button
   EXPECT_GT(Count({240, 480}, {840, 620}, white), 20);       // its text
 }

@@ -244,10 +244,18 @@ TEST_F(Items, ADraggedShapeLeansAgainstItsMoveAndStandsStraightWhenLetGo) {
   EXPECT_LT(lean->CurrentRotation().y, 0);  // against the move to the right
   EXPECT_GT(std::abs(lean->CurrentRotation().x), 0);
   EXPECT_LE(std::abs(lean->CurrentRotation().y), 50);
+  // Drawn: the blocks show the turned picture's width and height.
+  engine::Transform& blocks = shape.gameObject().FindChild("Blocks")->transform();
+  const float radians = 3.14159265f / 180.0f;
+  EXPECT_FLOAT_EQ(blocks.localScale().x, std::cos(lean->CurrentRotation().y * radians));
+  EXPECT_FLOAT_EQ(blocks.localScale().y, std::cos(lean->CurrentRotation().x * radians));
+  EXPECT_LT(blocks.localScale().x, 1.0f);
   backend_->PointerUp();
   Frames(3);
   EXPECT_EQ(lean->CurrentRotation().x, 0);
   EXPECT_EQ(lean->CurrentRotation().y, 0);
+  EXPECT_EQ(blocks.localScale().x, 1.0f);
+  EXPECT_EQ(blocks.localScale().y, 1.0f);
 }
 
 }  // namespace

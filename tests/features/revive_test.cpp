@@ -11,6 +11,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/LocalizedText.h"
 #include "features/ui/ItemButton.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "tests/features/rescue_support.h"
@@ -168,9 +169,20 @@ TEST_F(Revive, AGameOverRunsTheReviveThenTheItemCountdownThenEndsTheGame) {
   ASSERT_NE(emphasis, nullptr);
   ASSERT_TRUE(backend_->RunUntil([&] { return CounterShown(); }, 60));
   EXPECT_TRUE(emphasis->enabled());
+  // And the hand points at it: its tip over the button's icon.
+  engine::GameObject* pointer = nullptr;
+  for (auto* t : p.hud->gameObject().GetComponentsInChildren<engine::RectTransform>(true))
+    if (t->gameObject().name() == "Pointer" && t->gameObject().parent()->name() == "OfferFinger") pointer = &t->gameObject();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_TRUE(pointer->activeInHierarchy());
+  const engine::RectF icon = engine::RectTransform::Ensure(emphasis->gameObject()).WorldRect();
+  const engine::Vec3 tip = pointer->transform().position();
+  EXPECT_NEAR(tip.x, icon.x + icon.w / 2, 1);
+  EXPECT_NEAR(tip.y, icon.y + icon.h / 2, 1);
   std::vector<std::string> watched;
   Watch(4, watched);
   EXPECT_FALSE(emphasis->enabled());
+  EXPECT_FALSE(pointer->activeInHierarchy());
   EXPECT_EQ(watched, (std::vector<std::string>{"count 3", "count 2", "count 1", "game over"}));
   EXPECT_FALSE(CounterShown());
   EXPECT_EQ(seen.revives, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/HighScoreManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/events/TutorialEvents.h"
 #include "core/gameflow/GameSaver.h"
 #include "core/records/DebugModeSettings.h"
+#include "core/records/HighScoreManager.h"
 #include "core/scoring/InGameLevelController.h"
 #include "core/scoring/ScoreController.h"
 #include "core/shapes/ShapeCatalog.h"
@@ -205,6 +208,18 @@ TEST_F(TutorialGame, ThreeForcedShapesPauseOnlyWhenTheLastFillsALine) {
   // Without the line pause the pipeline ends within a few frames of the last drop.
   ASSERT_TRUE(backend_->RunUntil([&] { return pipelineDone; }, 20));
   EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{1, 0}, {6, 0}, {6, 1}, {6, 2}}));
+}
+
+TEST_F(TutorialGame, ARunLeftMidwayReleasesTheHighScores) {
+  OpenTutorial();
+  ASSERT_TRUE(backend_->RunUntil([&] { return built.utility->PendingOrder().has_value(); }, 600));
+  zolt::HighScoreManager& highScores = *zolt::NormalGameServices::Current()->highScores;
+  EXPECT_TRUE(highScores.IsLocked());
+  // HOME from the run: the scene goes while the run waits for its drag.
+  auto unload = engine().UnloadSceneAsync(zolt::NormalGameScene::kSceneName);
+  ASSERT_TRUE(backend_->RunUntil([&] { return unload.IsDone(); }, 60));
+  EXPECT_FALSE(highScores.IsLocked());
+  EXPECT_EQ(engine::Settings::GetInt(InGameTutorialHandler::kDoneKey, 0), 0);
 }
 
 TEST(InGameTutorialContext, KeepsItsProgressAndSavesOnlyAtTwoOrThree) {

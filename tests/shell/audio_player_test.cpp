@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/ButtonSound.h"
 #include "shell/audio/CounterSoundPlayer.h"
+#include "shell/audio/SoundWidgetPlacer.h"
 #include "shell/audio/ToggleSound.h"
 #include "shell/audio/UITransportDestinationSFXPlayer.h"
+#include "shell/audio/VibrateOnReceiveTransportable.h"
 
 using namespace zolt;
 
@@ -197,24 +200,78 @@ TEST(SoundWidgets, ButtonAndToggleClicksAskForTheirSounds) {
   engine::GameObject& buttonGo = b.engine().CreateObject("Button");
   auto& button = buttonGo.AddComponent<engine::Button>();
   buttonGo.AddChild("Label").AddComponent<ButtonSound>(&click);  // finds the button above it
-  engine::GameObject& toggleGo = b.engine().CreateObject("Toggle");
-  auto& toggle = toggleGo.AddComponent<engine::Toggle>();
-  toggleGo.AddComponent<ToggleSound>(&on, &off);
+  // Two toggles of a group that keeps one on.
+  auto& group = b.engine().CreateObject("Group").AddComponent<engine::ToggleGroup>();
+  group.allowSwitchOff = false;
+  std::vector<engine::Toggle*> toggles;
+  for (const char* name : {"A", "B"}) {
+    engine::GameObject& toggleGo = b.engine().CreateObject(name);
+    toggles.push_back(&toggleGo.AddComponent<engine::Toggle>());
+    toggles.back()->SetGroup(&group);
+    toggleGo.AddComponent<ToggleSound>(&on, &off);
+  }
   engine::GameObject& lone = b.engine().CreateObject("NoButton");
   lone.AddComponent<ButtonSound>(&click);  // nothing to listen to: nothing happens
   b.Step();
 
   Plays plays;
+  engine::PointerEventData press;
   button.onClick.Invoke();
-  toggle.SetIsOn(true);
-  toggle.SetIsOn(false);
-  ASSERT_EQ(plays.seen.size(), 3u);
-  EXPECT_EQ(plays.seen[0].audioClipObject, &click);
+  toggles[0]->SetIsOn(true);  // from code: no sound
+  toggles[1]->OnPointerClick(press);  // on, the other goes off
+  toggles[1]->OnPointerClick(press);  // the group keeps it on: the on sound again
+  toggles[1]->SetInteractable(false);
+  toggles[1]->OnPointerClick(press);  // not interactable: nothing
+  std::vector<const Korvi::AudioClipObject*> seen;
+  for (const PlayAudioEvent& e : plays.seen) seen.push_back(e.audioClipObject);
+  EXPECT_EQ(seen, (std::vector<const Korvi::AudioClipObject*>{&click, &on, &on}));
+  ASSERT_FALSE(plays.seen.empty());
   EXPECT_EQ(plays.seen[0].mixerGroup, MixerGroup::SFX);
   EXPECT_EQ(plays.seen[0].sourceObject, nullptr);
   EXPECT_EQ(plays.seen[0].key, "");
-  EXPECT_EQ(plays.seen[1].audioClipObject, &on);
-  EXPECT_EQ(plays.seen[2].audioClipObject, &off);
+  plays.seen.clear();
+  toggles[1]->SetInteractable(true);
+  toggles[0]->OnPointerClick(press);
+  ASSERT_EQ(plays.seen.size(), 1u);
+  EXPECT_EQ(plays.seen[0].audioClipObject, &on);
+}
+
+// The placer gives the app's buttons, toggles and coin counters their widgets, also
+// those made after it.
+TEST(SoundWidgets, ThePlacerGivesButtonsTogglesAndCoinCountersTheirWidgetsAlsoLaterOnes) {
+  engine::HeadlessBackend b{{"", 1, false}};
+  Korvi::AudioClipObject click = Sound("click", 0.05f), on = Sound("on", 0.05f), off = Sound("off", 0.05f),
+                         coin = Sound("coin", 0.05f);
+  b.engine().CreateObject("Placer").AddComponent<SoundWidgetPlacer>(SoundWidgetPlacer::Sounds{&click, &on, &off, &coin},
+                                                                    std::set<std::string>{"coins"});
+  engine::GameObject& screen = b.engine().CreateObject("Screen");
+  auto& button = screen.AddChild("Play").AddComponent<engine::Button>();
+  auto& toggle = screen.AddChild("Sound").AddComponent<engine::Toggle>();
+  auto& counter = screen.AddChild("Coins").AddComponent<UITransportDestination>("coins");
+  auto& other = screen.AddChild("Collection").AddComponent<UITransportDestination>("collection");
+  b.Step();
+  EXPECT_NE(button.gameObject().GetComponent<ButtonSound>(), nullptr);
+  EXPECT_NE(toggle.gameObject().GetComponent<ToggleSound>(), nullptr);
+  EXPECT_NE(counter.gameObject().GetComponent<UITransportDestinationSFXPlayer>(), nullptr);
+  EXPECT_NE(counter.gameObject().GetComponent<VibrateOnReceiveTransportable>(), nullptr);
+  EXPECT_EQ(other.gameObject().GetComponent<UITransportDestinationSFXPlayer>(), nullptr);
+
+  // A popup opened later; one widget per button however often the placer looks.
+  engine::GameObject& popup = b.engine().CreateObject("Popup");
+  popup.SetActive(false);
+  auto& close = popup.AddChild("Close").AddComponent<engine::Button>();
+  b.RunFrames(SoundWidgetPlacer::kRescanFrames * 2);
+  popup.SetActive(true);
+  b.Step();
+  EXPECT_EQ(button.gameObject().GetComponents<ButtonSound>().size(), 1u);
+  Plays plays;
+  close.onClick.Invoke();
+  engine::GameObject& flying = b.engine().CreateObject("Coin");
+  counter.ReceiveTransportable(flying.AddComponent<UITransportable>());
+  ASSERT_EQ(plays.seen.size(), 2u);
+  EXPECT_EQ(plays.seen[0].audioClipObject, &click);
+  EXPECT_EQ(plays.seen[1].audioClipObject, &coin);
+  EXPECT_EQ(plays.seen[1].sourceObject, &counter.gameObject());
 }
 
 struct LoopJournal : Korvi::IAudioClipObjectPlayer {
