@@ -156,6 +156,8 @@ void SettingsStore::Load() {
         MoveAsideStamped(path_, file.has_parent_path() ? file.parent_path().string() : std::string("."));
     Log::Warning("Settings file {0} is damaged ({1}); {2} entries kept, the file moved to {3}.", path_, reader.fault,
                  loaded.size(), moved.value_or("nowhere (the move failed)"));
+    // The kept entries have no file of their own any more.
+    dirty_ = moved.has_value();
   }
   values_ = std::move(loaded);
 }

@@ -90,6 +90,8 @@ TEST(SettingsTest, DamagedEntriesAreDroppedOneByOneAndABrokenFileIsMovedAside) {
     } else {
       EXPECT_TRUE(aside.empty());
     }
+    // What was kept of a moved file is written at the next save without a change.
+    EXPECT_EQ(s.dirty(), c.movedAside);
     s.SetInt("c", 2);
     ASSERT_TRUE(s.Flush());
     SettingsStore again(path);
