@@ -134,7 +134,7 @@ void SettingsStore::Load() {
   std::stringstream ss;
   ss << in.rdbuf();
   if (!in.good() && !in.eof()) {
-    Log::Warning("Settings file {0} could not be read; starting empty.", path_);
+    SetAside("it could not be read", 0);
     return;
   }
   const std::string text = ss.str();
@@ -149,17 +149,19 @@ void SettingsStore::Load() {
     }
   });
   json::sax_parse(text, &reader);
-  if (!reader.fault.empty()) {
-    // What is left of the file is kept beside it, so the next save cannot erase it.
-    const fs::path file(path_);
-    const std::optional<std::string> moved =
-        MoveAsideStamped(path_, file.has_parent_path() ? file.parent_path().string() : std::string("."));
-    Log::Warning("Settings file {0} is damaged ({1}); {2} entries kept, the file moved to {3}.", path_, reader.fault,
-                 loaded.size(), moved.value_or("nowhere (the move failed)"));
-    // The kept entries have no file of their own any more.
-    dirty_ = moved.has_value();
-  }
+  if (!reader.fault.empty()) SetAside(reader.fault, loaded.size());
   values_ = std::move(loaded);
+}
+
+void SettingsStore::SetAside(const std::string& fault, size_t kept) {
+  // The damaged file is kept beside the new one, so the next save cannot erase it.
+  const fs::path file(path_);
+  const std::optional<std::string> moved =
+      MoveAsideStamped(path_, file.has_parent_path() ? file.parent_path().string() : std::string("."));
+  Log::Warning("Settings file {0} is damaged ({1}); {2} entries kept, the file moved to {3}.", path_, fault, kept,
+               moved.value_or("nowhere (the move failed)"));
+  // The kept entries have no file of their own any more.
+  dirty_ = moved.has_value();
 }
 
 void SettingsStore::WarnKind(const std::string& key, const char* asked) const {

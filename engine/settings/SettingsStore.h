@@ -45,6 +45,7 @@ class SettingsStore {
 
  private:
   void Load();
+  void SetAside(const std::string& fault, size_t kept);
   void WarnKind(const std::string& key, const char* asked) const;
   SettingsSnapshot values_;
   mutable std::set<std::string> kindWarned_;

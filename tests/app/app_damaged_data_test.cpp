@@ -201,12 +201,14 @@ TEST_F(AppDamagedDataTest, EachDamagedFileKeepsWhatCanBeKeptAndIsMovedAside) {
        }},
       {"settings.json cut short",
        [&] {
+         // Cut inside an entry that sorts last: every entry before it reads.
+         SetEntry(dir_ / "settings.json", "zz_last", R"({"t":"i","v":1})");
          const std::string text = ReadText(dir_ / "settings.json");
-         // Cut inside the last entry: every entry before it reads.
          WriteText(dir_ / "settings.json", text.substr(0, text.rfind("\"v\"")));
        },
        [&](const Survivors& s) {
          EXPECT_EQ(SetAside(dir_, "settings.json").size(), 1u);
+         EXPECT_FALSE(engine::Settings::HasKey("zz_last"));
          profileKept(s, true, true);
          EXPECT_TRUE(s.gameSaved);
        }},
