@@ -4,6 +4,7 @@
 #include "tests/app/app_support.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -126,9 +127,13 @@ TEST_F(AppDamagedDataTest, EachDamagedFileKeepsWhatCanBeKeptAndIsMovedAside) {
     // Runs on the started app, with what the start left.
     std::function<void(const Survivors&)> check;
   };
+  // The save files as the damage left them, before the start.
+  std::map<std::string, std::string> damaged;
   const auto saveAside = [&](const char* file, const char* key) {
     EXPECT_FALSE(fs::exists(Save() / file));
-    EXPECT_EQ(SetAside(Save() / "damaged", file).size(), 1u);
+    const auto aside = SetAside(Save() / "damaged", file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(Save() / "damaged" / aside[0]), damaged[file]);
     EXPECT_TRUE(log_.ContainsSubstring(LogLevel::Warning, std::string("Save file of ") + key + " is damaged"));
   };
   const auto profileKept = [&](const Survivors& s, bool best, bool coins) {
@@ -149,7 +154,7 @@ TEST_F(AppDamagedDataTest, EachDamagedFileKeepsWhatCanBeKeptAndIsMovedAside) {
          profileKept(s, false, true);
        }},
       {"the coins' file replaced by random bytes",
-       [&] { WriteText(Save() / kCurrencyFile, "\x13\x77\xfe\x00\x41\x9c\x02\xee"); },
+       [&] { WriteText(Save() / kCurrencyFile, std::string("\x13\x77\xfe\x00\x41\x9c\x02\xee", 8)); },
        [&](const Survivors& s) {
          saveAside(kCurrencyFile, "currency_manager");
          profileKept(s, true, false);
@@ -264,6 +269,9 @@ TEST_F(AppDamagedDataTest, EachDamagedFileKeepsWhatCanBeKeptAndIsMovedAside) {
     SCOPED_TRACE(row.damage);
     Restore();
     row.apply();
+    damaged.clear();
+    for (auto& e : fs::directory_iterator(Save()))
+      if (e.is_regular_file()) damaged[e.path().filename().string()] = ReadText(e.path());
     log_.Clear();
     Start(std::function<void()>{});
     // The home, or the first-run game where the tutorial's flag was lost.
