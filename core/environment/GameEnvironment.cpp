@@ -39,7 +39,7 @@ void* GameEnvironment::Find(std::type_index type, const char* name) const {
 
 void GameEnvironment::Save() { SaveManager::Save(*this); }
 
-void GameEnvironment::Load() { SaveManager::Load(*this); }
+bool GameEnvironment::Load() { return SaveManager::Load(*this); }
 
 bool GameEnvironment::HaveSaveFile() { return SaveManager::HaveSaveFile(*this); }
 

@@ -49,7 +49,8 @@ class GameEnvironment : public engine::Component, public Korvi::Save::ISaveable,
   }
 
   void Save();
-  void Load();
+  // False when the file is missing or damaged (then moved aside).
+  bool Load();
   bool HaveSaveFile();
   void ClearSave();
   // Deletes the file and resets every resettable entry in entry order; an error

@@ -58,11 +58,13 @@ engine::Task<> GameLoader::StartAsync() {
     co_await engine::Delay(kPrepareDelayMs);
 
     GameStartEvent::StartType type;
-    if (gameEnvironment->HaveSaveFile()) {
+    const bool saved = gameEnvironment->HaveSaveFile();
+    if (saved && gameEnvironment->Load()) {
       type = GameStartEvent::StartType::CONTINUE;
-      gameEnvironment->Load();
     } else {
       type = GameStartEvent::StartType::NEW;
+      // A save that could not be read may have been taken in part.
+      if (saved) gameEnvironment->Reset();
       // A new game counts from zero, also where an abandoned game left its counts.
       if (gameEnvironment->Has<StepCounter>()) gameEnvironment->Get<StepCounter>().ResetCount();
       PlayTimer::Timer = 0;

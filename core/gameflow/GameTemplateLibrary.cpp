@@ -32,6 +32,9 @@ GameTemplate ParseTemplate(const engine::ContentNode& n, const DealingLibrary& d
 
   t.targetScore = n.GetInt("targetScore", 0);
   t.targetStar = n.GetInt("targetStar", 0);
+  // A target below zero is a slip in the data, in any mode.
+  if (t.targetScore < 0) n["targetScore"].Fail("the target score must not be negative");
+  if (t.targetStar < 0) n["targetStar"].Fail("the target star count must not be negative");
   // A target-score game without a target would be cleared at once and divide its
   // result by zero.
   if (t.gameMode == GameMode::Number && t.targetScore <= 0)

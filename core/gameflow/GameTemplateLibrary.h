@@ -18,7 +18,7 @@ class DealingLibrary;
 //     "shapePresets": [[id, id, id]]}]}
 // Every entry is checked while loading (mode name, unique mode and index, the rule
 // in the dealing library, shape ids in the catalogue, map cells on the board and
-// unique, a positive target score for Number templates); a fault throws
+// unique, no negative target, a positive target score for Number templates); a fault throws
 // engine::ContentError naming the file and the field. Load the shape catalogue
 // and the dealing library first.
 class GameTemplateLibrary {

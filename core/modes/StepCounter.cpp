@@ -32,6 +32,20 @@ void StepCounter::ResetCount() {
   _stepCount->SetValue(0);
 }
 
+Korvi::Save::SaveDict StepCounter::GetSaveData() {
+  Korvi::Save::SaveDict d;
+  d.Append("count", static_cast<int32_t>(StepCount()));
+  return d;
+}
+
+void StepCounter::Load(const Korvi::Save::SaveDict* saveData) {
+  if (!saveData) return;
+  const auto count = saveData->GetInt32("count");
+  if (!count || *count < 0) return;
+  Bind();
+  _stepCount->SetValue(*count);
+}
+
 void StepCounter::OnGameOver(const GameOverEvent&) { _stepCount->SetValue(0); }
 
 void StepCounter::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -20,12 +21,14 @@ namespace {
 struct Default {
   const char* key;
   int value;
+  // What a remote value may be: counts, prices, flags and ids are never negative.
+  int max = std::numeric_limits<int32_t>::max();
 };
 
 // In the order they are set.
 constexpr Default kDefaults[] = {
-    {"revive_percent", 50}, {"use_reroll", 1},        {"interstitial_time", 30}, {"reroll_price", 400},
-    {"revive", 1},          {"interstitial_from", 2}, {"default_skin", 0},       {"use_coin_block", 1},
+    {"revive_percent", 50, 100}, {"use_reroll", 1},        {"interstitial_time", 30}, {"reroll_price", 400},
+    {"revive", 1},               {"interstitial_from", 2}, {"default_skin", 0},       {"use_coin_block", 1},
 };
 
 int32_t BuiltInDefault(const std::string& key) {
@@ -42,8 +45,8 @@ const std::vector<std::string>& RemoteConfigFetcher::ABTestKeys() {
 }
 
 void RemoteConfigFetcher::SetDefaults() {
-  std::vector<std::pair<std::string, platform::ConfigValue>> defaults;
-  for (const auto& d : kDefaults) defaults.emplace_back(d.key, platform::ConfigValue(std::to_string(d.value)));
+  std::vector<platform::RemoteConfig::IntDefault> defaults;
+  for (const auto& d : kDefaults) defaults.push_back({d.key, d.value, 0, d.max});
   platform::RemoteConfig::Instance().SetDefaults(defaults);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -9,7 +10,10 @@
 namespace engine {
 
 // The key-value store of integers, floats and strings. A key holds one kind at a
-// time; reading it as another kind gives the default. Changes reach disk on Save
+// time; reading it as another kind gives the default, with one warning per key.
+// Loading keeps every entry that reads and drops each bad one with a warning
+// naming its key; a file that is no JSON object, or is cut short, keeps the
+// entries read before the fault and is moved aside as <file>.<yyyyMMddTHHmmssZ>. Changes reach disk on Save
 // (the engine saves about once a second while something changed, and on pause,
 // quit and shutdown): the main thread hands a copy of the values to a writer
 // thread, which writes a temporary file and renames it over the old one.
@@ -41,7 +45,10 @@ class SettingsStore {
 
  private:
   void Load();
+  void SetAside(const std::string& fault, size_t kept);
+  void WarnKind(const std::string& key, const char* asked) const;
   SettingsSnapshot values_;
+  mutable std::set<std::string> kindWarned_;
   std::string path_;
   bool dirty_ = false;
   std::unique_ptr<SettingsWriter> writer_;

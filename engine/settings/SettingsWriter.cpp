@@ -58,7 +58,7 @@ void SettingsWriter::Run() {
     guard.unlock();
     std::string error;
     const bool ok = WriteFileAtomically(path_, EncodeSettings(snapshot), &error);
-    if (!ok) Log::Post(LogLevel::Warning, fmt::format("Settings not saved: {0}", error));
+    if (!ok) Log::Post(LogLevel::Error, fmt::format("Settings not saved: {0}; tried again at the next save.", error));
     guard.lock();
     writing_ = false;
     lastFailed_ = !ok;

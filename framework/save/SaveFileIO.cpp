@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/util/SetAside.h"
 #include "engine/util/Sha256.h"
 #include "framework/save/SaveExceptions.h"
 
@@ -127,7 +128,20 @@ class Writer {
 
   void Save(DataPtr data, const std::string& key) {
     std::lock_guard guard(lock_);
-    PendingWrite write{data, StampOf(key), directory};
+    // Every save is a chance for the writes that failed before (a full disk) to
+    // land; a key's own new data supersedes its failed write.
+    failed_.erase(key);
+    std::unordered_map<std::string, PendingWrite> retries;
+    retries.swap(failed_);
+    for (auto& [retryKey, retry] : retries) {
+      DataPtr retryData = retry.data;
+      QueueLocked(retryKey, std::move(retryData), std::move(retry));
+    }
+    QueueLocked(key, data, PendingWrite{data, StampOf(key), directory});
+  }
+
+  // Under the lock.
+  void QueueLocked(const std::string& key, DataPtr data, PendingWrite write) {
     auto it = busy_.find(key);
     if (it != busy_.end()) {
       it->second.latest = std::move(data);
@@ -145,15 +159,19 @@ class Writer {
     return codec_;
   }
 
+  // The newest data of the key not yet on disk: queued, being written, or failed
+  // and waiting for the next save.
   DataPtr Pending(const std::string& key) {
     std::lock_guard guard(lock_);
-    auto it = busy_.find(key);
-    return it == busy_.end() ? nullptr : it->second.latest;
+    if (auto it = busy_.find(key); it != busy_.end()) return it->second.latest;
+    if (auto it = failed_.find(key); it != failed_.end()) return it->second.data;
+    return nullptr;
   }
 
   void ForgetKey(const std::string& key) {
     std::lock_guard guard(lock_);
     ++generations_[key];
+    failed_.erase(key);
     if (auto it = busy_.find(key); it != busy_.end()) {
       it->second.queue.clear();
       it->second.latest.reset();
@@ -163,10 +181,16 @@ class Writer {
   void ForgetAll() {
     std::lock_guard guard(lock_);
     ++epoch_;
+    failed_.clear();
     for (auto& [key, b] : busy_) {
       b.queue.clear();
       b.latest.reset();
     }
+  }
+
+  void DropFailed() {
+    std::lock_guard guard(lock_);
+    failed_.clear();
   }
 
   void WaitIdle() {
@@ -193,8 +217,9 @@ class Writer {
       jobs_.pop_front();
       auto codec = codec_;
       guard.unlock();
+      bool failed = false;
       try {
-        Write(job, *codec);
+        failed = !Write(job, *codec);
       } catch (const std::exception& e) {
         // Nobody awaits a write: report it the way unobserved task errors are.
         Report(engine::LogLevel::Error, fmt::format("Unobserved task exception: {0}", e.what()));
@@ -203,6 +228,11 @@ class Writer {
       }
       guard.lock();
       auto it = busy_.find(job.key);
+      // Kept for the next save unless a newer write of the key is queued or the
+      // key was deleted meanwhile.
+      if (failed && it->second.queue.empty() && it->second.latest == job.write.data &&
+          IsCurrent(job.key, job.write.stamp))
+        failed_.insert_or_assign(job.key, std::move(job.write));
       if (!it->second.queue.empty()) {
         jobs_.push_back(Job{job.key, std::move(it->second.queue.front())});
         it->second.queue.pop_front();
@@ -216,8 +246,16 @@ class Writer {
   // The worker's lines go to the sinks on the main thread.
   static void Report(engine::LogLevel level, std::string text) { engine::Log::Post(level, std::move(text)); }
 
-  // Runs on the worker, without the lock except around the final rename.
-  void Write(const Job& job, const ISaveCodec& codec) {
+  static void ReportIOFailure(const std::string& key, const std::string& what, int error) {
+    Report(engine::LogLevel::Error,
+           fmt::format("Save file not saved because of IOException! {0}: {1} ({2}); tried again at the next save.", key,
+                       what, std::strerror(error)));
+  }
+
+  // Runs on the worker, without the lock except around the final rename. False
+  // when the disk refused the file (worth another try); an encoding failure is
+  // reported and not retried, since the same data would fail again.
+  bool Write(const Job& job, const ISaveCodec& codec) {
     const SaveDict* data = job.write.data->Plain();
     SaveDict built;
     if (!data) {
@@ -227,7 +265,7 @@ class Writer {
     auto bytes = codec.Encode(*data);
     if (!bytes) {
       Report(engine::LogLevel::Error, fmt::format("Unobserved task exception: {0}", bytes.error().message));
-      return;
+      return true;
     }
     const std::string path = PathOf(job.write.directory, job.key);
     const fs::path target(path);
@@ -236,11 +274,15 @@ class Writer {
     fs::create_directories(target.parent_path(), ec);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, *bytes) && ::fsync(fd) == 0;
-    if (fd >= 0 && ::close(fd) != 0) ok = false;
+    int error = ok ? 0 : errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
     if (!ok) {
       ::unlink(tmp.c_str());
-      Report(engine::LogLevel::Warning, "Save file not saved because of IOException!");
-      return;
+      ReportIOFailure(job.key, "writing " + tmp, error);
+      return false;
     }
     bool renamed = false, current = false;
     {
@@ -249,15 +291,22 @@ class Writer {
       std::lock_guard guard(lock_);
       current = IsCurrent(job.key, job.write.stamp);
       if (current) renamed = ::rename(tmp.c_str(), path.c_str()) == 0;
+      if (current && !renamed) error = errno;
     }
     if (!renamed) ::unlink(tmp.c_str());
-    if (current && !renamed) Report(engine::LogLevel::Warning, "Save file not saved because of IOException!");
+    if (current && !renamed) {
+      ReportIOFailure(job.key, "renaming " + tmp, error);
+      return false;
+    }
     if (renamed) SyncDirectory(target.parent_path());
+    return true;
   }
 
   std::mutex lock_;
   std::condition_variable wake_, idle_;
   std::unordered_map<std::string, BusyKey> busy_;
+  // The newest write of each key the disk refused, tried again at the next save.
+  std::unordered_map<std::string, PendingWrite> failed_;
   std::unordered_map<std::string, uint64_t> generations_;
   uint64_t epoch_ = 0;
   std::deque<Job> jobs_;
@@ -273,7 +322,22 @@ Writer& TheWriter() {
 
 }  // namespace
 
-void SaveFileIO::Initialize(std::string directoryPath) { TheWriter().directory = std::move(directoryPath); }
+void SaveFileIO::Initialize(std::string directoryPath) {
+  TheWriter().directory = std::move(directoryPath);
+  // A new run: the failed writes of an earlier one (in tests, the same process)
+  // must not land over what that run left.
+  TheWriter().DropFailed();
+  RemoveStaleTemporaries();
+}
+
+void SaveFileIO::RemoveStaleTemporaries() {
+  // Only a write killed before its rename leaves one; no write runs at this point.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(DirectoryPath(), ec)) {
+    std::error_code fileEc;
+    if (entry.path().extension() == ".tmp" && entry.is_regular_file(fileEc)) fs::remove(entry.path(), fileEc);
+  }
+}
 
 const std::string& SaveFileIO::DirectoryPath() { return TheWriter().directory; }
 
@@ -281,21 +345,47 @@ void SaveFileIO::Save(CapturedSave data, const std::string& key) {
   TheWriter().Save(std::make_shared<const CapturedSave>(std::move(data)), key);
 }
 
-std::optional<SaveDict> SaveFileIO::Load(const std::string& key) {
-  if (DataPtr pending = TheWriter().Pending(key)) return pending->Build();
+SaveFileIO::Loaded SaveFileIO::Load(const std::string& key) {
+  Loaded result;
+  if (DataPtr pending = TheWriter().Pending(key)) {
+    result.data = pending->Build();
+    return result;
+  }
   CreateDirectory();
   const std::string path = GetFilePath(key);
   std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
+  if (!fs::exists(path, ec)) return result;
+  result.fromDisk = true;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IOException("Could not open save file " + path);
+  if (!in) {
+    result.damage = "it cannot be opened";
+    return result;
+  }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IOException("Could not read save file " + path);
+  if (in.bad()) {
+    result.damage = "it cannot be read";
+    return result;
+  }
+  if (bytes.empty()) {
+    result.damage = "it is empty";
+    return result;
+  }
   auto decoded = TheWriter().Codec()->Decode(bytes);
-  if (!decoded) return std::nullopt;
+  if (!decoded) {
+    result.damage = "its stream is damaged: " + decoded.error().message;
+    return result;
+  }
   SaveDict* root = decoded->As<SaveDict>();
-  if (!root) throw InvalidCastException("Save file root is not a Dictionary<string, object>");
-  return std::move(*root);
+  if (!root) {
+    result.damage = "its root is not a Dictionary<string, object>";
+    return result;
+  }
+  result.data = std::move(*root);
+  return result;
+}
+
+std::optional<std::string> SaveFileIO::MoveAside(const std::string& key) {
+  return engine::MoveAsideStamped(GetFilePath(key), (fs::path(DirectoryPath()) / kDamagedFolder).string());
 }
 
 void SaveFileIO::DeleteFile(const std::string& key) {
@@ -307,7 +397,18 @@ void SaveFileIO::DeleteFile(const std::string& key) {
 void SaveFileIO::DeleteAllSaveFiles() {
   TheWriter().ForgetAll();
   std::error_code ec;
-  if (fs::exists(DirectoryPath(), ec)) fs::remove_all(DirectoryPath(), ec);
+  if (!fs::exists(DirectoryPath(), ec)) return;
+  // The damaged files set aside are the player's data too: they stay.
+  bool keptDamaged = false;
+  for (const auto& entry : fs::directory_iterator(DirectoryPath(), ec)) {
+    std::error_code fileEc;
+    if (entry.path().filename() == kDamagedFolder) {
+      keptDamaged = true;
+      continue;
+    }
+    fs::remove_all(entry.path(), fileEc);
+  }
+  if (!keptDamaged) fs::remove(DirectoryPath(), ec);
 }
 
 void SaveFileIO::CreateDirectory() {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "framework/save/SaveFileIO.h"
 
+#include <vector>
+
 namespace Korvi::Save {
 
 std::unordered_map<std::string, bool> SaveManager::_saveStatus;
@@ -42,16 +44,57 @@ CapturedSave SaveManager::GetSaveData(ISaveable& saveable) {
   return data;
 }
 
+namespace {
+
+// A file that shares no key with what the record itself writes holds another
+// record's data (or none worth keeping). Records whose data has no fixed keys
+// yet (an empty inventory) cannot tell, and take the file.
+bool SharesAKey(ISaveable& saveable, const SaveDict& data) {
+  if (data.empty()) return true;
+  std::vector<std::string> own;
+  for (const auto& [k, v] : saveable.GetSaveData()) own.push_back(k);
+  if (auto* nested = dynamic_cast<INestedSaveable*>(&saveable))
+    for (ISaveable* child : nested->GetChildren()) own.push_back(child->Key());
+  if (own.empty()) return true;
+  for (const std::string& k : own)
+    if (data.Contains(k)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool SaveManager::Load(ISaveable& saveable) {
   const std::string key = saveable.Key();
   if (!CacheSaveStatus(key)) {
     engine::Log::Warning("Loading " + key + " failed. No save file exists!");
     return false;
   }
-  std::optional<SaveDict> data = SaveFileIO::Load(key);
-  if (!data) return false;
-  LoadSaveData(saveable, &*data);
+  SaveFileIO::Loaded file = SaveFileIO::Load(key);
+  if (!file.damage.empty()) return SetAside(key, file.damage);
+  if (!file.data) return false;
+  if (file.fromDisk && !SharesAKey(saveable, *file.data)) return SetAside(key, "it holds another record's data");
+  try {
+    LoadSaveData(saveable, &*file.data);
+  } catch (const InvalidCastException& e) {
+    // A record refusing the data it wrote itself is a fault of the program, not of
+    // the file. One that refused its file may have taken part of it: a caller that
+    // goes on (a game) resets it.
+    if (!file.fromDisk) throw;
+    return SetAside(key, e.what());
+  }
   return true;
+}
+
+bool SaveManager::SetAside(const std::string& key, const std::string& reason) {
+  _saveStatus[key] = false;
+  if (std::optional<std::string> moved = SaveFileIO::MoveAside(key))
+    engine::Log::Warning("Save file of {0} is damaged ({1}); moved to {2}, the record starts from its default.", key,
+                         reason, *moved);
+  else
+    engine::Log::Warning("Save file of {0} is damaged ({1}) and could not be moved aside; the record starts from its "
+                         "default.",
+                         key, reason);
+  return false;
 }
 
 void SaveManager::LoadSaveData(ISaveable& saveable, const SaveDict* data) {

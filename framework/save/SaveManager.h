@@ -27,7 +27,10 @@ class SaveManager {
   // worker; the others' dictionaries are built here.
   static void Save(ISaveable& saveable);
   // False when there is no file (with a warning) or the file is damaged; the
-  // object is untouched then.
+  // object is untouched then. A damaged file (unreadable, not a dictionary,
+  // another record's data, or data the record refuses with InvalidCastException)
+  // is moved into save/damaged/ with one warning, so that the next save cannot
+  // overwrite it.
   static bool Load(ISaveable& saveable);
   static bool HaveSaveFile(ISaveable& saveable) { return HaveSaveFile(saveable.Key()); }
   static bool HaveSaveFile(const std::string& key);
@@ -48,6 +51,8 @@ class SaveManager {
   static CapturedSave GetSaveData(ISaveable& saveable);
   static void LoadSaveData(ISaveable& saveable, const SaveDict* data);
   static bool CacheSaveStatus(ISaveable& saveable) { return CacheSaveStatus(saveable.Key()); }
+  // Moves the key's damaged file aside with the warning; false, for Load.
+  static bool SetAside(const std::string& key, const std::string& reason);
   static bool CacheSaveStatus(const std::string& key);
 
   static std::unordered_map<std::string, bool> _saveStatus;

@@ -1,5 +1,6 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -7,19 +8,30 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "platform/remoteconfig/RemoteConfigErrors.h"
 
 namespace platform {
 
 namespace {
 
+[[noreturn]] void Malformed(const std::string& path, const std::string& fault) {
+  engine::Log::Warning("Remote config file {0} is damaged ({1}); the defaults are used.", path, fault);
+  throw RemoteConfigException("remote configuration answer is malformed");
+}
+
 std::map<std::string, ConfigValue> ReadValues(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RemoteConfigException("remote configuration unreachable");
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw RemoteConfigException("remote configuration answer is malformed");
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::exception& e) {
+    Malformed(path, e.what());
+  }
+  if (!doc.is_object()) Malformed(path, std::string("the file is a JSON ") + doc.type_name() + ", not an object");
   std::map<std::string, ConfigValue> values;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     const auto& v = it.value();
@@ -29,7 +41,10 @@ std::map<std::string, ConfigValue> ReadValues(const std::string& path) {
       values[it.key()] = ConfigValue(v.get<bool>() ? "true" : "false");
     else if (v.is_number_integer() || v.is_number_unsigned() || v.is_number_float())
       values[it.key()] = ConfigValue(v.dump());
-    // Objects, arrays and nulls are no configuration values; the service drops them.
+    else
+      // Objects, arrays and nulls are no configuration values; the service drops them.
+      engine::Log::Warning("Remote config value {0} in {1} is {2}, no value; dropped.", it.key(), path,
+                           v.type_name());
   }
   return values;
 }
@@ -43,7 +58,17 @@ RemoteConfig& RemoteConfig::Instance() {
 
 void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, ConfigValue>>& defaults) {
   defaults_.clear();
+  intRanges_.clear();
   for (const auto& [k, v] : defaults) defaults_[k] = v;
+}
+
+void RemoteConfig::SetDefaults(const std::vector<IntDefault>& defaults) {
+  defaults_.clear();
+  intRanges_.clear();
+  for (const IntDefault& d : defaults) {
+    defaults_[d.key] = ConfigValue(std::to_string(d.value));
+    intRanges_[d.key] = {d.min, d.max};
+  }
 }
 
 std::string RemoteConfig::SourceFile() const {
@@ -63,6 +88,28 @@ engine::Task<> RemoteConfig::FetchAsync(int cacheExpirationMinutes) {
 
 bool RemoteConfig::Activate() {
   if (!fetched_) return false;
+  for (auto it = fetched_->begin(); it != fetched_->end();) {
+    auto range = intRanges_.find(it->first);
+    if (range == intRanges_.end()) {
+      ++it;
+      continue;
+    }
+    const auto [min, max] = range->second;
+    std::string fault;
+    try {
+      const int64_t v = it->second.LongValue();
+      if (v < min || v > max) fault = fmt::format("is out of the range {0} to {1}", min, max);
+    } catch (const FormatException&) {
+      fault = "is not an integer";
+    }
+    if (fault.empty()) {
+      ++it;
+      continue;
+    }
+    engine::Log::Warning("Remote config value {0} = \"{1}\" {2}; its default {3} is used.", it->first,
+                         it->second.StringValue(), fault, defaults_[it->first].StringValue());
+    it = fetched_->erase(it);
+  }
   active_ = std::move(*fetched_);
   fetched_.reset();
   return true;

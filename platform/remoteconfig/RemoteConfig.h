@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace platform {
 // server: a fetch reads a JSON object of key/value pairs from a local file
 // (<data dir>/remote_config.json unless another file is set); no file, or a file
 // that is not such an object, is the service's failure (RemoteConfigException)
-// and leaves the earlier values in force. Main thread only.
+// and leaves the earlier values in force; a file that is there but damaged also
+// gets a warning naming it and the fault. Main thread only.
 class RemoteConfig {
  public:
   static RemoteConfig& Instance();
@@ -22,8 +24,20 @@ class RemoteConfig {
   void SetDeveloperMode(bool on) { developerMode_ = on; }
   bool DeveloperMode() const { return developerMode_; }
 
+  // An integer default that also fixes what the key's remote value may be.
+  struct IntDefault {
+    std::string key;
+    int64_t value;
+    int64_t min;
+    int64_t max;
+  };
+
   // Replaces the defaults; the order given is kept for nothing (keys read sorted).
   void SetDefaults(const std::vector<std::pair<std::string, ConfigValue>>& defaults);
+  // The same for integer keys: at activation a remote value of such a key that is
+  // no integer in [min, max] is dropped with a warning naming it, so its default
+  // stays in force.
+  void SetDefaults(const std::vector<IntDefault>& defaults);
   // Reads the remote values into the fetched set. Values fetched less than
   // cacheExpirationMinutes ago count as fresh (the stand-in reads the file anyway,
   // so the cache only matters for which values Activate takes).
@@ -46,6 +60,7 @@ class RemoteConfig {
 
  private:
   std::map<std::string, ConfigValue> defaults_;
+  std::map<std::string, std::pair<int64_t, int64_t>> intRanges_;
   std::map<std::string, ConfigValue> active_;
   std::optional<std::map<std::string, ConfigValue>> fetched_;
   std::string sourceFile_;

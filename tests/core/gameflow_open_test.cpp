@@ -72,6 +72,8 @@ TEST_F(GameFixture, TemplatesAreCheckedWhileLoading) {
   const Case cases[] = {
       {R"([{"gameMode":"Chess","index":0,"shapeFactory":"normal"}])", "gameMode"},
       {R"([{"gameMode":"Number","index":1,"shapeFactory":"number"}])", "Number template"},
+      {R"([{"gameMode":"Normal","index":0,"shapeFactory":"normal","targetScore":-1}])", "targetScore"},
+      {R"([{"gameMode":"Normal","index":0,"shapeFactory":"normal","targetStar":-3}])", "targetStar"},
       {R"([{"gameMode":"Normal","index":0,"shapeFactory":"nope"}])", "shapeFactory"},
       {R"([{"gameMode":"Normal","index":0,"shapeFactory":"normal","shapePresets":[[1,2,9999]]}])", "9999"},
       {R"([{"gameMode":"Normal","index":0,"shapeFactory":"normal","customMap":[{"coords":[10,0]}]}])", "outside"},

@@ -63,39 +63,72 @@ TEST_F(RemoteConfigTest, OfflineStartPlaysWithTheDefaults) {
   EXPECT_FALSE(platform::Analytics::UserProperty("revive").has_value());
 }
 
-TEST_F(RemoteConfigTest, FetchedValuesWinAndOddOnesAreReportedAsText) {
+TEST_F(RemoteConfigTest, FetchedValuesWinAndBadOnesKeepTheirDefault) {
   WriteRemote(R"({"revive": 2, "use_coin_block": 2, "reroll_price": "cheap", "extra": 9})");
   platform::AdvertisingId::SetDeviceAnswer("ad-123", true);
   platform::AppInstall::SetMode(platform::InstallMode::Store);
   engine::LogCapture log;
   Fetch();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "reroll_price"));
   EXPECT_FALSE(platform::RemoteConfig::Instance().DeveloperMode());
   EXPECT_EQ(RemoteConfigFetcher::GetIntValue("revive"), 2);
   EXPECT_EQ(RemoteConfigFetcher::GetIntValue("use_coin_block"), 2);
   EXPECT_EQ(RemoteConfigFetcher::GetIntValue("extra"), 9);
   EXPECT_EQ(RemoteConfigFetcher::GetIntValue("interstitial_from"), 2);  // default kept
   EXPECT_EQ(RemoteConfigFetcher::GetIntValue("reroll_price"), 400);     // not an integer
+  // The report carries the values the game plays with.
   const auto abtest = platform::Analytics::LastEvent("abtest");
   ASSERT_TRUE(abtest.has_value());
   EXPECT_EQ(abtest->parameters,
-            (std::vector<AnalyticsParameter>{{"interstitial_from", int64_t{2}}, {"reroll_price", "cheap"},
+            (std::vector<AnalyticsParameter>{{"interstitial_from", int64_t{2}}, {"reroll_price", int64_t{400}},
                                              {"use_coin_block", int64_t{2}}, {"adid", "ad-123"}}));
-  EXPECT_EQ(platform::Analytics::UserProperty("reroll_price"), "cheap");
+  EXPECT_EQ(platform::Analytics::UserProperty("reroll_price"), "400");
 }
 
-TEST_F(RemoteConfigTest, AMalformedAnswerKeepsTheDefaults) {
-  WriteRemote("{ not json");
-  engine::LogCapture log;
+// A value of the wrong type or out of its range warns, naming it, and keeps the
+// default; the rest of the file still counts.
+TEST_F(RemoteConfigTest, EachBadValueWarnsAndKeepsItsDefault) {
+  struct Case {
+    const char* value;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"("abc")", "is not an integer"},       {"-400", "is out of the range"},
+      {"1e300", "is not an integer"},          {"4294967697", "is out of the range"},  // 2^32 + 401
+      {"1.5", "is not an integer"},            {"true", "is not an integer"},
+      {"null", "no value"},                    {"[400]", "no value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    platform::RemoteConfig::Instance().ResetForTests();
+    WriteRemote(std::string(R"({"revive": 2, "reroll_price": )") + c.value + "}");
+    engine::LogCapture log;
+    Fetch();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "reroll_price"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, c.warning));
+    EXPECT_EQ(RemoteConfigFetcher::GetIntValue("reroll_price"), 400);
+    EXPECT_EQ(RemoteConfigFetcher::GetIntValue("revive"), 2);
+  }
+  // Ranges are per key: a percentage stops at 100.
+  WriteRemote(R"({"revive_percent": 101})");
   Fetch();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-  EXPECT_EQ(RemoteConfigFetcher::GetIntValue("reroll_price"), 400);
+  EXPECT_EQ(RemoteConfigFetcher::GetIntValue("revive_percent"), 50);
 }
 
-TEST_F(RemoteConfigTest, LargeValuesAreTruncatedTo32Bits) {
-  WriteRemote(R"({"reroll_price": 4294967697})");  // 2^32 + 401
-  Fetch();
-  EXPECT_EQ(RemoteConfigFetcher::GetIntValue("reroll_price"), 401);
+TEST_F(RemoteConfigTest, AMalformedFileIsNamedAndKeepsTheDefaults) {
+  for (const char* text : {"{ not json", "[1, 2]", "\x01\x02", ""}) {
+    SCOPED_TRACE(text);
+    WriteRemote(text);
+    engine::LogCapture log;
+    Fetch();
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "Remote config file " + run_.dir() +
+                                                                     "/remote_config.json is damaged ("));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Remote config fetching threw exception. Maybe configuration was already cached."));
+    EXPECT_EQ(RemoteConfigFetcher::GetIntValue("reroll_price"), 400);
+  }
 }
 
 TEST_F(RemoteConfigTest, IdPrefixMatchNeedsLongEntries) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "framework/save/nrbf/NrbfWriter.h"
@@ -184,34 +186,95 @@ TEST_F(SaveManagerTest, MissingFileWarnsAndLeavesObjectAlone) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Loading nothing_here failed. No save file exists!"));
 }
 
-TEST_F(SaveManagerTest, VanishedOrDamagedFileLoadsFalseSilently) {
+TEST_F(SaveManagerTest, VanishedFileLoadsFalseSilently) {
   TestSaveable s("example", SaveDict{{"v", 1}});
   SaveManager::Save(s);
   SaveManager::WaitForPendingWrites();
-  const fs::path file = FileOf("UNhY4JhezH9gQYqvDMWrWH9CwlcKiECVqejMrND2VFw=");
-
   LogCapture log;
-  // Damaged: a prefix of a valid stream, then garbage.
-  auto bytes = ReadBytes(file);
-  bytes.resize(bytes.size() / 2);
-  bytes.push_back(0xEE);
-  WriteBytes(file, bytes);
-  TestSaveable target("example");
-  EXPECT_FALSE(SaveManager::Load(target));
   // Vanished after the cache learned of it.
-  fs::remove(file);
+  fs::remove(FileOf("UNhY4JhezH9gQYqvDMWrWH9CwlcKiECVqejMrND2VFw="));
+  TestSaveable target("example");
   EXPECT_FALSE(SaveManager::Load(target));
   EXPECT_TRUE(target.loads.empty());
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(SaveManagerTest, RootThatIsNotADictionaryReachesTheCaller) {
+// A record that rejects what it is handed, as the inventory does with a key that
+// is no item id.
+struct RefusingSaveable : TestSaveable {
+  using TestSaveable::TestSaveable;
+  void Load(const SaveDict* saveData) override {
+    if (saveData && saveData->Contains("bad")) throw InvalidCastException("\"bad\" is not an item id");
+    TestSaveable::Load(saveData);
+  }
+};
+
+// Whatever makes a file unusable, it is moved into save/damaged/ under its own name
+// and the time, with one warning naming the key and the reason; the record starts
+// from its default and its next save writes a new file beside the kept one.
+TEST_F(SaveManagerTest, DamagedFileIsMovedAsideNeverOverwritten) {
+  const std::string name = "UNhY4JhezH9gQYqvDMWrWH9CwlcKiECVqejMrND2VFw=";  // "example"
+  const auto good = Encode(SaveDict{{"v", 1}, {"w", 2}});
   Korvi::Save::SaveList list;
-  auto bytes = Korvi::Save::Nrbf::NrbfWriter::Encode(SaveValue(list));
-  ASSERT_TRUE(bytes.ok()) << bytes.error().message;
-  WriteBytes(FileOf("UNhY4JhezH9gQYqvDMWrWH9CwlcKiECVqejMrND2VFw="), bytes.value());
-  TestSaveable s("example");
-  EXPECT_THROW(SaveManager::Load(s), InvalidCastException);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+       "stream is damaged"},
+      {"random bytes", {0x13, 0x77, 0xfe, 0x00, 0x41, 0x9c, 0x02, 0xee}, "stream is damaged"},
+      {"zero length", {}, "empty"},
+      {"root not a dictionary", Korvi::Save::Nrbf::NrbfWriter::Encode(SaveValue(list)).value(), "root"},
+      {"another record's file", Encode(SaveDict{{"coin", 1010}, {"s_coin", 3}}), "another record"},
+      {"data the record refuses", Encode(SaveDict{{"v", 1}, {"bad", 1}}), "not an item id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(SaveDir());
+    Restart();
+    WriteBytes(FileOf(name), c.bytes);
+    LogCapture log;
+    RefusingSaveable s("example", SaveDict{{"v", 0}, {"w", 0}});
+    EXPECT_FALSE(SaveManager::Load(s));
+    EXPECT_TRUE(s.loads.empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "example"));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, c.reason));
+    EXPECT_FALSE(fs::exists(FileOf(name)));
+    EXPECT_FALSE(SaveManager::HaveSaveFile("example"));
+
+    std::vector<fs::path> aside;
+    for (auto& e : fs::directory_iterator(SaveDir() / "damaged")) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    const std::string kept = aside[0].filename().string();
+    EXPECT_EQ(kept.substr(0, name.size() + 1), name + ".");
+    EXPECT_TRUE(std::regex_match(kept.substr(name.size() + 1), std::regex(R"(\d{8}T\d{6}Z)"))) << kept;
+    EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+
+    s.data = SaveDict{{"v", 5}, {"w", 0}};
+    SaveManager::Save(s);
+    Restart();
+    RefusingSaveable after("example", SaveDict{{"v", 0}});
+    ASSERT_TRUE(SaveManager::Load(after));
+    EXPECT_EQ(after.loads[0]->GetInt32("v"), 5);
+    EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+  }
+}
+
+// The same file damaged twice within a second keeps both copies.
+TEST_F(SaveManagerTest, SecondDamageOfAFileKeepsTheFirstCopy) {
+  const std::string name = "UNhY4JhezH9gQYqvDMWrWH9CwlcKiECVqejMrND2VFw=";
+  for (std::uint8_t b : {std::uint8_t{1}, std::uint8_t{2}}) {
+    Restart();
+    WriteBytes(FileOf(name), {b, b, b});
+    TestSaveable s("example");
+    EXPECT_FALSE(SaveManager::Load(s));
+  }
+  std::set<std::vector<std::uint8_t>> kept;
+  for (auto& e : fs::directory_iterator(SaveDir() / "damaged")) kept.insert(ReadBytes(e.path()));
+  EXPECT_EQ(kept, (std::set<std::vector<std::uint8_t>>{{1, 1, 1}, {2, 2, 2}}));
 }
 
 TEST_F(SaveManagerTest, ExistenceCacheRules) {
@@ -239,6 +302,14 @@ TEST_F(SaveManagerTest, DeleteAllClearsCacheAndFolder) {
   SaveManager::WaitForPendingWrites();
   SaveManager::DeleteAllSaveFiles();
   EXPECT_FALSE(fs::exists(SaveDir()));
+  // Files set aside as damaged are the player's and survive.
+  WriteBytes(SaveDir() / "damaged" / "x.20261230T000000Z", {1});
+  SaveManager::Save(s);
+  SaveManager::WaitForPendingWrites();
+  SaveManager::DeleteAllSaveFiles();
+  EXPECT_EQ(FilesInSaveDir(), std::vector<std::string>{"damaged"});
+  EXPECT_TRUE(fs::exists(SaveDir() / "damaged" / "x.20261230T000000Z"));
+  fs::remove_all(SaveDir());
   // Recreated behind the store's back: the cleared cache asks the file system again.
   WriteBytes(FileOf("glTDKakoUPbVOd03b0gW7idkUX2l4CNVFK9DMWRIDXo="), Encode(SaveDict{}));
   EXPECT_TRUE(SaveManager::HaveSaveFile("k"));
@@ -359,30 +430,51 @@ TEST_F(SaveManagerTest, FailedWriteKeepsPreviousSaveWhole) {
   SaveManager::WaitForPendingWrites();
   const auto good = ReadBytes(FileOf(name));
 
-  // A half-written temporary from an interrupted run does not disturb reading.
+  // A half-written temporary from an interrupted run does not disturb reading,
+  // and the next start removes it.
   WriteBytes(FileOf(name + ".tmp"), {0x00, 0x01, 0x02});
   TestSaveable reader("k");
   ASSERT_TRUE(SaveManager::Load(reader));
   EXPECT_EQ(*reader.loads[0], (SaveDict{{"v", 1}}));
+  Restart();
+  EXPECT_EQ(FilesInSaveDir(), std::vector<std::string>{name});
 
-  // The temporary cannot be created: the write fails with the warning.
-  fs::remove(FileOf(name + ".tmp"));
+  // The temporary cannot be created (as on a full disk): an error, the old file
+  // stays whole, and a load answers from the data that missed the disk.
   fs::create_directory(FileOf(name + ".tmp"));
   LogCapture log;
   s.data = SaveDict{{"v", 2}};
   SaveManager::Save(s);
   SaveManager::WaitForPendingWrites();
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save file not saved because of IOException!"));
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "Save file not saved because of IOException! k:"));
   EXPECT_EQ(ReadBytes(FileOf(name)), good);
+  TestSaveable pending("k");
+  ASSERT_TRUE(SaveManager::Load(pending));
+  EXPECT_EQ(*pending.loads[0], (SaveDict{{"v", 2}}));
 
-  // Later saves of the key still happen.
+  // Failing again at the next save of any key keeps it waiting...
+  TestSaveable other("other", SaveDict{{"o", 1}});
+  SaveManager::Save(other);
+  SaveManager::WaitForPendingWrites();
+  EXPECT_EQ(ReadBytes(FileOf(name)), good);
+  // ...until the disk has room: then the next save point writes it.
   fs::remove(FileOf(name + ".tmp"));
-  s.data = SaveDict{{"v", 3}};
-  SaveManager::Save(s);
+  SaveManager::Save(other);
   Restart();
   TestSaveable after("k");
   ASSERT_TRUE(SaveManager::Load(after));
-  EXPECT_EQ(*after.loads[0], (SaveDict{{"v", 3}}));
+  EXPECT_EQ(*after.loads[0], (SaveDict{{"v", 2}}));
+
+  // A newer save of the key replaces the failed one; a delete drops it.
+  fs::create_directory(FileOf(name + ".tmp"));
+  s.data = SaveDict{{"v", 3}};
+  SaveManager::Save(s);
+  SaveManager::WaitForPendingWrites();
+  SaveManager::DeleteSaveFile(s);
+  fs::remove(FileOf(name + ".tmp"));
+  SaveManager::Save(other);
+  Restart();
+  EXPECT_FALSE(SaveManager::HaveSaveFile("k"));
 }
 
 TEST_F(SaveManagerTest, EncodeFailureIsLoggedAsErrorAndQueueMovesOn) {
