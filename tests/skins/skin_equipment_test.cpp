@@ -130,6 +130,45 @@ TEST_F(EquipmentStartUpTest, WhatIsEquippedAtBootAndWhatIsRecorded) {
   }
 }
 
+// Older files may hold the slot's id in another number type: it is converted, and
+// a value that is no id leaves the slot to the default skin.
+TEST_F(EquipmentStartUpTest, ASavedIdOfAnyIntegerWidthIsConverted) {
+  struct Writer : Korvi::Save::ISaveable {
+    Korvi::Save::SaveValue id;
+    std::string Key() const override { return "equipment"; }
+    Korvi::Save::SaveDict GetSaveData() override {
+      Korvi::Save::SaveDict d;
+      d.Set("skin", id);
+      return d;
+    }
+    void Load(const Korvi::Save::SaveDict*) override {}
+  };
+  const struct Case {
+    const char* what;
+    Korvi::Save::SaveValue id;
+    int equipped;
+  } cases[] = {
+      {"Int16", int16_t{kA}, kA},
+      {"UInt32", uint32_t{kA}, kA},
+      {"Int64", int64_t{kA}, kA},
+      {"Byte", uint8_t{kB}, kB},
+      {"Int64 beyond Int32", int64_t{1} << 40, kDefault},
+      {"text that is no number", "a", kDefault},
+  };
+  possession.owned = {kDefault, kA, kB};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Korvi::Save::SaveManager::DeleteAllSaveFiles();
+    engine::Settings::DeleteAll();
+    Writer w;
+    w.id = c.id;
+    Korvi::Save::SaveManager::Save(w);
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    StartUp();
+    EXPECT_EQ(Equipped(), c.equipped);
+  }
+}
+
 TEST_F(EquipmentStartUpTest, AfterBootTheRecordFollowsOnlyOwnedSkins) {
   possession.owned = {kDefault, kB};
   StartUp();
