@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "framework/ui/counters/CounterText.h"
@@ -144,6 +145,8 @@ engine::GameObject& BuildBonusPanel(engine::GameObject& parent, const SkinUiServ
   p.foldedHeight = 200;
   p.appendButton = &fold;
   p.appendArrow = &arrow;
+  p.appendSound = Korvi::AudioClipLibrary::Default().Find("bonus_panel_unfold");
+  p.unappendSound = Korvi::AudioClipLibrary::Default().Find("bonus_panel_fold");
   const char* tierKeys[] = {"skin_tier_normal", "skin_tier_special", "skin_tier_premium"};
   SkinBonusPanel::TierBar* bars[] = {&p.normal, &p.special, &p.premium};
   engine::GameObject& detail = Box(panel, "Detail", {0, -320}, {960, 240});

@@ -197,6 +197,13 @@ TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   EXPECT_TRUE(has("1 / 3"));
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Normal), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Premium), 0.0f);  // no Premium skin
+
+  // The fold button: each way has its own sound.
+  skinui_test::SoundLog sounds;
+  panel->ToggleAppended();
+  panel->ToggleAppended();
+  using Plays = decltype(sounds.plays);
+  EXPECT_EQ(sounds.plays, (Plays{{"theme", "panel_unfold"}, {"theme", "panel_fold"}}));
 }
 
 TEST_F(CollectionTest, TheCoinCounterIsWhereCollectionCoinsLandAndFollowsTheBalance) {

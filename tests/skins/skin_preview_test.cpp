@@ -189,8 +189,12 @@ TEST_F(SkinPreviewTest, BuyingWithExactlyThePriceSucceedsAndOneShortChangesNothi
 
     zolt::SkinPreviewPopup& popup = Open(c.skin);
     ASSERT_EQ(Info(popup).CurrentState(), State::Purchasable);
+    skinui_test::SoundLog sounds;
     PurchaseButton(popup).Click();
     backend.RunFrames(2);
+    // The purchase is heard: its sound comes with a clip.
+    using Plays = decltype(sounds.plays);
+    EXPECT_EQ(sounds.plays, (c.bought ? Plays{{"purchase", "purchase"}} : Plays{}));
     EXPECT_EQ(Stock(c.skin), c.bought ? 1 : 0);
     EXPECT_EQ(Balance(*c.currency), c.bought ? 0 : c.balance);
     if (c.bought) {
@@ -250,6 +254,7 @@ TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAg
     EXPECT_EQ(ad.gameObject().GetComponentInChildren<engine::Text>(true)->text(), "+500");
     ASSERT_NE(ad.currentPlacement(), nullptr);
     EXPECT_EQ(ad.currentPlacement()->Name, "rv_skin");
+    EXPECT_EQ(ad.currentPlacement()->id, 2301);
     EXPECT_EQ(ad.currentState(), c.ready ? AdState::Activated : AdState::Loading);
     EXPECT_EQ(ad.gameObject().FindChild("Waiting")->activeSelf(), !c.ready);
 
