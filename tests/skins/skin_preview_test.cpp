@@ -10,6 +10,7 @@
 #include "skins/loading/SkinContentLoader.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/popup/UIPopup.h"
@@ -300,6 +301,25 @@ TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff)
   EXPECT_FALSE(stage->gameObject().activeSelf());
 }
 
+
+TEST_F(SkinPreviewTest, TheItemButtonTakesTheThemesBonusColours) {
+  auto theme = std::make_shared<zolt::ThemeSkin>();
+  theme->_bonusBubbleColor = {0.9f, 0.2f, 0.1f, 1};
+  theme->_bonusTextColor = {0.1f, 0.8f, 0.3f, 1};
+  engine::Addressables::Register<zolt::ThemeSkin>(Skin(kNeon)->ThemeSkinReference(), [theme] { return theme; });
+  Open(kNeon);
+  auto* button = zolt::SkinPreview::Instance()->gameObject().GetComponentInChildren<zolt::PreviewItemButton>(true);
+  ASSERT_NE(button, nullptr);
+  engine::GameObject& item = button->gameObject();
+  engine::GameObject* back = item.FindChild("CostBack");
+  engine::GameObject* reroll = item.FindChild("Reroll");
+  ASSERT_TRUE(back && reroll && back->FindChild("Cost"));
+  auto color = [&](engine::GameObject& go) { return go.GetComponent<engine::Graphic>()->color(); };
+  EXPECT_EQ(color(item), theme->_bonusBubbleColor);
+  EXPECT_EQ(color(*back), theme->_bonusBubbleColor);
+  EXPECT_EQ(color(*reroll), theme->_bonusTextColor);
+  EXPECT_EQ(color(*back->FindChild("Cost")), theme->_bonusTextColor);
+}
 
 TEST_F(SkinPreviewTest, TheTrophyPlaysOneSecondAfterTheStageShowsThenEveryDurationPlusTwo) {
   auto theme = std::make_shared<zolt::ThemeSkin>();
