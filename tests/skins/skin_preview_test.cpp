@@ -30,6 +30,8 @@
 #include "skins/preview/SkinPreviewUnlockInfo.h"
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
+#include "skins/preview/UnlockTargetViews.h"
+#include "core/records/ScoreAccumulator.h"
 #include "skin_ui_support.h"
 #include "tests/shell/ads_test_support.h"
 #include "tests/support/HandAds.h"
@@ -378,6 +380,47 @@ TEST(SkinBackdropContentTest, ABackdropBuildsItsPicturesAndABadSpotIsNamed) {
     EXPECT_EQ(e.file(), "bg.json");
     EXPECT_EQ(e.field(), "theme.background.spots[0].size");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The target conditions' views: the level asked for, and the accumulated score
+// against its target.
+TEST(UnlockTargetViewsTest, TheScoreViewShowsTheAccumulatedScoreAgainstItsTarget) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend({dir.path(), 1});
+  zolt::ScoreAccumulator::Initialize();
+  engine::GameObject& go = backend.engine().CreateObject("Views");
+  auto& bar = go.AddChild("Bar").AddComponent<engine::Image>();
+  auto& description = go.AddChild("Description").AddComponent<engine::Text>();
+  auto& status = go.AddChild("Status").AddComponent<engine::Text>();
+  auto& score = go.AddChild("Score").AddComponent<zolt::UnlockByScoreAccView>(
+      zolt::UnlockByScoreAccView::Parts{&bar, &description, &status});
+  const struct {
+    int accumulated, target;
+    const char *description, *status;
+    float fill;
+  } cases[] = {
+      {0, 1500, "Total Score Over 1,500", "0/1,500", 0},
+      {12345, 20000, "Total Score Over 20,000", "12,345/20,000", 12345.0f / 20000},
+      {1234567, 1000000, "Total Score Over 1,000,000", "1,234,567/1,000,000", 1},
+      {5, 0, "Total Score Over 0", "5/0", 1},  // no target: reached
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    zolt::ScoreAccumulator::AccumulateScore(c.accumulated - zolt::ScoreAccumulator::AccumulatedScore().Value());
+    score.Fetch(zolt::UnlockByScoreAcc(c.target, {}));
+    EXPECT_EQ(description.text(), c.description);
+    EXPECT_EQ(status.text(), c.status);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), c.fill);
+  }
+
+  auto& levelText = go.AddChild("LevelText").AddComponent<engine::Text>();
+  auto& level = go.AddChild("Level").AddComponent<zolt::UnlockByLevelView>(&levelText);
+  level.Fetch(zolt::UnlockByLevel(7, {}));
+  EXPECT_EQ(levelText.text(), "Get Level 7");
 }
 
 }  // namespace
