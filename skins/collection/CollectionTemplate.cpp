@@ -29,9 +29,11 @@
 #include "skins/collection/CollectionItem.h"
 #include "skins/collection/CollectionItemTimer.h"
 #include "skins/collection/CollectionPage.h"
+#include "skins/collection/CollectionPreviewer_Zolt.h"
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/SkinBonusPanel.h"
 #include "skins/collection/SkinPreviewOpener.h"
+#include "skins/collection/TabToggle.h"
 #include "skins/collection/CollectionSelectorArea.h"
 #include "skins/collection/CollectionItemEventLogger.h"
 #include "skins/preview/SkinPreviewPopup.h"
@@ -104,6 +106,9 @@ engine::Prefab CellTemplate(ItemLockManager* locks, TimeLimitItemManager* timeLi
     p.thumbnail = &thumb;
     p.background = &background;
     p.nonHolding = &notOwned.gameObject();
+    // A placeholder cell is a plain card; one holding a skin gets a rim.
+    p.initializedBackgroundSprite =
+        std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(engine::Color::White()));
     auto& cell = go.AddComponent<CollectionItem>(p);
     go.AddComponent<CollectionItemTimer>(&cell, timeLimits, &timer, &timerText);
     go.AddComponent<CollectionItemEventLogger>(UserActivityActionId::CLICK_SKIN);
@@ -241,6 +246,19 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   auto& tabView = tabObject.AddComponent<TabView>();
   tabView.SetParts(&group, pageViews, toggles);
   auto& tab = tabObject.AddComponent<CollectionTab>("skin", pages, &tabView);
+
+  // The tab bar: one tab of skins, so its bar is not shown.
+  engine::GameObject& tabBar = Box(go, "TabBar", {0, 0}, {0, 0});
+  auto& tabGroup = tabBar.AddComponent<engine::ToggleGroup>();
+  auto& skinTabToggle = tabBar.AddChild("Tab_skin").AddComponent<engine::Toggle>();
+  skinTabToggle.SetGroup(&tabGroup);
+  tabBar.SetActive(false);
+  go.AddComponent<TabToggle>(std::vector<TabToggle::TabLink>{{&skinTabToggle, &tabObject}});
+
+  // Previews the skin in use, from the free space under the cells.
+  engine::Button& preview =
+      skinui::TextButton(go, "collection_preview_button", {0, -700}, {440, 110}, kGold, "collection_preview", 40);
+  go.AddComponent<CollectionPreviewer_Zolt>(&frame, s.equipment, &preview);
 
   auto& opener = go.AddComponent<SkinPreviewOpener>(&frame, SkinPreviewPopup::kId, headerCanvas);
   Collection::Parts cp;

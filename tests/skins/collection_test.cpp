@@ -20,6 +20,11 @@
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/CollectionTemplate.h"
 #include "skins/collection/SkinBonusPanel.h"
+#include "skins/collection/TabToggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewTemplates.h"
 #include "skins/preview/ThemePurchasedPopup.h"
@@ -179,6 +184,38 @@ TEST_F(CollectionTest, ATappedSkinOpensItsPreviewAndEquippingMovesTheMarker) {
   preview->SelectCurrentSkin();
   EXPECT_TRUE(Cell(kNeon)->ShowsSelected());
   EXPECT_FALSE(Cell(kDefault)->ShowsSelected());
+}
+
+// The previewer button shows the skin in use, also one chosen after the screen
+// first showed; the tab bar's toggle shows the tab; a cell with a skin takes its
+// initialised background.
+TEST_F(CollectionTest, ThePreviewerShowsTheSkinInUseAndTheTabBarShowsItsTab) {
+  Build();
+  OpenScreen();
+  inventory.Obtain(*Skin(kMint), 1, -1);
+  equipment->EquipItem("skin", Skin(kMint));
+  engine::GameObject* button = collection->gameObject().FindChild("collection_preview_button");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->Click();
+  ASSERT_GT(popups->OpenCount(), 0);
+  auto* preview = dynamic_cast<zolt::SkinPreviewPopup*>(&popups->GetTopPopup());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->PreviewingSkin.get(), Skin(kMint).get());
+  preview->CloseSelf();
+  backend.RunFrames(40);
+
+  auto* bar = collection->gameObject().GetComponent<zolt::TabToggle>();
+  ASSERT_NE(bar, nullptr);
+  auto* toggle = collection->gameObject().FindChild("TabBar")->FindChild("Tab_skin")->GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(Tab().gameObject().activeSelf());
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(Tab().gameObject().activeSelf());
+  bar->ShowTab(Tab());
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(Tab().gameObject().activeSelf());
+
+  EXPECT_NE(Cell(kWood)->gameObject().GetComponent<engine::Image>()->sprite(), nullptr);
 }
 
 TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
