@@ -5,6 +5,7 @@
 // the ad over it, the interrupt queue keeps its popups for the home, the header's
 // medal follows the rank, and the debug tools keep their keys and labels apart.
 #include "tests/app/app_support.h"
+#include "tests/framework/save_test_support.h"
 
 #include <functional>
 #include <string>
@@ -237,16 +238,8 @@ TEST_F(HomeSeams, ASkinOwnedForAWhileStaysInUseAndShowsItsTimeLeft) {
   constexpr int kWood = 1001;  // sold for coins
   StartUnlocked([] {
     engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
-    struct Record : Korvi::Save::ISaveable {
-      std::string key;
-      Korvi::Save::SaveDict data;
-      std::string Key() const override { return key; }
-      Korvi::Save::SaveDict GetSaveData() override { return data; }
-      void Load(const Korvi::Save::SaveDict*) override {}
-    } equipment, limits;
-    equipment.key = "equipment";
+    zolt_test::TestSaveable equipment("equipment"), limits("timelimit_item_manager");
     equipment.data.Set("skin", int32_t{kWood});
-    limits.key = "timelimit_item_manager";
     limits.data.Set(std::to_string(kWood), Korvi::Save::ToSaveDateTime(Korvi::DeviceClock::UtcNow() +
                                                                       Korvi::TimeSpan::FromMinutes(125)));
     Korvi::Save::SaveManager::Initialize();

@@ -21,6 +21,7 @@
 #include "skins/model/SkinInfoTable.h"
 #include "skins/model/SkinResourceManager.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/framework/save_test_support.h"
 
 namespace {
 
@@ -133,16 +134,6 @@ TEST_F(EquipmentStartUpTest, WhatIsEquippedAtBootAndWhatIsRecorded) {
 // Older files may hold the slot's id in another number type: it is converted, and
 // a value that is no id leaves the slot to the default skin.
 TEST_F(EquipmentStartUpTest, ASavedIdOfAnyIntegerWidthIsConverted) {
-  struct Writer : Korvi::Save::ISaveable {
-    Korvi::Save::SaveValue id;
-    std::string Key() const override { return "equipment"; }
-    Korvi::Save::SaveDict GetSaveData() override {
-      Korvi::Save::SaveDict d;
-      d.Set("skin", id);
-      return d;
-    }
-    void Load(const Korvi::Save::SaveDict*) override {}
-  };
   const struct Case {
     const char* what;
     Korvi::Save::SaveValue id;
@@ -160,9 +151,9 @@ TEST_F(EquipmentStartUpTest, ASavedIdOfAnyIntegerWidthIsConverted) {
     SCOPED_TRACE(c.what);
     Korvi::Save::SaveManager::DeleteAllSaveFiles();
     engine::Settings::DeleteAll();
-    Writer w;
-    w.id = c.id;
-    Korvi::Save::SaveManager::Save(w);
+    zolt_test::TestSaveable saved("equipment");
+    saved.data.Set("skin", c.id);
+    Korvi::Save::SaveManager::Save(saved);
     Korvi::Save::SaveManager::WaitForPendingWrites();
     StartUp();
     EXPECT_EQ(Equipped(), c.equipped);
