@@ -218,6 +218,20 @@ TEST_F(CollectionTest, ThePreviewerShowsTheSkinInUseAndTheTabBarShowsItsTab) {
   EXPECT_NE(Cell(kWood)->gameObject().GetComponent<engine::Image>()->sprite(), nullptr);
 }
 
+// A page asked for with a lower priority than the current one is ignored, and
+// logs nothing; an equal or higher one is taken and logged.
+TEST_F(CollectionTest, APriorityPageBelowTheCurrentOneIsIgnoredSilently) {
+  Build();
+  OpenScreen();  // the current priority is -1 now
+  engine::LogCapture log;
+  collection->SetPriorityPage(&Tab(), 2, -5);
+  EXPECT_FALSE(log.ContainsSubstring(engine::LogLevel::Info, "Priority Page Set"));
+  collection->SetPriorityPage(&Tab(), 1, 3);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Collection :: Priority Page Set - SkinTab, 1"));
+  collection->SetPriorityPage(&Tab(), 2, 2);
+  EXPECT_FALSE(log.ContainsSubstring(engine::LogLevel::Info, "Priority Page Set - SkinTab, 2"));
+}
+
 TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   Build();
   OpenScreen();
@@ -235,10 +249,23 @@ TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Normal), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Premium), 0.0f);  // no Premium skin
 
+  // Unfolding fills the bars again from empty; folding leaves them as they are.
+  engine::Image* normalBar = nullptr;
+  for (auto* image : panel->gameObject().GetComponentsInChildren<engine::Image>(true))
+    if (!normalBar && image->gameObject().name() == "Bar") normalBar = image;
+  ASSERT_NE(normalBar, nullptr);
+  backend.RunFrames(60);
+  ASSERT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
+
   // The fold button: each way has its own sound.
   skinui_test::SoundLog sounds;
   panel->ToggleAppended();
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 0);
+  backend.RunFrames(60);
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
   panel->ToggleAppended();
+  backend.RunFrames(5);
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
   using Plays = decltype(sounds.plays);
   EXPECT_EQ(sounds.plays, (Plays{{"theme", "panel_unfold"}, {"theme", "panel_fold"}}));
 }

@@ -31,6 +31,8 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "skins/preview/UnlockTargetViews.h"
+#include "framework/economy/shop/Product.h"
+#include "framework/economy/shop/modules/CurrencyPayment.h"
 #include "core/records/ScoreAccumulator.h"
 #include "skin_ui_support.h"
 #include "tests/shell/ads_test_support.h"
@@ -232,6 +234,16 @@ TEST_F(SkinPreviewTest, APriceShowsItsDigitsAndACoinSkinOffersTheAdSupplement) {
   zolt::SkinPreviewPopup& gem = Open(kNeon);
   EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
   EXPECT_FALSE(AdButton(gem).gameObject().activeSelf());
+
+  // A coin skin given away: "FREE", and no ad offer beside it even with a supplement.
+  auto free = std::make_shared<Korvi::ShopSystem::Product>(kMint, 1, std::vector<std::string>{});
+  free->SetPayment(std::make_shared<Korvi::ShopSystem::CurrencyPayment>(0, coin, money, 20001, kMint));
+  auto* gemView = gem.gameObject().GetComponentInChildren<zolt::UnlockByPurchaseView>(true);
+  gemView->Fetch(zolt::UnlockByPurchase(free, {&coin, 2301, "rv_skin", 500, 40002}), false);
+  EXPECT_EQ(PurchaseButton(gem).gameObject().GetComponentInChildren<engine::Text>(true)->text(), "FREE");
+  EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
+  EXPECT_FALSE(AdButton(gem).gameObject().activeSelf());
+  EXPECT_TRUE(PurchaseButton(gem).interactable());
 }
 
 TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAgain) {
@@ -303,6 +315,64 @@ TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff)
   EXPECT_FALSE(stage->gameObject().activeSelf());
 }
 
+
+// The celebration: +12% turns +17% at 0.9 s; a touch before the counter ends at
+// 1.4 s is ignored, the first after it closes; untouched it closes at 2.9 s.
+TEST_F(SkinPreviewTest, ThePurchasedPopupStepsTheBonusAndClosesAtATouchAfterItsCounter) {
+  const struct {
+    const char* what;
+    double touchAt;  // seconds after the open; 0: never
+    double closedBy;
+  } cases[] = {
+      {"a touch during the counter, then one after it", 1.2, 1.6},
+      {"no touch", 0, 2.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("before", 12);
+    bag->Set("after", 17);
+    bag->Set("skin", Skin(kNeon));
+    UIPopup* popup = frame->ShowPopup(zolt::ThemePurchasedPopup::kId, bag);
+    ASSERT_NE(popup, nullptr);
+    engine::Text* counter = nullptr;
+    for (auto* label : popup->gameObject().GetComponentsInChildren<engine::Text>(true))
+      if (label->gameObject().name() == "Counter") counter = label;
+    ASSERT_NE(counter, nullptr);
+    double t = 0;
+    auto until = [&](double s) {
+      while (t < s) {
+        backend.Step();
+        t += engine::HeadlessBackend::kFrameMs / 1000.0;
+      }
+    };
+    auto touch = [&] {
+      backend.PointerDown({540, 200});
+      backend.Step();
+      backend.PointerUp();
+      backend.Step();
+      t += 2 * engine::HeadlessBackend::kFrameMs / 1000.0;
+    };
+    until(0.85);
+    EXPECT_EQ(counter->text(), "+12%");
+    until(0.95);
+    EXPECT_EQ(counter->text(), "+17%");
+    if (c.touchAt > 0) {
+      until(c.touchAt);
+      touch();
+      EXPECT_EQ(TopId(), zolt::ThemePurchasedPopup::kId) << "closed by a touch during the counter";
+      until(1.45);
+      touch();
+    }
+    until(c.closedBy - 0.1);
+    if (c.touchAt == 0) {
+      EXPECT_EQ(TopId(), zolt::ThemePurchasedPopup::kId);
+    }
+    until(c.closedBy);
+    EXPECT_NE(TopId(), zolt::ThemePurchasedPopup::kId);
+    backend.RunFrames(60);
+  }
+}
 
 TEST_F(SkinPreviewTest, TheItemButtonTakesTheThemesBonusColours) {
   auto theme = std::make_shared<zolt::ThemeSkin>();
