@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "skins/loading/SkinContentLoader.h"
@@ -371,6 +372,32 @@ TEST_F(SkinPreviewTest, ThePurchasedPopupStepsTheBonusAndClosesAtATouchAfterItsC
     until(c.closedBy);
     EXPECT_NE(TopId(), zolt::ThemePurchasedPopup::kId);
     backend.RunFrames(60);
+  }
+}
+
+// A colour index past the skin's block list shows its last block; a tray shape of
+// fewer blocks than it holds hides the rest.
+TEST_F(SkinPreviewTest, TheStageClampsColoursAndHidesATraysSurplusBlocks) {
+  const engine::Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  std::vector<zolt::BlockSkin::Entry> entries;
+  for (const auto& c : colours) entries.push_back({{"block", c}, c});
+  engine::Addressables::Register<zolt::BlockSkin>(Skin(kNeon)->BlockSkinReference(),
+                                                  [entries] { return std::make_shared<zolt::BlockSkin>(entries); });
+  Open(kNeon);
+  backend.RunFrames(2);
+  engine::GameObject& stage = zolt::SkinPreview::Instance()->gameObject();
+  const auto last = engine::ProceduralSprites::Block(colours[2]);
+  int clamped = 0;
+  for (auto* block : stage.GetComponentsInChildren<zolt::PreviewBlockObject>(true)) {
+    if (block->colorIdx < 2 || !block->gameObject().activeInHierarchy()) continue;
+    EXPECT_EQ(block->GetComponent<engine::Image>()->sprite().get(), last.get()) << "colour " << block->colorIdx;
+    ++clamped;
+  }
+  EXPECT_GT(clamped, 0);
+  for (auto* shape : stage.GetComponentsInChildren<zolt::PreviewShapeObject>(true)) {
+    size_t shown = 0;
+    for (auto* block : shape->blocks) shown += block->gameObject().activeSelf();
+    EXPECT_EQ(shown, shape->shape.size());
   }
 }
 
