@@ -172,6 +172,12 @@ TEST_F(EquipmentStartUpTest, AfterBootTheRecordFollowsOnlyOwnedSkins) {
   EXPECT_EQ(engine::Settings::GetInt(kRecord), kDefault);
   equipment->EquipItem("skin", b);
   EXPECT_EQ(engine::Settings::GetInt(kRecord), kB);
+  // The held skin again: nothing changes, nothing is written.
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  Korvi::Save::SaveManager::DeleteAllSaveFiles();
+  equipment->EquipItem("skin", b);
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  EXPECT_FALSE(Korvi::Save::SaveManager::HaveSaveFile("equipment"));
 
   struct Hat : Korvi::ItemSystem::IItem {
     int Id() const override { return 9; }
