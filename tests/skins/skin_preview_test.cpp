@@ -401,6 +401,41 @@ TEST_F(SkinPreviewTest, TheStageClampsColoursAndHidesATraysSurplusBlocks) {
   }
 }
 
+// A skin whose parts are still loading: the indicator shows and the stage waits at
+// scale 0, then scales in over 0.5 s once both parts are in; a loaded skin shows
+// at full size at once.
+TEST_F(SkinPreviewTest, TheStageScalesInOnceTheSkinsPartsHaveLoaded) {
+  const std::string theme = Skin(kMint)->ThemeSkinReference();
+  engine::Addressables::SetLatencyMs(theme, 200);
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "parts loaded" : "parts loading");
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("skin", Skin(kMint));
+    UIPopup* popup = frame->ShowPopup(zolt::SkinPreviewPopup::kId, bag);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* panel = popup->gameObject().FindChild("Panel");
+    engine::GameObject* loading = panel->FindChild("Loading");
+    engine::GameObject* preview = panel->FindChild("Preview");
+    EXPECT_EQ(loading->activeSelf(), !loaded);
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, loaded ? 1 : 0);
+    if (!loaded) {
+      backend.RunFrames(6);  // 0.1 s: the theme is still on its way
+      EXPECT_TRUE(loading->activeSelf());
+      EXPECT_FLOAT_EQ(preview->transform().localScale().x, 0);
+      backend.RunFrames(12);
+      EXPECT_FALSE(loading->activeSelf());
+      EXPECT_GT(preview->transform().localScale().x, 0);
+      EXPECT_LT(preview->transform().localScale().x, 1);
+    }
+    backend.RunFrames(40);
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, 1);
+    popup->CloseSelf();
+    backend.RunFrames(40);
+  }
+  engine::Addressables::SetLatencyMs(theme, 0);
+}
+
 TEST_F(SkinPreviewTest, TheItemButtonTakesTheThemesBonusColours) {
   auto theme = std::make_shared<zolt::ThemeSkin>();
   theme->_bonusBubbleColor = {0.9f, 0.2f, 0.1f, 1};
