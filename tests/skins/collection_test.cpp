@@ -158,6 +158,12 @@ TEST_F(CollectionTest, ATapClearsTheMarkForGoodAndAMarkIsListedOnce) {
   // The next run reads the record back.
   zolt::CollectionDirtyManager again(*collection, collection->Tabs(), possession, &locks);
   EXPECT_TRUE(again.MarkedItems().empty());
+
+  // A tap on a cell without a badge writes the record all the same.
+  Korvi::Save::SaveManager::DeleteAllSaveFiles();
+  Cell(kMint)->Click();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  EXPECT_TRUE(Korvi::Save::SaveManager::HaveSaveFile("collection_dirty"));
 }
 
 TEST_F(CollectionTest, SavedMarksComeBackAndUnknownOnesAreDroppedWithAWarning) {
