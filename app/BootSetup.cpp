@@ -164,6 +164,8 @@ void SetUpBootChain(engine::Engine& engine, const Options&) {
   items._defaultSkins = skins.Defaults();
   items._timeLimitItemManager = &records.timeLimits;
   items._itemPossessionChecker = &records.possession;
+  // One checker for the run: the skin start-up and the collection count time limits too.
+  skinBoot->UsePossession(records.possession, records.timeLimits);
   for (const auto& item : services.items->Items()) items._simpleItems.push_back(item.get());
 
   // The quest chain is made once the catalogue is read; the first step initialises it.

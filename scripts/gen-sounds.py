@@ -166,6 +166,18 @@ def main():
     write("snail.wav", finish(mix((0, note(1200, 0.09, decay=40, harmonics=((1, 1.0), (2, 0.3)), bend=0.6), 1.0)),
                               peak=0.35))
 
+    # A skin bought: a coin's ring, then a bright chord that opens out.
+    write("purchase.wav", finish(mix((0.00, note(987.77, 0.2, decay=16, harmonics=BELL), 0.8),
+                                     (0.06, note(1318.5, 0.25, decay=14, harmonics=BELL), 0.7),
+                                     (0.14, note(783.99, 0.8, decay=5, harmonics=BELL), 1.0),
+                                     (0.14, note(987.77, 0.8, decay=5, harmonics=BELL), 0.7),
+                                     (0.14, note(1174.7, 0.8, decay=5, harmonics=BELL), 0.6)), peak=0.55))
+    # The collection's bonus panel unfolds (a soft slide up) and folds (down).
+    write("panel_unfold.wav", finish(mix((0, note(523.25, 0.18, decay=16, harmonics=WOOD, bend=1.2), 1.0),
+                                         (0, noise(0.08, 40, seed=41, lowpass=0.12), 0.4)), peak=0.4))
+    write("panel_fold.wav", finish(mix((0, note(659.25, 0.18, decay=16, harmonics=WOOD, bend=-1.2), 1.0),
+                                       (0, noise(0.08, 40, seed=43, lowpass=0.12), 0.4)), peak=0.4))
+
 
 if __name__ == "__main__":
     main()

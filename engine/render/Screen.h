@@ -19,8 +19,10 @@ class Screen {
   // Safe area in screen units (the whole screen on the desktop).
   static RectF safeArea();
 
-  // Backends only.
+  // Backends only (and tests standing in for a phone's notch or home bar).
   static void SetSize(int width, int height);
+  // An empty rectangle gives the whole screen again.
+  static void SetSafeArea(RectF area);
   static void SetDpi(float dpi);
 };
 

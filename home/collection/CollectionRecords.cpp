@@ -19,18 +19,16 @@ CollectionRecords* CollectionRecords::Create(engine::Engine& engine, NormalGameS
   SkinSystemBoot* skins = engine.PersistentScene().FindComponent<SkinSystemBoot>();
   if (!skins || !services.inventory || !services.currencies) return nullptr;
   auto& self = engine.PersistentScene().CreateObject("CollectionRecords").AddComponent<CollectionRecords>();
-  for (const SkinInfo& info : skins->Table().skinInfos)
-    if (info.skin) self.items_.AddItem(*info.skin);
-  self.possession_.Initialize(self.items_, *services.inventory, self.timeLimits_);
-
   CollectionHomeConfig& c = self.config_;
   c.skins.equipment = &skins->GetEquipment();
   c.skins.inventory = services.inventory.get();
   c.skins.itemLockManager = &skins->Locks();
   c.skins.skinBonusManager = &skins->Bonus();
   c.skins.skinInfoTable = &skins->Table();
-  c.skins.itemPossessionChecker = &self.possession_;
-  c.skins.timeLimitItemManager = &self.timeLimits_;
+  // The checker and the time limits the item system booted from the save, so a
+  // skin owned for a while shows as owned, with its time left.
+  c.skins.itemPossessionChecker = &skins->Possession();
+  c.skins.timeLimitItemManager = &skins->TimeLimits();
   c.skins.currencyManager = &services.currencies->Manager();
   c.skins.coin = services.currencies->Find("coin");
   c.skins.adsManager = ads;

@@ -2,9 +2,6 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "features/items/ItemPossessionChecker.h"
-#include "features/items/TimeLimitItemManager.h"
-#include "framework/economy/items/ItemManager.h"
 #include "home/collection/CollectionHome.h"
 
 namespace engine {
@@ -18,7 +15,7 @@ class SkinSystemBoot;
 struct NormalGameServices;
 
 // The records the home's skin side needs beyond the skin system, kept for the run
-// on the persistent scene: the skins as items and whether the player owns one now.
+// on the persistent scene.
 class CollectionRecords : public engine::Component {
  public:
   CollectionRecords();
@@ -30,9 +27,6 @@ class CollectionRecords : public engine::Component {
   const CollectionHomeConfig& Config() const { return config_; }
 
  private:
-  Korvi::ItemSystem::ItemManager items_;
-  TimeLimitItemManager timeLimits_;
-  ItemPossessionChecker possession_;
   CollectionHomeConfig config_;
 };
 

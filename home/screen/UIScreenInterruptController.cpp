@@ -53,8 +53,17 @@ engine::Task<> UIScreenInterruptController::Pass() {
       // what is still due waits for the screen's next opening instead of showing
       // over whatever is in front now.
       if (!ScreenInFront()) break;
-      if (step->delayMs > 0) co_await engine::Delay(step->delayMs);
-      if (!_interrupters[i]) continue;
+      if (step->delayMs > 0) {
+        co_await engine::Delay(step->delayMs);
+        // A step added in front during the wait moved this one on: find it again,
+        // or skip it when it went.
+        if (_interrupters[i].get() != step) {
+          auto at = std::find_if(_interrupters.begin(), _interrupters.end(),
+                                 [step](const engine::ComponentRef<UIScreenInterrupter>& r) { return r.get() == step; });
+          if (at == _interrupters.end()) continue;
+          i = static_cast<size_t>(at - _interrupters.begin());
+        }
+      }
       if (!ScreenInFront()) break;
       co_await step->Interrupt();
     } catch (const std::exception& e) {

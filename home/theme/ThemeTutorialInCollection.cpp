@@ -1,5 +1,7 @@
 #include "home/theme/ThemeTutorialInCollection.h"
 
+#include <memory>
+
 #include "engine/async/Awaiters.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/core/Log.h"
@@ -95,9 +97,14 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
     co_return;
   }
   Point(*purchase);
+  // Shared: the listener may outlive a tour cancelled in its wait.
+  auto tapped = std::make_shared<bool>(false);
   {
     engine::CompletionSource<> done;
-    const int listener = button->onClick.AddListener([done]() mutable { done.TrySetResult(); });
+    const int listener = button->onClick.AddListener([done, tapped]() mutable {
+      *tapped = true;
+      done.TrySetResult();
+    });
     // Closing the preview some other way ends the wait too.
     engine::Subscription onClose = top->OnClose.Subscribe([done]() mutable { done.TrySetResult(); });
     engine::ComponentRef<engine::Button> ref(button);
@@ -108,9 +115,13 @@ engine::Task<> ThemeTutorialInCollection::Interrupt() {
     onClose.Dispose();
     if (engine::Button* b = ref.get()) b->onClick.RemoveListener(listener);
   }
-  Log(4);
   StopPointing();
-  _step = 3;
+  // Only the tap the tour asked for is reported; a preview closed otherwise ends
+  // the tour one step short.
+  if (*tapped) {
+    Log(4);
+    _step = 3;
+  }
   Finish();
 }
 

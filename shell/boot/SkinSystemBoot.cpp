@@ -4,6 +4,8 @@
 #include "core/records/PlayerRankSource.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/scoring/SkinBonusSceneExtension.h"
+#include "features/items/ItemPossessionChecker.h"
+#include "features/items/TimeLimitItemManager.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/items/Inventory.h"
 #include "skins/loading/SkinContentLoader.h"
@@ -13,6 +15,20 @@
 #include "skins/model/SkinManager.h"
 
 namespace zolt {
+
+namespace {
+
+// The skin model's view of the features' checker.
+class CheckerPossession : public IItemPossessionChecker {
+ public:
+  explicit CheckerPossession(ItemPossessionChecker& checker) : checker_(checker) {}
+  bool CheckPossession(const Korvi::ItemSystem::IItem& item) const override { return checker_.CheckPossession(item); }
+
+ private:
+  ItemPossessionChecker& checker_;
+};
+
+}  // namespace
 
 SkinSystemBoot::SkinSystemBoot() = default;
 SkinSystemBoot::~SkinSystemBoot() = default;
@@ -37,7 +53,16 @@ void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
   if (!itemsRegistered)
     for (const auto& skin : defaults)
       if (skin) inventory.Obtain(*skin, 1, -1);
-  possession_ = std::make_unique<StockPossessionChecker>(inventory);
+  for (const SkinInfo& info : table_.skinInfos)
+    if (info.skin) items_.AddItem(*info.skin);
+  if (!checker_) {
+    ownTimeLimits_ = std::make_unique<TimeLimitItemManager>();
+    ownTimeLimits_->Initialize(items_);
+    ownChecker_ = std::make_unique<ItemPossessionChecker>();
+    ownChecker_->Initialize(items_, inventory, *ownTimeLimits_);
+    UsePossession(*ownChecker_, *ownTimeLimits_);
+  }
+  possession_ = std::make_unique<CheckerPossession>(*checker_);
   const SkinInfoTable* catalogue = &table_;
   equipment_ = std::make_unique<Equipment>([catalogue](int id) -> Equipment::ItemPtr {
     const SkinInfo* info = catalogue->FindById(id);
@@ -60,8 +85,6 @@ void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
   const Korvi::Currency::CurrencyType* coin = currencies ? currencies->Find("coin") : nullptr;
   const Korvi::Currency::CurrencyType* specialCoin = currencies ? currencies->Find("s_coin") : nullptr;
   if (coin && specialCoin) {
-    for (const SkinInfo& info : table_.skinInfos)
-      if (info.skin) items_.AddItem(*info.skin);
     parts.coin = coin;
     parts.specialCoin = specialCoin;
     parts.currencyManager = &currencies->Manager();

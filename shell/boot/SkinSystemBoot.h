@@ -13,9 +13,11 @@ namespace zolt {
 
 class Equipment;
 class IntegratedSkin;
+class IItemPossessionChecker;
+class ItemPossessionChecker;
 class PlayerRankSource;
 class SkinSystemLoader;
-class StockPossessionChecker;
+class TimeLimitItemManager;
 struct NormalGameServices;
 
 // The run's skin system and the boot steps that make it, in their order: the skins
@@ -36,7 +38,17 @@ class SkinSystemBoot : public engine::Component {
   void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults,
             bool itemsRegistered = false);
 
+  // Ownership as the item system's boot step keeps it (stocks and running time
+  // limits), for the equipment start-up and the collection. Without it, Boot makes
+  // one of its own over the skins.
+  void UsePossession(ItemPossessionChecker& checker, TimeLimitItemManager& timeLimits) {
+    checker_ = &checker;
+    timeLimits_ = &timeLimits;
+  }
+
   const SkinInfoTable& Table() const { return table_; }
+  ItemPossessionChecker& Possession() { return *checker_; }
+  TimeLimitItemManager& TimeLimits() { return *timeLimits_; }
   Equipment& GetEquipment() { return *equipment_; }
   SkinBonusManager& Bonus() { return bonus_; }
   ItemLockManager& Locks() { return locks_; }
@@ -46,13 +58,17 @@ class SkinSystemBoot : public engine::Component {
  private:
   SkinInfoTable table_;
   std::unique_ptr<Equipment> equipment_;
-  std::unique_ptr<StockPossessionChecker> possession_;
+  ItemPossessionChecker* checker_ = nullptr;
+  TimeLimitItemManager* timeLimits_ = nullptr;
+  std::unique_ptr<TimeLimitItemManager> ownTimeLimits_;
+  std::unique_ptr<ItemPossessionChecker> ownChecker_;
+  std::unique_ptr<IItemPossessionChecker> possession_;
   SkinBonusManager bonus_;
   ItemLockManager locks_;
   ItemLockManager::LiftedByHand liftedByHand_;
   std::unique_ptr<PlayerRankSource> rank_;
   std::unique_ptr<SkinSystemLoader> loader_;
-  Korvi::ItemSystem::ItemManager items_;  // the skins as items, for the purchases
+  Korvi::ItemSystem::ItemManager items_;  // the skins as items, for the purchases and an own checker
 };
 
 }  // namespace zolt

@@ -40,6 +40,7 @@ void CollectionItem::Initialize(ItemPossessionChecker& checker, std::shared_ptr<
   _itemFetched = true;
   SetShown(_p.fetchedGroup, true);
   SetShown(_p.comingSoonGroup, false);
+  if (_p.background) _p.background->SetSprite(_p.initializedBackgroundSprite);
   _item = std::move(skin);
   if (_p.thumbnail) {
     _p.thumbnail->gameObject().SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Sprite;
 class Button;
 class GameObject;
 class Image;
@@ -37,6 +38,7 @@ class CollectionItem : public engine::Component {
     engine::Image* thumbnail = nullptr;
     engine::Image* background = nullptr;
     engine::GameObject* nonHolding = nullptr;  // the not-owned overlay
+    std::shared_ptr<engine::Sprite> initializedBackgroundSprite;  // once the cell has a skin
   };
   explicit CollectionItem(Parts parts) : _p(parts) {}
 

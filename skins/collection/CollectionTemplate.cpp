@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "framework/ui/counters/CounterText.h"
@@ -28,9 +29,11 @@
 #include "skins/collection/CollectionItem.h"
 #include "skins/collection/CollectionItemTimer.h"
 #include "skins/collection/CollectionPage.h"
+#include "skins/collection/CollectionPreviewer_Zolt.h"
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/SkinBonusPanel.h"
 #include "skins/collection/SkinPreviewOpener.h"
+#include "skins/collection/TabToggle.h"
 #include "skins/collection/CollectionSelectorArea.h"
 #include "skins/collection/CollectionItemEventLogger.h"
 #include "skins/preview/SkinPreviewPopup.h"
@@ -103,6 +106,9 @@ engine::Prefab CellTemplate(ItemLockManager* locks, TimeLimitItemManager* timeLi
     p.thumbnail = &thumb;
     p.background = &background;
     p.nonHolding = &notOwned.gameObject();
+    // A placeholder cell is a plain card; one holding a skin gets a rim.
+    p.initializedBackgroundSprite =
+        std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(engine::Color::White()));
     auto& cell = go.AddComponent<CollectionItem>(p);
     go.AddComponent<CollectionItemTimer>(&cell, timeLimits, &timer, &timerText);
     go.AddComponent<CollectionItemEventLogger>(UserActivityActionId::CLICK_SKIN);
@@ -144,6 +150,8 @@ engine::GameObject& BuildBonusPanel(engine::GameObject& parent, const SkinUiServ
   p.foldedHeight = 200;
   p.appendButton = &fold;
   p.appendArrow = &arrow;
+  p.appendSound = Korvi::AudioClipLibrary::Default().Find("bonus_panel_unfold");
+  p.unappendSound = Korvi::AudioClipLibrary::Default().Find("bonus_panel_fold");
   const char* tierKeys[] = {"skin_tier_normal", "skin_tier_special", "skin_tier_premium"};
   SkinBonusPanel::TierBar* bars[] = {&p.normal, &p.special, &p.premium};
   engine::GameObject& detail = Box(panel, "Detail", {0, -320}, {960, 240});
@@ -238,6 +246,19 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   auto& tabView = tabObject.AddComponent<TabView>();
   tabView.SetParts(&group, pageViews, toggles);
   auto& tab = tabObject.AddComponent<CollectionTab>("skin", pages, &tabView);
+
+  // The tab bar: one tab of skins, so its bar is not shown.
+  engine::GameObject& tabBar = Box(go, "TabBar", {0, 0}, {0, 0});
+  auto& tabGroup = tabBar.AddComponent<engine::ToggleGroup>();
+  auto& skinTabToggle = tabBar.AddChild("Tab_skin").AddComponent<engine::Toggle>();
+  skinTabToggle.SetGroup(&tabGroup);
+  tabBar.SetActive(false);
+  go.AddComponent<TabToggle>(std::vector<TabToggle::TabLink>{{&skinTabToggle, &tabObject}});
+
+  // Previews the skin in use, from the free space under the cells.
+  engine::Button& preview =
+      skinui::TextButton(go, "collection_preview_button", {0, -700}, {440, 110}, kGold, "collection_preview", 40);
+  go.AddComponent<CollectionPreviewer_Zolt>(&frame, s.equipment, &preview);
 
   auto& opener = go.AddComponent<SkinPreviewOpener>(&frame, SkinPreviewPopup::kId, headerCanvas);
   Collection::Parts cp;

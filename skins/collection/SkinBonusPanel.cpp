@@ -94,7 +94,8 @@ std::string SkinBonusPanel::GetCountString(SkinTier tier) const {
 
 void SkinBonusPanel::ToggleAppended() {
   _appended.SetValue(!_appended.Value());
-  EventBroadcaster::Broadcast(PlayAudioEvent::SFX("theme", nullptr, &gameObject(), 1));
+  EventBroadcaster::Broadcast(
+      PlayAudioEvent::SFX("theme", _appended.Value() ? _p.appendSound : _p.unappendSound, &gameObject(), 1));
 }
 
 void SkinBonusPanel::OnAppended(bool appended) {

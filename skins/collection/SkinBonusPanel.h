@@ -6,6 +6,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/audio/AudioClipObject.h"
 #include "skins/model/IntegratedSkin.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class SkinBonusPanel : public engine::Component {
     engine::Button* appendButton = nullptr;
     engine::Image* appendArrow = nullptr;
     TierBar normal, special, premium;
+    const Korvi::AudioClipObject* appendSound = nullptr;
+    const Korvi::AudioClipObject* unappendSound = nullptr;
   };
   explicit SkinBonusPanel(Parts parts) : _p(parts) {}
 

@@ -185,7 +185,13 @@ SkinInfoTable SkinContentLoader::InfoTableFromDocument(
       info.price = e["price"].AsInt();
       if (info.price < 0) e["price"].Fail("must not be negative");
     }
-    info.supplementAdsPlacement = e.GetString("supplementAdsPlacement", "");
+    if (e.Has("supplementAdsPlacement")) {
+      // The analytics report the placement by its id: one without it reads as 0.
+      const engine::ContentNode placement = e["supplementAdsPlacement"];
+      info.supplementAdsPlacementId = placement["id"].AsInt();
+      if (info.supplementAdsPlacementId <= 0) placement["id"].Fail("must be a positive placement id");
+      info.supplementAdsPlacement = NonEmpty(placement["name"]);
+    }
     table.skinInfos.push_back(std::move(info));
   }
   return table;

@@ -57,7 +57,9 @@ void SkinSystemLoader::InitializeUnlockConditions() {
                                                           coin ? kBuyCoinPaymentId : kBuySpecialCoinPaymentId, skinId));
     product->SetBundle(std::make_shared<SingleItem>(skinId, 1, *p_.inventory, *p_.itemManager, -1));
     CurrencyRewardedAdData supplement;
-    if (coin) supplement = {p_.coin, info.supplementAdsPlacement, kSupplementAmount, kRewardedCoinActionId};
+    if (coin)
+      supplement = {p_.coin, info.supplementAdsPlacementId, info.supplementAdsPlacement, kSupplementAmount,
+                    kRewardedCoinActionId};
     SkinUnlockConditionTable::AddCondition(skinId, std::make_shared<UnlockByPurchase>(std::move(product), supplement));
   }
 }

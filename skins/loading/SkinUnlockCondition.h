@@ -22,6 +22,7 @@ namespace zolt {
 // side resolves it when the ad is shown. Empty: no currency, no placement, 0, 0.
 struct CurrencyRewardedAdData {
   const Korvi::Currency::CurrencyType* currencyType = nullptr;
+  int32_t adsPlacementId = 0;
   std::string adsPlacement;
   int32_t amount = 0;
   int32_t actionId = 0;

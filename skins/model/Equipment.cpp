@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "framework/economy/SaveConvert.h"
+#include "framework/save/SaveExceptions.h"
 #include "framework/save/SaveManager.h"
 
 namespace zolt {
@@ -61,9 +63,16 @@ Korvi::Save::SaveDict Equipment::GetSaveData() {
 void Equipment::Load(const Korvi::Save::SaveDict* saveData) {
   if (!saveData || !itemById_) return;
   for (auto& [name, value] : *saveData) {
-    const int32_t* id = value.As<int32_t>();
-    if (!id) continue;
-    if (ItemPtr item = itemById_(*id)) EquipItem(name, item);
+    // Older files may hold the id in another number type: convert it as the
+    // platform's Convert would; a value that is no id skips only its slot.
+    int32_t id = 0;
+    try {
+      id = Korvi::SaveConvert::ToInt32(value);
+    } catch (const Korvi::Save::InvalidCastException& e) {
+      engine::Log::Warning("Equipment :: slot " + name + " holds no item id (" + e.what() + "); skipped");
+      continue;
+    }
+    if (ItemPtr item = itemById_(id)) EquipItem(name, item);
   }
 }
 

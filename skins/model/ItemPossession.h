@@ -4,8 +4,8 @@
 
 namespace zolt {
 
-// Whether the player owns an item now. The features' checker also counts running
-// time limits; the skin side asks only this.
+// Whether the player owns an item now. In the app it is the features' checker,
+// which also counts running time limits.
 class IItemPossessionChecker {
  public:
   virtual ~IItemPossessionChecker() = default;

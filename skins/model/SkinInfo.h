@@ -20,7 +20,9 @@ struct SkinInfo {
   // reports any other as a data error.
   std::string currencyType{};
   int price = 0;
-  // Name of the rewarded-ad placement of the coin supplement; empty for none.
+  // The rewarded-ad placement of the coin supplement (analytics id and name); an
+  // empty name for none.
+  int supplementAdsPlacementId = 0;
   std::string supplementAdsPlacement{};
 };
 

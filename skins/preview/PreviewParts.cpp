@@ -282,6 +282,8 @@ void PreviewItemButton::Start() {
   if (!_skinPreview) return;
   _follower.FollowTheme(*this, *_skinPreview, [this](const ThemeSkin& theme) {
     if (auto* i = _buttonImage.get()) i->SetColor(theme._bonusBubbleColor);
+    if (auto* i = _textBg.get()) i->SetColor(theme._bonusBubbleColor);
+    if (auto* i = _rerollImage.get()) i->SetColor(theme._bonusTextColor);
     if (auto* t = _costText.get()) t->SetColor(theme._bonusTextColor);
   });
 }

@@ -204,11 +204,13 @@ class PreviewScoreUI : public TrophyAnimationInvoker {
   bool _started = false;
 };
 
-// The item button in the theme's bonus colours.
+// The item button in the theme's bonus colours: the button and the price's
+// background in the bubble colour, the reroll icon and the price in the text colour.
 class PreviewItemButton : public engine::Component {
  public:
-  PreviewItemButton(SkinPreview* stage, engine::Image* buttonImage, engine::Text* costText)
-      : _skinPreview(stage), _buttonImage(buttonImage), _costText(costText) {}
+  PreviewItemButton(SkinPreview* stage, engine::Image* buttonImage, engine::Image* rerollImage, engine::Image* textBg,
+                    engine::Text* costText)
+      : _skinPreview(stage), _buttonImage(buttonImage), _rerollImage(rerollImage), _textBg(textBg), _costText(costText) {}
 
  protected:
   void Start() override;
@@ -217,6 +219,8 @@ class PreviewItemButton : public engine::Component {
  private:
   SkinPreview* _skinPreview;
   engine::ComponentRef<engine::Image> _buttonImage;
+  engine::ComponentRef<engine::Image> _rerollImage;
+  engine::ComponentRef<engine::Image> _textBg;
   engine::ComponentRef<engine::Text> _costText;
   PreviewSkinFollower _follower;
 };

@@ -90,7 +90,7 @@ engine::Task<> SkinPreviewPopup::TryPurchaseCurrentSkin() {
   bag->Set("skin", skin);
   if (UIFrame* frame = GetUIFrame()) frame->ShowPopup(kPurchasedPopupId, bag);
   OnPurchaseSucceed.Invoke();
-  EventBroadcaster::Broadcast(PlayAudioEvent::SFX("purchase", nullptr, &gameObject(), 1));
+  EventBroadcaster::Broadcast(PlayAudioEvent::SFX("purchase", _p.purchaseCompleteSound, &gameObject(), 1));
 }
 
 }  // namespace zolt

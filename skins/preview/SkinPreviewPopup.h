@@ -6,6 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/audio/AudioClipObject.h"
 #include "skins/preview/SkinUiServices.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ class SkinPreviewPopup : public UIPopup {
     engine::GameObject* previewTransform = nullptr;  // shows the stage
     engine::GameObject* loadingUI = nullptr;
     engine::LocalizedText* nameStringEvent = nullptr;
+    const Korvi::AudioClipObject* purchaseCompleteSound = nullptr;
   };
   explicit SkinPreviewPopup(Parts parts) : _p(parts) {}
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/ui/ItemIcons.h"
 #include "skins/preview/PreviewParts.h"
 #include "skins/preview/SkinPreview.h"
 
@@ -104,8 +105,11 @@ SkinPreview& BuildSkinPreviewStage(engine::GameObject& parent, engine::Vec2 size
 
   engine::GameObject& item = Box(root, "ItemButton", {size.x / 2 - 60, trayY + 120}, {80, 80});
   auto& itemImage = item.AddComponent<engine::Image>();
-  engine::Text& cost = Label(item, "Cost", {0, -30}, 22, "100");
-  item.AddComponent<PreviewItemButton>(&stage, &itemImage, &cost);
+  auto& reroll = Box(item, "Reroll", {0, 8}, {56, 56}).AddComponent<engine::Image>();
+  reroll.SetSprite(ItemIcons::ForItem("reroll"));
+  auto& costBack = Box(item, "CostBack", {0, -46}, {76, 30}).AddComponent<engine::Image>();
+  engine::Text& cost = Label(costBack.gameObject(), "Cost", {0, 0}, 22, "100");
+  item.AddComponent<PreviewItemButton>(&stage, &itemImage, &reroll, &costBack, &cost);
   return stage;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -59,6 +60,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     pp.previewTransform = &previewHolder;
     pp.loadingUI = &loading;
     pp.nameStringEvent = &nameKey;
+    pp.purchaseCompleteSound = Korvi::AudioClipLibrary::Default().Find("skin_purchase");
     auto& popup = go.AddComponent<SkinPreviewPopup>(pp);
     popup.SetId(SkinPreviewPopup::kId);
     popup.closeByBlocker = true;

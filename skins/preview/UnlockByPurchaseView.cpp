@@ -73,7 +73,7 @@ void UnlockByPurchaseView::OfferSupplement(const CurrencyRewardedAdData& supplem
   if (ad->gameObject().activeInHierarchy()) ad->gameObject().SetActive(false);
   ad->Deactivate();
   ad->gameObject().SetActive(true);
-  _supplementPlacement = AdsPlacement{0, supplement.adsPlacement};
+  _supplementPlacement = AdsPlacement{supplement.adsPlacementId, supplement.adsPlacement};
   ad->Activate(&_supplementPlacement, [this, supplement] { OnGetReward(supplement); });
 }
 

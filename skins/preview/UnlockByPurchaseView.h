@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/reactive/Event.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ComponentRef.h"
@@ -30,6 +31,8 @@ class UnlockInfoView : public engine::Component {
  public:
   void Show();
   void Hide();
+  // Part of the view's shape; nothing raises it.
+  engine::Observable<engine::Unit> ItemUnlocked() const { return _itemUnlocked.AsObservable(); }
 
  protected:
   void OnEnable() override;
@@ -37,6 +40,7 @@ class UnlockInfoView : public engine::Component {
 
  private:
   engine::TweenHandle _scaleTween;
+  engine::Subject<void> _itemUnlocked;
 };
 
 // The price and currency of a sold skin, its buy button and, for coin skins, the

@@ -1,9 +1,11 @@
 // The home side of the running app, reached as a player reaches it: presses at a
 // control's centre and keys. Every control of the home and its screens takes such
-// a press, the theme tour's skin can be tapped, the back key closes the pouch and
+// a press, the theme tour's skin can be tapped, a skin owned for a while stays in
+// use and shows its time left, the back key closes the pouch and
 // the ad over it, the interrupt queue keeps its popups for the home, the header's
 // medal follows the rank, and the debug tools keep their keys and labels apart.
 #include "tests/app/app_support.h"
+#include "tests/framework/save_test_support.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +23,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UnmaskHole.h"
+#include "framework/save/SaveDateTime.h"
+#include "framework/save/SaveManager.h"
+#include "framework/time/DeviceClock.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/popup/PopupLayer.h"
@@ -35,7 +40,10 @@
 #include "platform/ads/SimulatedAdOverlay.h"
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/DebugPopup.h"
+#include "shell/boot/SkinSystemBoot.h"
 #include "shell/debug/GameOverSimulator.h"
+#include "skins/collection/CollectionItem.h"
+#include "skins/model/Equipment.h"
 #include "skins/preview/SkinPreviewPopup.h"
 
 namespace {
@@ -221,6 +229,46 @@ TEST_F(HomeSeams, TheThemeTourPointsAtACellThatTakesTheTap) {
   EXPECT_EQ(TopPopup(), "");
   EXPECT_EQ(engine::Settings::GetInt(zolt::ThemeTutorialInCollection::KEY, 0), 1);
   EXPECT_EQ(Unreachable(), std::vector<std::string>{});
+}
+
+// A sold skin the player owns only for a while (a time limit saved by an earlier
+// run, no stock): it stays in use at the next start, and its cell shows it owned
+// with the time left.
+TEST_F(HomeSeams, ASkinOwnedForAWhileStaysInUseAndShowsItsTimeLeft) {
+  constexpr int kWood = 1001;  // sold for coins
+  StartUnlocked([] {
+    engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
+    zolt_test::TestSaveable equipment("equipment"), limits("timelimit_item_manager");
+    equipment.data.Set("skin", int32_t{kWood});
+    limits.data.Set(std::to_string(kWood), Korvi::Save::ToSaveDateTime(Korvi::DeviceClock::UtcNow() +
+                                                                      Korvi::TimeSpan::FromMinutes(125)));
+    Korvi::Save::SaveManager::Initialize();
+    Korvi::Save::SaveManager::Save(equipment);
+    Korvi::Save::SaveManager::Save(limits);
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+  });
+  auto* skins = engine().PersistentScene().FindComponent<zolt::SkinSystemBoot>();
+  ASSERT_NE(skins, nullptr);
+  auto equipped = skins->GetEquipment().GetItem("skin");
+  ASSERT_NE(equipped, nullptr);
+  EXPECT_EQ(equipped->Id(), kWood);
+
+  CloseWhatOpens();
+  Press(Named(Root(), "collection_button"));
+  CloseWhatOpens();
+  ASSERT_TRUE(Home().Frame().IsCurrentScreen("collection"));
+  zolt::CollectionItem* cell = nullptr;
+  for (auto* c : Root().GetComponentsInChildren<zolt::CollectionItem>())
+    if (c->Item() && c->Item()->Id() == kWood) cell = c;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->gameObject().activeInHierarchy());
+  EXPECT_FALSE(cell->ShowsNotOwned());
+  EXPECT_TRUE(cell->ShowsSelected());
+  engine::GameObject* timer = Find(cell->gameObject(), "Timer");
+  ASSERT_NE(timer, nullptr);
+  auto* label = timer->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->text() == "02:04" || label->text() == "02:05") << label->text();
 }
 
 // The back key closes the ad on top and nothing under it, then the pouch.

@@ -9,6 +9,10 @@
 #include "tests/support/FakeInGameConfig.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "home/screen/GameStartController.h"
+#include "home/screen/OutgameInitializer.h"
+#include "core/environment/GamePlacementStack.h"
+#include "core/environment/LoadingSystem.h"
+#include "engine/scene/Scene.h"
 #include "shell/ads/AdsManager.h"
 
 namespace {
@@ -47,6 +51,34 @@ TEST(GameStartController, TheModeChoosesTheInterstitialAndTheRequestAlwaysGoesOn
     expected.push_back("start " + zolt::GameModeName(c.mode) + " continue");
     EXPECT_EQ(seen, expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The out-game initializer: two calls while the scene loads and one after it load
+// the scene once, push HOME once, and leave the loading screen released.
+TEST(SimpleOutGameInitializer, LoadsTheHomeSceneOnceBehindTheLoadingScreen) {
+  engine::HeadlessBackend backend({"", 1, false});
+  zolt::GamePlacementStack::Clear();
+  int builds = 0;
+  backend.engine().RegisterScene("OutGameTest", [&](engine::Scene&) { ++builds; });
+  zolt::LoadingSystem loading;
+  zolt::SimpleOutGameInitializer initializer("OutGameTest", &loading);
+  engine::Task<> first = initializer.Initialize();
+  engine::Task<> second = initializer.Initialize();
+  EXPECT_EQ(loading.LoadingCount().Value(), 1);
+  backend.RunFrames(5);
+  ASSERT_TRUE(first.IsDone() && second.IsDone());
+  engine::Task<> third = initializer.Initialize();
+  EXPECT_TRUE(third.IsDone());
+  EXPECT_TRUE(initializer.Initialized());
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(zolt::GamePlacementStack::Depth(), 1u);
+  EXPECT_EQ(zolt::GamePlacementStack::Current(), zolt::GamePlacementStack::Placement::HOME);
+  EXPECT_EQ(loading.LoadingCount().Value(), 0);
+  zolt::GamePlacementStack::Clear();
 }
 
 }  // namespace

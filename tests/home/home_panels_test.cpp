@@ -2,6 +2,7 @@
 // screens once in; the header's greeting comes from the time of day.
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -36,7 +37,7 @@ class FooterTest : public ::testing::Test {
     }
     home = made[0];
     collection = made[1];
-    HomeFooterPanel::Parts p{group, home, collection, nullptr, bar, &config, 0};
+    HomeFooterPanel::Parts p{group, home, collection, nullptr, bar, &config};
     footer = &go.AddComponent<HomeFooterPanel>(p);
     ui.panels->AddPanel(*footer);
   }
@@ -61,6 +62,17 @@ TEST_F(FooterTest, LockedItStaysOutOfViewWhateverShowsIt) {
   ui.Run(0.5f);
   EXPECT_FALSE(footer->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(footer->AnchoredY(), -200);
+}
+
+// On a phone whose home bar takes the bottom 90 units, hiding goes below it too.
+TEST_F(FooterTest, HiddenItClearsTheSafeAreaInsetToo) {
+  struct Inset {
+    Inset() { engine::Screen::SetSafeArea({0, 90, 1080, 1830}); }
+    ~Inset() { engine::Screen::SetSafeArea({}); }
+  } inset;
+  ui.Activate();
+  EXPECT_FLOAT_EQ(footer->GetDisappearY(), -290);
+  EXPECT_FLOAT_EQ(footer->AnchoredY(), -290);
 }
 
 TEST_F(FooterTest, UnlockingSlidesItInAndItsTogglesFollowTheScreens) {

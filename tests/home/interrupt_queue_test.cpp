@@ -217,4 +217,25 @@ TEST_F(InterruptQueue, AStepAddedDuringAPassRunsInIt) {
   EXPECT_EQ(ran, (std::vector<std::string>{"gate", "added"}));
 }
 
+// A step put in front of the one waiting out its delay moves it one place on: the
+// waiting step runs once, or not at all when it went during the wait, and the new
+// one is left for the next pass.
+TEST(InterruptQueueInsertion, AStepAddedBeforeTheWaitingStepDoesNotTakeItsTurn) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "the waiting step went" : "the waiting step stays");
+    QueueRig t;
+    t.Build({{"first", true, 0}, {"delayed", true, 500}});
+    t.rig.Activate();
+    auto& added = t.rig.root->AddChild("added").AddComponent<Step>("added", true, 0, Does::Finish, t.ran);
+    t.queue->AddInterrupterBefore(added, t.steps[1]);
+    if (destroyed) t.rig.backend.engine().Destroy(t.steps[1]->gameObject());
+    t.rig.backend.RunFrames(40);
+    const std::vector<std::string> expected = destroyed ? std::vector<std::string>{"first"}
+                                                        : std::vector<std::string>{"first", "delayed"};
+    EXPECT_EQ(t.ran, expected);
+    EXPECT_TRUE(added.due);
+    EXPECT_EQ(t.passes, 1);
+  }
+}
+
 }  // namespace

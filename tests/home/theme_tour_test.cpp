@@ -22,6 +22,8 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "tests/skins/skin_ui_support.h"
 #include "tests/support/FakeInGameConfig.h"
+#include "tests/support/LastActivity.h"
+#include "shell/analytics/UserActivityEventLogger.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ class ThemeTourTest : public skinui_test::SkinUiRig {
  protected:
   ThemeTourTest() {
     engine::Settings::Store().DeleteKey(Tour::KEY);
+    zolt::UserActivityEventLogger::ResetForTests();
+    root->AddChild("Loggers").AddComponent<zolt::UserActivityEventLogger>();
     AddHomeScreen();
     popupTable.Add(zolt::SkinPreviewPopup::kId, zolt::SkinPreviewPopupTemplate(services));
     popupTable.Add(zolt::ThemePurchasedPopup::kId, zolt::ThemePurchasedPopupTemplate());
@@ -103,6 +107,7 @@ TEST_F(ThemeTourTest, TheWholeTourEndsAfterThePurchaseTap) {
   ASSERT_EQ(Top()->Id(), zolt::SkinPreviewPopup::kId);
   Top()->Find("purchase_button")->GetComponent<engine::Button>()->Click();
   backend.Step();
+  EXPECT_EQ(testsupport::LastActivity(), (testsupport::Activity{3113, 4}));
   EXPECT_TRUE(run.IsDone());
   EXPECT_EQ(tour->Step(), 3);
   EXPECT_TRUE(Done());
@@ -111,15 +116,17 @@ TEST_F(ThemeTourTest, TheWholeTourEndsAfterThePurchaseTap) {
 
 TEST_F(ThemeTourTest, EveryShortWayReachesTheEnd) {
   // Where the tour stops short, and how far it got.
+  // The last activity is the skin's tap (3113/3): no purchase tap is reported.
   struct Case {
     const char* what;
-    bool owned, locked, closePreviewAtOnce;
+    bool owned, locked, closePreviewAtOnce, closePreviewAtItsButton;
     int step;
   } cases[] = {
       // Locked first: rank-ups only go up.
-      {"the skin is still locked by rank", false, true, false, 2},
-      {"the skin is owned already", true, false, false, 2},
-      {"the preview closed before the wait ended", false, false, true, 2},
+      {"the skin is still locked by rank", false, true, false, false, 2},
+      {"the skin is owned already", true, false, false, false, 2},
+      {"the preview closed before the wait ended", false, false, true, false, 2},
+      {"the preview closed while the tour pointed at its button", false, false, false, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,9 +138,15 @@ TEST_F(ThemeTourTest, EveryShortWayReachesTheEnd) {
     WoodCell()->Click();
     if (c.closePreviewAtOnce && Top()) Top()->CloseSelf();
     backend.RunFrames(40);
+    if (c.closePreviewAtItsButton) {
+      ASSERT_FALSE(run.IsDone());
+      Top()->CloseSelf();
+      backend.Step();
+    }
     EXPECT_TRUE(run.IsDone());
     EXPECT_EQ(tour->Step(), c.step);
     EXPECT_TRUE(Done());
+    EXPECT_EQ(testsupport::LastActivity(), (testsupport::Activity{3113, 3}));
     while (Top()) {
       Top()->CloseSelf();
       backend.RunFrames(40);

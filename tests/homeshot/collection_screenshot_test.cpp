@@ -19,6 +19,8 @@
 #include "framework/ui/frame/UIScreen.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/popup/PopupLayer.h"
+#include "framework/ui/popup/UIPopup.h"
 #include "home/collection/CollectionHome.h"
 #include "home/collection/CollectionRecords.h"
 #include "home/screen/GameStartController.h"
@@ -37,13 +39,13 @@ using Picture = testsupport::Shot;
 
 // The home with its skin side over the content's skins, on the desktop backend.
 template <typename Body>
-void Shoot(const char* name, Body body) {
+void Shoot(const char* name, Body body, bool tourDone = true) {
   testsupport::ShotFolder dir(std::string("zolt_collectionshot_") + name);
   auto offscreen = testsupport::OffscreenBackend(dir.path());
   engine::SdlBackend& backend = *offscreen;
   ASSERT_TRUE(backend.ok());
   engine::Engine& e = backend.engine();
-  engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
+  if (tourDone) engine::Settings::SetInt(zolt::ThemeTutorialInCollection::KEY, 1);
   zolt::NormalGameApp::Register(e);
   zolt::NormalGameServices& services = zolt::NormalGameApp::Prepare();
   testsupport::FakeInGameConfig flags;
@@ -132,6 +134,29 @@ struct PreviewShot {
     EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
   }
 };
+
+// The first visit after the footer unlocked: the theme tour's help, then the tour
+// on wood's page, lighting wood's cell under its dimmer.
+struct TourShot {
+  void operator()(engine::SdlBackend& backend, zolt::HomeScreen& home, zolt::SkinSystemBoot&) const {
+    home.Frame().ShowScreen("collection");  // the footer's collection button, as the home half asks
+    for (int i = 0; i < 30; ++i) backend.Frame(1.0 / 60);
+    PopupLayer* popups = home.Frame().GetPopupLayer();
+    ASSERT_TRUE(popups && popups->OpenCount() > 0);
+    ASSERT_EQ(popups->GetTopPopup().Id(), zolt::kThemeHelpPopupId);
+    popups->GetTopPopup().CloseSelf();
+    for (int i = 0; i < 90; ++i) backend.Frame(1.0 / 60);
+  }
+  void Check(const Picture& pic) const {
+    // Wood's brown cell in full light in the middle of the first row; the bonus
+    // panel above it under the dimmer, darker than its card.
+    auto brown = [](const uint8_t* p) { return p[0] > 30 && p[0] > p[1] + 6 && p[1] >= p[2]; };
+    EXPECT_GT(pic.Count(0, 210, 60, 60, brown), 100);
+    EXPECT_LT(pic.Count(0, 600, 480, 90, Card), 50);
+  }
+};
+
+TEST(CollectionShot, TheThemeTourLightsItsSkinsCell) { Shoot("collection_tour", TourShot{}, false); }
 
 TEST(CollectionShot, TheCollectionShowsTheBonusPanelAndTheSkinCells) { Shoot("collection", CollectionShot{}); }
 

@@ -20,6 +20,11 @@
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/CollectionTemplate.h"
 #include "skins/collection/SkinBonusPanel.h"
+#include "skins/collection/TabToggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewTemplates.h"
 #include "skins/preview/ThemePurchasedPopup.h"
@@ -153,6 +158,12 @@ TEST_F(CollectionTest, ATapClearsTheMarkForGoodAndAMarkIsListedOnce) {
   // The next run reads the record back.
   zolt::CollectionDirtyManager again(*collection, collection->Tabs(), possession, &locks);
   EXPECT_TRUE(again.MarkedItems().empty());
+
+  // A tap on a cell without a badge writes the record all the same.
+  Korvi::Save::SaveManager::DeleteAllSaveFiles();
+  Cell(kMint)->Click();
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  EXPECT_TRUE(Korvi::Save::SaveManager::HaveSaveFile("collection_dirty"));
 }
 
 TEST_F(CollectionTest, SavedMarksComeBackAndUnknownOnesAreDroppedWithAWarning) {
@@ -181,6 +192,52 @@ TEST_F(CollectionTest, ATappedSkinOpensItsPreviewAndEquippingMovesTheMarker) {
   EXPECT_FALSE(Cell(kDefault)->ShowsSelected());
 }
 
+// The previewer button shows the skin in use, also one chosen after the screen
+// first showed; the tab bar's toggle shows the tab; a cell with a skin takes its
+// initialised background.
+TEST_F(CollectionTest, ThePreviewerShowsTheSkinInUseAndTheTabBarShowsItsTab) {
+  Build();
+  OpenScreen();
+  inventory.Obtain(*Skin(kMint), 1, -1);
+  equipment->EquipItem("skin", Skin(kMint));
+  engine::GameObject* button = collection->gameObject().FindChild("collection_preview_button");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->Click();
+  ASSERT_GT(popups->OpenCount(), 0);
+  auto* preview = dynamic_cast<zolt::SkinPreviewPopup*>(&popups->GetTopPopup());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->PreviewingSkin.get(), Skin(kMint).get());
+  preview->CloseSelf();
+  backend.RunFrames(40);
+
+  auto* bar = collection->gameObject().GetComponent<zolt::TabToggle>();
+  ASSERT_NE(bar, nullptr);
+  auto* toggle = collection->gameObject().FindChild("TabBar")->FindChild("Tab_skin")->GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(Tab().gameObject().activeSelf());
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(Tab().gameObject().activeSelf());
+  bar->ShowTab(Tab());
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(Tab().gameObject().activeSelf());
+
+  EXPECT_NE(Cell(kWood)->gameObject().GetComponent<engine::Image>()->sprite(), nullptr);
+}
+
+// A page asked for with a lower priority than the current one is ignored, and
+// logs nothing; an equal or higher one is taken and logged.
+TEST_F(CollectionTest, APriorityPageBelowTheCurrentOneIsIgnoredSilently) {
+  Build();
+  OpenScreen();  // the current priority is -1 now
+  engine::LogCapture log;
+  collection->SetPriorityPage(&Tab(), 2, -5);
+  EXPECT_FALSE(log.ContainsSubstring(engine::LogLevel::Info, "Priority Page Set"));
+  collection->SetPriorityPage(&Tab(), 1, 3);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Collection :: Priority Page Set - SkinTab, 1"));
+  collection->SetPriorityPage(&Tab(), 2, 2);
+  EXPECT_FALSE(log.ContainsSubstring(engine::LogLevel::Info, "Priority Page Set - SkinTab, 2"));
+}
+
 TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   Build();
   OpenScreen();
@@ -197,6 +254,26 @@ TEST_F(CollectionTest, TheBonusPanelSumsTheOwnedSkins) {
   EXPECT_TRUE(has("1 / 3"));
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Normal), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(panel->GetFillAmount(zolt::SkinTier::Premium), 0.0f);  // no Premium skin
+
+  // Unfolding fills the bars again from empty; folding leaves them as they are.
+  engine::Image* normalBar = nullptr;
+  for (auto* image : panel->gameObject().GetComponentsInChildren<engine::Image>(true))
+    if (!normalBar && image->gameObject().name() == "Bar") normalBar = image;
+  ASSERT_NE(normalBar, nullptr);
+  backend.RunFrames(60);
+  ASSERT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
+
+  // The fold button: each way has its own sound.
+  skinui_test::SoundLog sounds;
+  panel->ToggleAppended();
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 0);
+  backend.RunFrames(60);
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
+  panel->ToggleAppended();
+  backend.RunFrames(5);
+  EXPECT_FLOAT_EQ(normalBar->fillAmount(), 1.0f / 3.0f);
+  using Plays = decltype(sounds.plays);
+  EXPECT_EQ(sounds.plays, (Plays{{"theme", "panel_unfold"}, {"theme", "panel_fold"}}));
 }
 
 TEST_F(CollectionTest, TheCoinCounterIsWhereCollectionCoinsLandAndFollowsTheBalance) {

@@ -21,6 +21,7 @@
 #include "skins/model/SkinInfoTable.h"
 #include "skins/model/SkinResourceManager.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/framework/save_test_support.h"
 
 namespace {
 
@@ -130,6 +131,35 @@ TEST_F(EquipmentStartUpTest, WhatIsEquippedAtBootAndWhatIsRecorded) {
   }
 }
 
+// Older files may hold the slot's id in another number type: it is converted, and
+// a value that is no id leaves the slot to the default skin.
+TEST_F(EquipmentStartUpTest, ASavedIdOfAnyIntegerWidthIsConverted) {
+  const struct Case {
+    const char* what;
+    Korvi::Save::SaveValue id;
+    int equipped;
+  } cases[] = {
+      {"Int16", int16_t{kA}, kA},
+      {"UInt32", uint32_t{kA}, kA},
+      {"Int64", int64_t{kA}, kA},
+      {"Byte", uint8_t{kB}, kB},
+      {"Int64 beyond Int32", int64_t{1} << 40, kDefault},
+      {"text that is no number", "a", kDefault},
+  };
+  possession.owned = {kDefault, kA, kB};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Korvi::Save::SaveManager::DeleteAllSaveFiles();
+    engine::Settings::DeleteAll();
+    zolt_test::TestSaveable saved("equipment");
+    saved.data.Set("skin", c.id);
+    Korvi::Save::SaveManager::Save(saved);
+    Korvi::Save::SaveManager::WaitForPendingWrites();
+    StartUp();
+    EXPECT_EQ(Equipped(), c.equipped);
+  }
+}
+
 TEST_F(EquipmentStartUpTest, AfterBootTheRecordFollowsOnlyOwnedSkins) {
   possession.owned = {kDefault, kB};
   StartUp();
@@ -142,6 +172,12 @@ TEST_F(EquipmentStartUpTest, AfterBootTheRecordFollowsOnlyOwnedSkins) {
   EXPECT_EQ(engine::Settings::GetInt(kRecord), kDefault);
   equipment->EquipItem("skin", b);
   EXPECT_EQ(engine::Settings::GetInt(kRecord), kB);
+  // The held skin again: nothing changes, nothing is written.
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  Korvi::Save::SaveManager::DeleteAllSaveFiles();
+  equipment->EquipItem("skin", b);
+  Korvi::Save::SaveManager::WaitForPendingWrites();
+  EXPECT_FALSE(Korvi::Save::SaveManager::HaveSaveFile("equipment"));
 
   struct Hat : Korvi::ItemSystem::IItem {
     int Id() const override { return 9; }

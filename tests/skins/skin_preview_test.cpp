@@ -5,11 +5,13 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "skins/loading/SkinContentLoader.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/popup/UIPopup.h"
@@ -29,6 +31,10 @@
 #include "skins/preview/SkinPreviewUnlockInfo.h"
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
+#include "skins/preview/UnlockTargetViews.h"
+#include "framework/economy/shop/Product.h"
+#include "framework/economy/shop/modules/CurrencyPayment.h"
+#include "core/records/ScoreAccumulator.h"
 #include "skin_ui_support.h"
 #include "tests/shell/ads_test_support.h"
 #include "tests/support/HandAds.h"
@@ -189,8 +195,12 @@ TEST_F(SkinPreviewTest, BuyingWithExactlyThePriceSucceedsAndOneShortChangesNothi
 
     zolt::SkinPreviewPopup& popup = Open(c.skin);
     ASSERT_EQ(Info(popup).CurrentState(), State::Purchasable);
+    skinui_test::SoundLog sounds;
     PurchaseButton(popup).Click();
     backend.RunFrames(2);
+    // The purchase is heard: its sound comes with a clip.
+    using Plays = decltype(sounds.plays);
+    EXPECT_EQ(sounds.plays, (c.bought ? Plays{{"purchase", "purchase"}} : Plays{}));
     EXPECT_EQ(Stock(c.skin), c.bought ? 1 : 0);
     EXPECT_EQ(Balance(*c.currency), c.bought ? 0 : c.balance);
     if (c.bought) {
@@ -225,6 +235,16 @@ TEST_F(SkinPreviewTest, APriceShowsItsDigitsAndACoinSkinOffersTheAdSupplement) {
   zolt::SkinPreviewPopup& gem = Open(kNeon);
   EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
   EXPECT_FALSE(AdButton(gem).gameObject().activeSelf());
+
+  // A coin skin given away: "FREE", and no ad offer beside it even with a supplement.
+  auto free = std::make_shared<Korvi::ShopSystem::Product>(kMint, 1, std::vector<std::string>{});
+  free->SetPayment(std::make_shared<Korvi::ShopSystem::CurrencyPayment>(0, coin, money, 20001, kMint));
+  auto* gemView = gem.gameObject().GetComponentInChildren<zolt::UnlockByPurchaseView>(true);
+  gemView->Fetch(zolt::UnlockByPurchase(free, {&coin, 2301, "rv_skin", 500, 40002}), false);
+  EXPECT_EQ(PurchaseButton(gem).gameObject().GetComponentInChildren<engine::Text>(true)->text(), "FREE");
+  EXPECT_FLOAT_EQ(PurchaseButton(gem).transform().localPosition().x, 0);
+  EXPECT_FALSE(AdButton(gem).gameObject().activeSelf());
+  EXPECT_TRUE(PurchaseButton(gem).interactable());
 }
 
 TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAgain) {
@@ -251,6 +271,7 @@ TEST_F(SkinPreviewTest, TheAdSupplementPaysItsCoinsToTheCollectionAndIsOfferedAg
     EXPECT_EQ(ad.gameObject().GetComponentInChildren<engine::Text>(true)->text(), "+500");
     ASSERT_NE(ad.currentPlacement(), nullptr);
     EXPECT_EQ(ad.currentPlacement()->Name, "rv_skin");
+    EXPECT_EQ(ad.currentPlacement()->id, 2301);
     EXPECT_EQ(ad.currentState(), c.ready ? AdState::Activated : AdState::Loading);
     EXPECT_EQ(ad.gameObject().FindChild("Waiting")->activeSelf(), !c.ready);
     EXPECT_EQ(views.names, std::vector<std::string>{"rv_skin"});  // each offer counts as a view
@@ -297,6 +318,144 @@ TEST_F(SkinPreviewTest, TheStageFollowsThePopupAndATurnOnCancelsAPendingTurnOff)
   EXPECT_FALSE(stage->gameObject().activeSelf());
 }
 
+
+// The celebration: +12% turns +17% at 0.9 s; a touch before the counter ends at
+// 1.4 s is ignored, the first after it closes; untouched it closes at 2.9 s.
+TEST_F(SkinPreviewTest, ThePurchasedPopupStepsTheBonusAndClosesAtATouchAfterItsCounter) {
+  const struct {
+    const char* what;
+    double touchAt;  // seconds after the open; 0: never
+    double closedBy;
+  } cases[] = {
+      {"a touch during the counter, then one after it", 1.2, 1.6},
+      {"no touch", 0, 2.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("before", 12);
+    bag->Set("after", 17);
+    bag->Set("skin", Skin(kNeon));
+    UIPopup* popup = frame->ShowPopup(zolt::ThemePurchasedPopup::kId, bag);
+    ASSERT_NE(popup, nullptr);
+    engine::Text* counter = nullptr;
+    for (auto* label : popup->gameObject().GetComponentsInChildren<engine::Text>(true))
+      if (label->gameObject().name() == "Counter") counter = label;
+    ASSERT_NE(counter, nullptr);
+    double t = 0;
+    auto until = [&](double s) {
+      while (t < s) {
+        backend.Step();
+        t += engine::HeadlessBackend::kFrameMs / 1000.0;
+      }
+    };
+    auto touch = [&] {
+      backend.PointerDown({540, 200});
+      backend.Step();
+      backend.PointerUp();
+      backend.Step();
+      t += 2 * engine::HeadlessBackend::kFrameMs / 1000.0;
+    };
+    until(0.85);
+    EXPECT_EQ(counter->text(), "+12%");
+    until(0.95);
+    EXPECT_EQ(counter->text(), "+17%");
+    if (c.touchAt > 0) {
+      until(c.touchAt);
+      touch();
+      EXPECT_EQ(TopId(), zolt::ThemePurchasedPopup::kId) << "closed by a touch during the counter";
+      until(1.45);
+      touch();
+    }
+    until(c.closedBy - 0.1);
+    if (c.touchAt == 0) {
+      EXPECT_EQ(TopId(), zolt::ThemePurchasedPopup::kId);
+    }
+    until(c.closedBy);
+    EXPECT_NE(TopId(), zolt::ThemePurchasedPopup::kId);
+    backend.RunFrames(60);
+  }
+}
+
+// A colour index past the skin's block list shows its last block; a tray shape of
+// fewer blocks than it holds hides the rest.
+TEST_F(SkinPreviewTest, TheStageClampsColoursAndHidesATraysSurplusBlocks) {
+  const engine::Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  std::vector<zolt::BlockSkin::Entry> entries;
+  for (const auto& c : colours) entries.push_back({{"block", c}, c});
+  engine::Addressables::Register<zolt::BlockSkin>(Skin(kNeon)->BlockSkinReference(),
+                                                  [entries] { return std::make_shared<zolt::BlockSkin>(entries); });
+  Open(kNeon);
+  backend.RunFrames(2);
+  engine::GameObject& stage = zolt::SkinPreview::Instance()->gameObject();
+  const auto last = engine::ProceduralSprites::Block(colours[2]);
+  int clamped = 0;
+  for (auto* block : stage.GetComponentsInChildren<zolt::PreviewBlockObject>(true)) {
+    if (block->colorIdx < 2 || !block->gameObject().activeInHierarchy()) continue;
+    EXPECT_EQ(block->GetComponent<engine::Image>()->sprite().get(), last.get()) << "colour " << block->colorIdx;
+    ++clamped;
+  }
+  EXPECT_GT(clamped, 0);
+  for (auto* shape : stage.GetComponentsInChildren<zolt::PreviewShapeObject>(true)) {
+    size_t shown = 0;
+    for (auto* block : shape->blocks) shown += block->gameObject().activeSelf();
+    EXPECT_EQ(shown, shape->shape.size());
+  }
+}
+
+// A skin whose parts are still loading: the indicator shows and the stage waits at
+// scale 0, then scales in over 0.5 s once both parts are in; a loaded skin shows
+// at full size at once.
+TEST_F(SkinPreviewTest, TheStageScalesInOnceTheSkinsPartsHaveLoaded) {
+  const std::string theme = Skin(kMint)->ThemeSkinReference();
+  engine::Addressables::SetLatencyMs(theme, 200);
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "parts loaded" : "parts loading");
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("skin", Skin(kMint));
+    UIPopup* popup = frame->ShowPopup(zolt::SkinPreviewPopup::kId, bag);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* panel = popup->gameObject().FindChild("Panel");
+    engine::GameObject* loading = panel->FindChild("Loading");
+    engine::GameObject* preview = panel->FindChild("Preview");
+    EXPECT_EQ(loading->activeSelf(), !loaded);
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, loaded ? 1 : 0);
+    if (!loaded) {
+      backend.RunFrames(6);  // 0.1 s: the theme is still on its way
+      EXPECT_TRUE(loading->activeSelf());
+      EXPECT_FLOAT_EQ(preview->transform().localScale().x, 0);
+      backend.RunFrames(12);
+      EXPECT_FALSE(loading->activeSelf());
+      EXPECT_GT(preview->transform().localScale().x, 0);
+      EXPECT_LT(preview->transform().localScale().x, 1);
+    }
+    backend.RunFrames(40);
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FLOAT_EQ(preview->transform().localScale().x, 1);
+    popup->CloseSelf();
+    backend.RunFrames(40);
+  }
+  engine::Addressables::SetLatencyMs(theme, 0);
+}
+
+TEST_F(SkinPreviewTest, TheItemButtonTakesTheThemesBonusColours) {
+  auto theme = std::make_shared<zolt::ThemeSkin>();
+  theme->_bonusBubbleColor = {0.9f, 0.2f, 0.1f, 1};
+  theme->_bonusTextColor = {0.1f, 0.8f, 0.3f, 1};
+  engine::Addressables::Register<zolt::ThemeSkin>(Skin(kNeon)->ThemeSkinReference(), [theme] { return theme; });
+  Open(kNeon);
+  auto* button = zolt::SkinPreview::Instance()->gameObject().GetComponentInChildren<zolt::PreviewItemButton>(true);
+  ASSERT_NE(button, nullptr);
+  engine::GameObject& item = button->gameObject();
+  engine::GameObject* back = item.FindChild("CostBack");
+  engine::GameObject* reroll = item.FindChild("Reroll");
+  ASSERT_TRUE(back && reroll && back->FindChild("Cost"));
+  auto color = [&](engine::GameObject& go) { return go.GetComponent<engine::Graphic>()->color(); };
+  EXPECT_EQ(color(item), theme->_bonusBubbleColor);
+  EXPECT_EQ(color(*back), theme->_bonusBubbleColor);
+  EXPECT_EQ(color(*reroll), theme->_bonusTextColor);
+  EXPECT_EQ(color(*back->FindChild("Cost")), theme->_bonusTextColor);
+}
 
 TEST_F(SkinPreviewTest, TheTrophyPlaysOneSecondAfterTheStageShowsThenEveryDurationPlusTwo) {
   auto theme = std::make_shared<zolt::ThemeSkin>();
@@ -355,6 +514,47 @@ TEST(SkinBackdropContentTest, ABackdropBuildsItsPicturesAndABadSpotIsNamed) {
     EXPECT_EQ(e.file(), "bg.json");
     EXPECT_EQ(e.field(), "theme.background.spots[0].size");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The target conditions' views: the level asked for, and the accumulated score
+// against its target.
+TEST(UnlockTargetViewsTest, TheScoreViewShowsTheAccumulatedScoreAgainstItsTarget) {
+  testsupport::TempDir dir;
+  engine::HeadlessBackend backend({dir.path(), 1});
+  zolt::ScoreAccumulator::Initialize();
+  engine::GameObject& go = backend.engine().CreateObject("Views");
+  auto& bar = go.AddChild("Bar").AddComponent<engine::Image>();
+  auto& description = go.AddChild("Description").AddComponent<engine::Text>();
+  auto& status = go.AddChild("Status").AddComponent<engine::Text>();
+  auto& score = go.AddChild("Score").AddComponent<zolt::UnlockByScoreAccView>(
+      zolt::UnlockByScoreAccView::Parts{&bar, &description, &status});
+  const struct {
+    int accumulated, target;
+    const char *description, *status;
+    float fill;
+  } cases[] = {
+      {0, 1500, "Total Score Over 1,500", "0/1,500", 0},
+      {12345, 20000, "Total Score Over 20,000", "12,345/20,000", 12345.0f / 20000},
+      {1234567, 1000000, "Total Score Over 1,000,000", "1,234,567/1,000,000", 1},
+      {5, 0, "Total Score Over 0", "5/0", 1},  // no target: reached
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    zolt::ScoreAccumulator::AccumulateScore(c.accumulated - zolt::ScoreAccumulator::AccumulatedScore().Value());
+    score.Fetch(zolt::UnlockByScoreAcc(c.target, {}));
+    EXPECT_EQ(description.text(), c.description);
+    EXPECT_EQ(status.text(), c.status);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), c.fill);
+  }
+
+  auto& levelText = go.AddChild("LevelText").AddComponent<engine::Text>();
+  auto& level = go.AddChild("Level").AddComponent<zolt::UnlockByLevelView>(&levelText);
+  level.Fetch(zolt::UnlockByLevel(7, {}));
+  EXPECT_EQ(levelText.text(), "Get Level 7");
 }
 
 }  // namespace

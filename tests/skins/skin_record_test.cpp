@@ -175,6 +175,10 @@ TEST(SkinCatalogueContentTest, TheShippedCatalogueLoadsEverySkinAndItsParts) {
     if (info.purchaseCondition == zolt::PurchaseCondition::Currency) {
       EXPECT_TRUE(info.currencyType == "coin" || info.currencyType == "s_coin") << info.skin->Name();
       EXPECT_GT(info.price, 0);
+      // A coin skin's ad supplement is reported by its placement id.
+      if (info.currencyType == "coin") {
+        EXPECT_GT(info.supplementAdsPlacementId, 0) << info.skin->Name();
+      }
     }
     auto block = info.skin->LoadBlockSkin();
     auto theme = info.skin->LoadThemeSkin();
@@ -219,6 +223,12 @@ TEST(SkinCatalogueContentTest, BadEntriesNameTheFileAndField) {
        "skinInfos[0].currencyType"},
       {R"({"skinInfos":[{"skin":"a.json","purchaseCondition":"Currency","currencyType":"coin","price":-1}]})",
        "t.json", "skinInfos[0].price"},
+      {R"({"skinInfos":[{"skin":"a.json","purchaseCondition":"Currency","currencyType":"coin","price":3,
+                         "supplementAdsPlacement":{"name":"rv"}}]})",
+       "t.json", "skinInfos[0].supplementAdsPlacement.id"},
+      {R"({"skinInfos":[{"skin":"a.json","purchaseCondition":"Currency","currencyType":"coin","price":3,
+                         "supplementAdsPlacement":{"id":0,"name":"rv"}}]})",
+       "t.json", "skinInfos[0].supplementAdsPlacement.id"},
       {R"({"skinInfos":[{"skin":"no_blocks.json","purchaseCondition":"None"}]})", "no_blocks.json", "blocks"},
       {R"({"skinInfos":[{"skin":"no_nickname.json","purchaseCondition":"None"}]})", "no_nickname.json", "nickname"},
   };

@@ -3,8 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/events/AudioEvents.h"
+#include "core/events/EventBroadcaster.h"
 #include "engine/assets/Addressables.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +39,16 @@
 #include "tests/engine/TestSupport.h"
 
 namespace skinui_test {
+
+// The sounds asked for while it lives, with the clip each came with.
+struct SoundLog {
+  std::vector<std::pair<std::string, std::string>> plays;  // key, clip name ("" for none)
+  void On(const zolt::PlayAudioEvent& e) {
+    plays.emplace_back(e.key, e.audioClipObject && e.audioClipObject->clip ? e.audioClipObject->clip->name() : "");
+  }
+  SoundLog() { zolt::EventBroadcaster::Subscribe<zolt::PlayAudioEvent>(this, &SoundLog::On); }
+  ~SoundLog() { zolt::EventBroadcaster::Unsubscribe<zolt::PlayAudioEvent>(this, &SoundLog::On); }
+};
 
 // The player's rank, raised by hand.
 class Rank : public zolt::IPlayerRankSource {
@@ -73,6 +87,7 @@ class SkinUiRig : public ::testing::Test {
     Add(kWood, "wood", zolt::SkinTier::Normal, zolt::PurchaseCondition::Currency, "coin", 300, 5);
     Add(kNeon, "neon", zolt::SkinTier::Special, zolt::PurchaseCondition::Currency, "s_coin", 2, 2);
     Add(kMint, "mint", zolt::SkinTier::Normal, zolt::PurchaseCondition::Currency, "coin", 150, 1);
+    table.skinInfos.back().supplementAdsPlacementId = 2301;
     table.skinInfos.back().supplementAdsPlacement = "rv_skin";
     inventory.Obtain(*skins[0], 1, -1);
     locks.Initialize(table.skinInfos, rank, inventory);

@@ -34,6 +34,7 @@ class SkinUnlockTest : public skinshop::ShopRig {
       i.currencyType = currency;
       i.price = price;
       i.supplementAdsPlacement = placement;
+      i.supplementAdsPlacementId = *placement ? 2301 : 0;
       return i;
     };
     table.skinInfos = {info(kFree, PurchaseCondition::None, "", 0, ""),
@@ -88,6 +89,7 @@ TEST_F(SkinUnlockTest, SoldSkinsGetAProductAndOnlyCoinSkinsASupplement) {
   const zolt::CurrencyRewardedAdData& wood = Purchase(kWood)->SupplementData();
   EXPECT_EQ(wood.currencyType, &coin);
   EXPECT_EQ(wood.adsPlacement, "rv_skin");
+  EXPECT_EQ(wood.adsPlacementId, 2301);
   EXPECT_EQ(wood.amount, 500);
   EXPECT_EQ(wood.actionId, 40002);
   const zolt::CurrencyRewardedAdData& neon = Purchase(kNeon)->SupplementData();

@@ -1,6 +1,7 @@
 #include "home/screen/panels/HomeFooterPanel.h"
 
 #include "core/records/InGameConfig.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,7 +21,7 @@ bool HomeFooterPanel::IsLocked() const { return !_p.inGameConfig || !_p.inGameCo
 
 float HomeFooterPanel::GetDisappearY() const {
   const auto* rt = GetComponent<engine::RectTransform>();
-  return -((rt ? rt->size().y : 0) + _p.safeAreaY);
+  return -((rt ? rt->size().y : 0) + engine::Screen::safeArea().y);
 }
 
 float HomeFooterPanel::AnchoredY() const {

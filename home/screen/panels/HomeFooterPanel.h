@@ -35,13 +35,13 @@ class HomeFooterPanel : public UIPanel {
     engine::Toggle* statisticsButton = nullptr;
     engine::GameObject* underBar = nullptr;
     InGameConfig* inGameConfig = nullptr;
-    float safeAreaY = 0;  // the device's safe-area inset at the bottom
   };
   explicit HomeFooterPanel(Parts parts) : _p(parts) { SetId(kId); }
 
   bool IsLocked() const;
   engine::Task<> Unlock();
   void Lock();
+  // Below the screen edge by the panel's height and the device's safe-area inset.
   float GetDisappearY() const;
   bool RaycasterOn() const;
   float AnchoredY() const;
