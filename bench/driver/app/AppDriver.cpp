@@ -134,6 +134,9 @@ struct AppDriver::GameWatch {
   // best there is.
   void CheckBest(const zolt::NormalGameScene::Parts& game, const zolt::HighScoreManager& records) {
     if (game.hud->GameOverShown()) return;
+    // The first game's lessons count for no best: its BEST stays where it was.
+    const auto tutorial = zolt::TutorialSceneExtension::Find(*game.environment->gameObject().scene());
+    if (tutorial.handler && tutorial.handler->DuringTutorial()) return;
     const int score = game.score->CurrentScore().Value();
     const int best = std::max(records.GlobalHighScore().Value(), score);
     for (auto& root : game.environment->gameObject().scene()->roots())
