@@ -272,8 +272,9 @@ void AppDriver::Check() {
   } else if (Now() - settledSince_ > 1 && coveredChecked_ != screenKey) {
     coveredChecked_ = screenKey;
     CheckCovered(targets_, screen_, faults_);
-    if (snapshot_) Shoot();
   }
+  // A popup is answered 0.6 s after it stands: a picture before that.
+  if (snapshot_ && screenKey == lastScreenKey_ && Now() - settledSince_ > 0.45) Shoot();
   if (Now() - shownChecked_ >= 0.5) {
     shownChecked_ = Now();
     gameWatch_->Check();
