@@ -52,12 +52,27 @@ TEST(PlantTimeText, HoursShowFromOneHourOnElseMinutes) {
   EXPECT_EQ(zolt::FormatPlantTime(TimeSpan(0, 0, 0)), "00:00");
 }
 
+// Counts the coins paid to the player.
+struct Coins : Korvi::Currency::ICurrencyManager {
+  int gained = 0;
+  int GetAmount(const Korvi::Currency::ICurrencyType&) override { return gained; }
+  bool HaveGreaterOrEqual(const Korvi::Currency::ICurrencyType&, int) override { return true; }
+  bool TryUse(const Korvi::Currency::ICurrencyType&, int, int, int) override { return false; }
+  void Gain(const Korvi::Currency::ICurrencyType&, int amount, int, int) override { gained += amount; }
+};
+struct Coin : Korvi::Currency::ICurrencyType {
+  std::string n = "coin";
+  const std::string& CurrencyName() const override { return n; }
+};
+
 class PlantScreenTest : public ::testing::Test, public plantsupport::PlantClockFixture {
  protected:
   void BuildHome() {
     auto homeConfig = std::make_shared<zolt::HomeScreen::Config>();
     zolt::PlantScreenConfig c;
     c.inGameConfig = &config;
+    c.currencyManager = &coins;
+    c.coin = &coin;
     homeConfig->widgets.push_back(zolt::PlantWidgetsBuilder(c, &set));
     zolt::HomeScreen::Register(backend.engine(), homeConfig);
     backend.engine().LoadScene(zolt::HomeScreen::kSceneName);
@@ -73,7 +88,21 @@ class PlantScreenTest : public ::testing::Test, public plantsupport::PlantClockF
   }
   void Frames(int n) { backend.RunFrames(n, 1000.0 / 60); }
 
+  // A plant that gains level 1 at its next watering, thirsty, on its screen.
+  void OpenPlantOneWateringFromALevel() {
+    SetLocal(Local(2026, 5, 1, 9));
+    Controller().RegisterNewPlant("Fern");
+    Controller().CurrentPlant()->GrowthPoint = 2.5f;
+    SetLocal(Local(2026, 5, 2, 12));
+    Controller().ProcessPlantState();
+    OpenPlant();
+    Frames(240);
+  }
+  engine::Button& WaterButton() { return *set.waterButton->gameObject().GetComponent<engine::Button>(); }
+
   testsupport::FakeInGameConfig config;
+  Coins coins;
+  Coin coin;
   zolt::PlantScreenSet set;
   zolt::HomeScreen* home = nullptr;
 };
@@ -196,34 +225,8 @@ TEST_F(PlantScreenTest, TheWaterAnimationCompletesFromTheDropsCollision) {
 // 500 once however many levels were gained.
 TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
   config.dailyPlant = true;
-  struct Coins : Korvi::Currency::ICurrencyManager {
-    int gained = 0;
-    int GetAmount(const Korvi::Currency::ICurrencyType&) override { return gained; }
-    bool HaveGreaterOrEqual(const Korvi::Currency::ICurrencyType&, int) override { return true; }
-    bool TryUse(const Korvi::Currency::ICurrencyType&, int, int, int) override { return false; }
-    void Gain(const Korvi::Currency::ICurrencyType&, int amount, int, int) override { gained += amount; }
-  } coins;
-  struct Coin : Korvi::Currency::ICurrencyType {
-    std::string n = "coin";
-    const std::string& CurrencyName() const override { return n; }
-  } coin;
-  auto homeConfig = std::make_shared<zolt::HomeScreen::Config>();
-  zolt::PlantScreenConfig c;
-  c.inGameConfig = &config;
-  c.currencyManager = &coins;
-  c.coin = &coin;
-  homeConfig->widgets.push_back(zolt::PlantWidgetsBuilder(c, &set));
-  zolt::HomeScreen::Register(backend.engine(), homeConfig);
-  backend.engine().LoadScene(zolt::HomeScreen::kSceneName);
-  backend.Step();
-  home = zolt::HomeScreen::Find(backend.engine());
-  SetLocal(Local(2026, 5, 1, 9));
-  Controller().RegisterNewPlant("Fern");
-  Controller().CurrentPlant()->GrowthPoint = 2.5f;
-  SetLocal(Local(2026, 5, 2, 12));
-  Controller().ProcessPlantState();
-  OpenPlant();
-  Frames(240);
+  BuildHome();
+  OpenPlantOneWateringFromALevel();
   set.waterButton->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(Controller().GrowthRewardBuffered());
   Frames(2);
@@ -235,6 +238,47 @@ TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
   EXPECT_EQ(coins.gained, 500);
   Frames(1);
   EXPECT_EQ(set.waterButton->CurrentState(), Face::WaterCooldown);
+}
+
+// Leaving before the coin has flown loses no reward: the next opening offers it,
+// and the next level cannot be watered for until it is claimed, so each level pays.
+TEST_F(PlantScreenTest, ALevelGainedJustBeforeLeavingIsOfferedAtTheNextOpening) {
+  config.dailyPlant = true;
+  BuildHome();
+  struct Case {
+    const char* name;
+    int framesBeforeLeaving;
+  } cases[] = {
+      {"the drop still falls", 2},
+      {"the plant still grows", 90},
+  };
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!Controller().HavePlant()) {
+      OpenPlantOneWateringFromALevel();
+    } else {
+      Controller().CurrentPlant()->GrowthPoint = 5.5f;  // the next watering reaches level 2
+      SetLocal(Now() + TimeSpan::FromDays(1));  // thirsty again
+      Controller().ProcessPlantState();
+      OpenPlant();
+      Frames(240);
+    }
+    ASSERT_EQ(set.waterButton->CurrentState(), Face::Water);
+    WaterButton().onClick.Invoke();
+    ASSERT_TRUE(Controller().GrowthRewardBuffered());
+    Frames(c.framesBeforeLeaving);
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(300);
+    OpenPlant();
+    Frames(1);
+    EXPECT_EQ(set.waterButton->CurrentState(), Face::Reward);
+    WaterButton().onClick.Invoke();
+    paid += 500;
+    EXPECT_EQ(coins.gained, paid);
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(2);
+  }
 }
 
 // Closing the screen while the drop falls must not leave the mood and growth
