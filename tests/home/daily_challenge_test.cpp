@@ -22,6 +22,8 @@
 #include "framework/save/SaveManager.h"
 #include "framework/time/KorviDateTime.h"
 #include "framework/ui/calendar/Calender.h"
+#include "framework/ui/calendar/DateSelector.h"
+#include "framework/ui/counters/ProgressBarUI.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/dailychallenge/DailyChallenge.h"
 #include "home/dailychallenge/DailyChallengeData.h"
@@ -29,6 +31,7 @@
 #include "home/dailychallenge/DailyChallengeDecoratorManager.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/dailychallenge/DailyChallengeScreenBuilder.h"
+#include "home/dailychallenge/DailyStar.h"
 #include "home/dailychallenge/HandleChallengeClear.h"
 #include "home/dailychallenge/HomeDailyChallengeButton.h"
 #include "home/dailychallenge/MonthlyTrophy.h"
@@ -456,6 +459,36 @@ TEST_F(ScreenTest, AWonDailyLevelIsRecordedStampedAndCounted) {
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 13));
   const auto* trophy = parts.monthly->PageTable().at(202103).monthlyTrophy;
   EXPECT_EQ(trophy->Shown(), TrophyLevel::BRONZE);  // 12 of 31
+  auto text = [&](const char* name) { return parts.screen->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(text("progress"), "12/31");
+  EXPECT_EQ(text("progress_small"), "12/31");
+  EXPECT_EQ(text("last_date"), "31");
+  auto* bar = parts.screen->gameObject().GetComponentInChildren<ProgressBarUI>();
+  EXPECT_EQ(bar->Max().Value(), 31);
+  ASSERT_TRUE(backend->RunUntil([&] { return bar->CurrentViewingValue().Value() == 12; }, 240));
+
+  // The stamp lands as a plain star does, and a plain star of a pooled stamp rests
+  // the same: on its day, turned as every other star.
+  auto stars = [&] { return parts.screen->gameObject().GetComponentsInChildren<zolt::DailyStar>(); };
+  auto picture = [](zolt::DailyStar* star) -> engine::Transform& {
+    return star->gameObject().FindChild("star_image")->transform();
+  };
+  ASSERT_TRUE(backend->RunUntil([&] {
+    for (zolt::DailyStar* s : stars()) if (s->IsStamping()) return false;
+    return true;
+  }, 120));
+  const float rest = picture(stars().front()).localRotationZ();
+  for (zolt::DailyStar* s : stars()) {
+    EXPECT_FLOAT_EQ(picture(s).localRotationZ(), rest);
+    EXPECT_FLOAT_EQ(picture(s).localScale().x, 1);
+  }
+  parts.monthly->ShowUIOf(2021, 2);
+  parts.monthly->ShowUIOf(2021, 3);
+  ASSERT_EQ(stars().size(), 12u);
+  for (zolt::DailyStar* s : stars()) {
+    EXPECT_FLOAT_EQ(picture(s).localRotationZ(), rest);
+    EXPECT_NE(s->gameObject().parent()->GetComponent<DateSelector>(), nullptr) << "a plain star sits on its day";
+  }
 
   // The record was saved.
   Korvi::Save::SaveManager::WaitForPendingWrites();
