@@ -37,6 +37,7 @@
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/HomeScreen.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/download/BundleHash.h"
 #include "shell/boot/GameStartChannel.h"
 #include "skins/model/Equipment.h"
@@ -295,9 +296,13 @@ class ScreenTest : public ::testing::Test {
   }
 
   // The bundle under the folder a file: or loopback address serves.
-  static std::string Folder() { return "v1/iOS/daily-challenge/"; }
-  void WriteLocal(const std::string& bundle) {
-    const std::string folder = dir.path() + "/dc/" + Folder();
+  // The device's folder ("Android" on the stand-in's default device).
+  static std::string Folder() {
+    return std::string("v1/") +
+           zolt::DailyChallengeDataDownloader::PlatformFolder(platform::DeviceInfo::Platform()) + "/daily-challenge/";
+  }
+  void WriteLocal(const std::string& bundle, const std::string& where = Folder()) {
+    const std::string folder = dir.path() + "/dc/" + where;
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "dailychallenge.bundle", std::ios::binary) << bundle;
     std::ofstream(folder + "dailychallenge.hash") << platform::BundleHash::Of(bundle).ToString() << "\n";
@@ -529,6 +534,32 @@ TEST_F(ScreenTest, ANeverEndingDownloadIsCutByItsTimeOutAndARetrySucceeds) {
   EXPECT_TRUE(parts.screen->IsInitialized());
   EXPECT_EQ(loading->LoadingCount().Value(), 0);
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+}
+
+// Each device asks its own folder: only that folder holds the bundle here.
+TEST_F(ScreenTest, TheDataComesFromTheDevicesPlatformFolder) {
+  struct Case {
+    platform::RuntimePlatform device;
+    const char* folder;
+  } cases[] = {
+      {platform::RuntimePlatform::Android, "v1/Android/daily-challenge/"},
+      {platform::RuntimePlatform::IPhonePlayer, "v1/iOS/daily-challenge/"},
+      {platform::RuntimePlatform::LinuxPlayer, "v1/iOS/daily-challenge/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::remove_all(dir.path() + "/dc");
+    std::filesystem::remove_all(dir.path() + "/bundles");
+    WriteLocal(BundleOf(Asset({{2021, 3, 31}})), c.folder);
+    platform::DeviceInfo::SetPlatform(c.device);
+    Boot();
+    EXPECT_NE((zolt::DailyChallengeDataDownloader::BaseAddress() + "/").find(c.folder), std::string::npos);
+    Open();
+    EXPECT_TRUE(parts.screen->IsInitialized());
+    TearDown();
+    SetUp();
+  }
+  platform::DeviceInfo::Reset();
 }
 
 TEST_F(ScreenTest, AClosedNumberGameComesBackToTheCalendar) {
