@@ -37,6 +37,16 @@ std::string WithSlash(std::string s) {
   return s;
 }
 
+// The build's own folder, made for two years from the build's date, else the
+// committed copy in the content.
+std::string ShippedFolder() {
+#ifdef ZOLT_DAILY_CHALLENGE_DIR
+  std::error_code ec;
+  if (std::filesystem::is_directory(ZOLT_DAILY_CHALLENGE_DIR, ec)) return ZOLT_DAILY_CHALLENGE_DIR;
+#endif
+  return engine::ContentLoader::FullPath("dailychallenge");
+}
+
 }  // namespace
 
 zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt::NormalGameServices& services,
@@ -44,7 +54,7 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   zolt::DailyChallengeDataDownloader::Config c;
   c.dealing = services.dealing.get();
   c.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
-  c.address = WithSlash(platform::FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
+  c.address = WithSlash(platform::FileUrl(ShippedFolder()));
   c.download.allowFile = true;
   if (const char* url = std::getenv(kAddressVariable); url && *url) {
     if (platform::HttpClient::IsSafeEndpoint(url)) {
