@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/scene/NormalGameServices.h"
+#include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@ namespace app {
 namespace {
 
 constexpr const char* kAddressVariable = "ZOLT_DAILY_CHALLENGE_URL";
+constexpr const char* kDecorations = "dailychallenge/decorations.json";
 
 // Keeps the screen's configuration alive with the persistent scene.
 class DailyChallengeRoad : public engine::Component {
@@ -73,10 +76,25 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   road.config.inGameConfig = services.config;
   zolt::DailyChallengeScreenConfig* config = &road.config;
   auto* skins = engine.PersistentScene().FindComponent<zolt::SkinSystemBoot>();
+  // Read now, so that a file that cannot be parsed stops the start like any other.
+  std::optional<engine::ContentNode> decorations;
+  if (engine::ContentLoader::Exists(kDecorations)) decorations = engine::ContentLoader::LoadJson(kDecorations);
   zolt::HomeScreen::WidgetBuilder build = zolt::DailyChallengeBuilder(config);
   // The skins are booted by the boot chain; the home is built after it.
-  return [config, skins, build](zolt::HomeScreen& home) {
+  return [config, skins, build, decorations](zolt::HomeScreen& home) {
     if (skins && !config->equipment) config->equipment = &skins->GetEquipment();
+    if (decorations && config->decorators.empty()) {
+      auto skinById = [skins](int id) -> std::shared_ptr<zolt::EquippableItem> {
+        const zolt::SkinInfo* info = skins ? skins->Table().FindById(id) : nullptr;
+        return info ? info->skin : nullptr;
+      };
+      // A decoration that names no skin of the catalogue leaves the days plain.
+      try {
+        config->decorators = zolt::DailyChallengeDecoratorManager::LoadDecoratorDatas(*decorations, skinById);
+      } catch (const engine::ContentError& e) {
+        engine::Log::Error(e.what());
+      }
+    }
     build(home);
   };
 }

@@ -25,6 +25,7 @@
 #include "framework/ui/calendar/DateSelector.h"
 #include "framework/ui/counters/ProgressBarUI.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIProperties.h"
 #include "home/dailychallenge/DailyChallenge.h"
 #include "home/dailychallenge/DailyChallengeData.h"
 #include "home/dailychallenge/DailyChallengeDataDownloader.h"
@@ -244,8 +245,8 @@ TEST(DecoratorTest, TheLentSkinGoesBackEvenAfterADoubleTap) {
   equipment.EquipItem("skin", own);
   auto& go = backend.engine().CreateObject("decorators");
   auto& m = go.AddComponent<zolt::DailyChallengeDecoratorManager>(&equipment);
-  auto first = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{1, 0, 0, 1}, lent});
-  auto second = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{0, 1, 0, 1}, later});
+  auto first = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{1, 0, 0, 1}, lent, nullptr});
+  auto second = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{0, 1, 0, 1}, later, nullptr});
   m._decoratorDatas = {{first, {{2021, 3, 7}, {2021, 3, 8}}}, {second, {{2021, 3, 8}}}};
   m.Initialize();
   EXPECT_EQ(m.GetDecorator(DateTime(2021, 3, 7)), first.get());
@@ -263,6 +264,51 @@ TEST(DecoratorTest, TheLentSkinGoesBackEvenAfterADoubleTap) {
   EXPECT_EQ(equipment.GetItem("skin"), own);
   backend.engine().NotifyQuit();
   Korvi::Save::SaveManager::WaitForPendingWrites();
+}
+
+// The decorations file: dates, skins by id and the background's material; a bad
+// entry names its field.
+TEST(DecoratorTest, TheDecorationsFileAndWhatItRejects) {
+  auto lent = std::make_shared<Korvi::ItemSystem::SimpleItem>(1006, "lent");
+  auto skinById = [&](int id) -> std::shared_ptr<zolt::EquippableItem> { return id == 1006 ? lent : nullptr; };
+  auto load = [&](const std::string& text) {
+    return zolt::DailyChallengeDecoratorManager::LoadDecoratorDatas(
+        engine::ContentLoader::ParseJson(text, "content/dailychallenge/decorations.json"), skinById);
+  };
+  const auto datas = load(R"({"decoratorDatas": [
+      {"decorator": {"color": "#8FD3FF", "skin": 1006, "backgroundMaterial": {"_Exposure": 0.5}},
+       "dates": ["2024-02-29", "2026-12-25"]},
+      {"decorator": {"color": [1, 0, 0]}, "dates": []}]})");
+  ASSERT_EQ(datas.size(), 2u);
+  EXPECT_EQ(datas[0].decorator->skin, lent);
+  ASSERT_NE(datas[0].decorator->backgroundMaterial, nullptr);
+  EXPECT_FLOAT_EQ(datas[0].decorator->backgroundMaterial->GetFloat("_Exposure"), 0.5f);
+  ASSERT_EQ(datas[0].dates.size(), 2u);
+  EXPECT_EQ(datas[0].dates[1].Year * 10000 + datas[0].dates[1].Month * 100 + datas[0].dates[1].Day, 20261225);
+  EXPECT_EQ(datas[1].decorator->skin, nullptr);
+  EXPECT_EQ(datas[1].decorator->backgroundMaterial, nullptr);
+
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"a skin not in the catalogue", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF", "skin": 7}, "dates": []}]})", "skin"},
+      {"no colour", R"({"decoratorDatas": [{"decorator": {}, "dates": []}]})", "color"},
+      {"a day the month has not", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF"}, "dates": ["2023-02-29"]}]})", "dates"},
+      {"not a date", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF"}, "dates": ["25.12.2026"]}]})", "dates"},
+      {"a material that is no table", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF", "backgroundMaterial": 1}, "dates": []}]})", "backgroundMaterial"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      load(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("decorations.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+  }
 }
 
 // ---- The screen ----
@@ -534,6 +580,35 @@ TEST_F(ScreenTest, ANeverEndingDownloadIsCutByItsTimeOutAndARetrySucceeds) {
   EXPECT_TRUE(parts.screen->IsInitialized());
   EXPECT_EQ(loading->LoadingCount().Value(), 0);
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+}
+
+// "immediate_start_today" plays today's level at once unless today is cleared; an
+// opening with the data already here sets no loading message.
+TEST_F(ScreenTest, ImmediateStartTodayPlaysTodayUnlessItIsCleared) {
+  WriteLocal(BundleOf(Asset({{2021, 3, 31}})));
+  Boot();
+  ASSERT_TRUE(PumpUntil([] { return zolt::DailyChallengeDataDownloader::Data() != nullptr; }));
+  std::vector<std::string> messages;
+  auto watch = loading->LoadingMessage().Subscribe([&](const std::string& m) { messages.push_back(m); });
+  auto immediate = [] {
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set(zolt::DailyChallenge::kImmediateStartToday, nullptr);
+    return bag;
+  };
+  DailyChallengeRecord::Instance().AddRecord(DateTime(2021, 3, 14));
+  Open(immediate());
+  EXPECT_TRUE(start.started.empty()) << "today is cleared: the screen only shows";
+  for (const std::string& m : messages) EXPECT_EQ(m, "");
+
+  // The next day, not yet cleared, with another day selected.
+  Korvi::KorviDateTime::OverrideToday(DateTime(2021, 3, 15));
+  parts.monthly->ShowCalenderOf(2021, 3);
+  Cal().SelectDate(DateTime(2021, 3, 2));
+  ASSERT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 2));
+  home->Frame().ShowScreen("home");
+  Open(immediate());
+  EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 15));
+  EXPECT_EQ(start.started, std::vector<int>{210315});
 }
 
 // Each device asks its own folder: only that folder holds the bundle here.
