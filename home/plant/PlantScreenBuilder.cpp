@@ -418,7 +418,8 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   DailyPlantScreen::Parts sp;
   sp.closeButton = &close;
   sp.coinUi = &coinUi;
-  sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin"); };
+  // The claimed coins' landing has a sound of its own, apart from the button's.
+  sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin_effect"); };
   sp.flowerText = &engine::RectTransform::Ensure(flower.gameObject());
   auto& screen = screenGo.AddComponent<DailyPlantScreen>(manager, sp);
   screen.SetId(DailyPlantScreen::kScreenId);
