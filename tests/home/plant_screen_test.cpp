@@ -12,8 +12,10 @@
 #include "framework/economy/currency/ICurrencyType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "home/plant/DailyPlantBackground.h"
 #include "home/plant/DailyPlantButton.h"
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantScreen.h"
@@ -304,6 +306,63 @@ TEST_F(PlantScreenTest, LeavingWhileTheDropFallsLeavesNothingQueued) {
   Controller().Water();
   ASSERT_TRUE(backend.RunUntil([&] { return done == 1; }, 600));
   EXPECT_EQ(set.viewer->shownData().state, State::Happy);
+}
+
+// The plant world is at night from 18:00 to 06:59 by the game clock, checked at
+// each opening.
+TEST_F(PlantScreenTest, TheWorldIsAtNightFromSixInTheEveningToSevenInTheMorning) {
+  config.dailyPlant = true;
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  auto* background = set.screen->gameObject().GetComponentInChildren<zolt::DailyPlantBackground>(true);
+  ASSERT_NE(background, nullptr);
+  auto* sky = set.screen->gameObject().FindChild("Backdrop")->FindChild("Sky")->GetComponent<engine::Image>();
+  struct Case {
+    int hour, minute;
+    bool night;
+  } cases[] = {{17, 59, false}, {18, 0, true}, {23, 30, true}, {6, 59, true}, {7, 0, false}, {12, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+    SetLocal(Local(2026, 5, 4, c.hour, c.minute));
+    OpenPlant();
+    EXPECT_EQ(background->night(), c.night);
+    EXPECT_EQ(sky->color(), zolt::DailyPlantBackground::Sky(c.night));
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(2);
+  }
+  EXPECT_NE(zolt::DailyPlantBackground::Sky(true), zolt::DailyPlantBackground::Sky(false));
+}
+
+// The flower label slides in when the plant is at its top level: at an opening,
+// and when the plant grows to it on the screen; below it the label stays hidden.
+TEST_F(PlantScreenTest, TheFlowerLabelSlidesInAtTheTopLevel) {
+  config.dailyPlant = true;
+  BuildHome();
+  SetLocal(Local(2026, 5, 1, 9));
+  Controller().RegisterNewPlant("Fern");
+  zolt::Plant& plant = *Controller().CurrentPlant();
+  auto& label = engine::RectTransform::Ensure(*set.screen->gameObject().FindChild("Controls")->FindChild("FlowerText"));
+  const float rest = label.anchoredPosition().x;
+  plant.GrowthLevel = 8;
+  plant.GrowthPoint = 60.5f;  // the next watering reaches the top level
+  SetLocal(Local(2026, 5, 2, 12));  // thirsty
+  Controller().ProcessPlantState();
+  OpenPlant();
+  EXPECT_FALSE(set.screen->flowerTextShown());
+  Controller().Water();
+  ASSERT_TRUE(plant.IsGrowthLevelMax());
+  EXPECT_TRUE(set.screen->flowerTextShown());
+  EXPECT_GT(label.anchoredPosition().x, rest) << "it starts beside the screen";
+  Frames(70);
+  EXPECT_FLOAT_EQ(label.anchoredPosition().x, rest);
+
+  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  Frames(2);
+  OpenPlant();
+  EXPECT_TRUE(set.screen->flowerTextShown());
+  EXPECT_GT(label.anchoredPosition().x, rest);
+  Frames(70);
+  EXPECT_FLOAT_EQ(label.anchoredPosition().x, rest);
 }
 
 TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
