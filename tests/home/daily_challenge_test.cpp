@@ -120,12 +120,14 @@ TEST(MonthlyTrophyTest, AChangeOfLevelSwapsThePictureHalfWay) {
   EXPECT_TRUE(trophy.IsAnimating());
   backend.Step(400);
   EXPECT_TRUE(shows(TrophyLevel::BRONZE));
+  EXPECT_GT(trophy.Exposure(), 0.9f) << "the picture flashes bright before the swap";
   backend.Step(200);
   EXPECT_TRUE(shows(TrophyLevel::SILVER));
   EXPECT_TRUE(rings[1]->activeSelf());
   EXPECT_FALSE(rings[2]->activeSelf());
   backend.RunFrames(60);
   EXPECT_FALSE(trophy.IsAnimating());
+  EXPECT_FLOAT_EQ(trophy.Exposure(), 0);
 }
 
 // ---- The data ----
