@@ -613,6 +613,27 @@ TEST_F(ScreenTest, ImmediateStartTodayPlaysTodayUnlessItIsCleared) {
   EXPECT_EQ(start.started, std::vector<int>{210315});
 }
 
+// An opening while the first one still waits for the data shares that wait, then
+// does what it was opened for.
+TEST_F(ScreenTest, ASecondOpeningDuringTheDownloadWaitsForItAndThenStartsToday) {
+  ServeRemote(BundleOf(Asset({{2021, 3, 31}})));
+  server.Stall("/" + Folder() + "dailychallenge.bundle");
+  Boot(true);
+  home->Frame().ShowScreen(zolt::DailyChallenge::kScreenId);
+  backend->Step();
+  ASSERT_TRUE(parts.screen->IsWaitingForData());
+  home->Frame().ShowScreen("home");
+  UIPropertiesPtr bag = UIProperties::Get();
+  bag->Set(zolt::DailyChallenge::kImmediateStartToday, nullptr);
+  home->Frame().ShowScreen(zolt::DailyChallenge::kScreenId, bag);
+  backend->Step();
+  EXPECT_TRUE(start.started.empty());
+  server.Release("/" + Folder() + "dailychallenge.bundle");
+  ASSERT_TRUE(PumpUntil([&] { return !start.started.empty(); }));
+  EXPECT_EQ(start.started, std::vector<int>{210314});
+  EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+}
+
 // Each device asks its own folder: only that folder holds the bundle here.
 TEST_F(ScreenTest, TheDataComesFromTheDevicesPlatformFolder) {
   struct Case {
