@@ -376,10 +376,22 @@ TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
   Frames(240);
   ASSERT_NE(set.viewer->witherIndex(), nullptr);
   EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 0.25f);
+  // The leaves droop with it.
+  engine::GameObject* leaf = set.viewer->witherIndex()->gameObject().FindChild("Body")->FindChild("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_NEAR(leaf->transform().localScale().x, 0.975f, 1e-4);
+  EXPECT_NEAR(leaf->transform().localScale().y, 0.9f, 1e-4);
   SetLocal(Local(2026, 5, 5, 12));
   Controller().ProcessPlantState();
   Frames(240);
   EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 1.0f);
+  // Recovering: half withered, with its sparkles.
+  auto* sparkles = set.screen->gameObject().FindChild("PlantWorld")->FindChild("Viewer")->FindChild("RecoveringSparkles");
+  EXPECT_FALSE(sparkles->activeSelf());
+  Controller().Recover();
+  Frames(240);
+  EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 0.5f);
+  EXPECT_TRUE(sparkles->activeSelf());
 }
 
 // The first visit: the name typed into the field is the plant's.
