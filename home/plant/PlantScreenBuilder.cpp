@@ -8,15 +8,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UnmaskHole.h"
 #include "features/ui/UiParts.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/widgets/DarkScreen.h"
+#include "framework/ui/widgets/FingerPointer.h"
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "engine/core/Log.h"
@@ -171,6 +176,40 @@ std::function<void(const std::string&)> PlantSound(GameObject& source) {
     }
     if (clip) EventBroadcaster::Broadcast(PlayAudioEvent::SFX("plant", clip, &source, 1));
   };
+}
+
+// The first watering's guide over the whole screen: a dimmer whose light is
+// pinned on the water button, and a hand pointing at it.
+struct FirstWaterPointer {
+  DarkScreen* dark = nullptr;
+  FingerPointer* finger = nullptr;
+};
+FirstWaterPointer BuildFirstWaterPointer(GameObject& screen) {
+  GameObject& overlay = screen.AddChild("FirstWaterDark");
+  engine::RectTransform::Ensure(overlay).StretchToParent();
+  auto& canvas = overlay.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.SetSortingOrder(HomeScreen::kSortingOrder + 40);
+  auto& group = overlay.AddComponent<engine::CanvasGroup>();
+  group.alpha = 0;
+  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+  auto& hole = overlay.AddComponent<engine::UnmaskHole>();
+  auto& dark = overlay.AddComponent<DarkScreen>();
+  dark.SetParts(&hole, &canvas, &group);
+
+  GameObject& fingerRoot = screen.AddChild("FirstWaterFinger");
+  auto& screenRect = engine::RectTransform::Ensure(fingerRoot);
+  screenRect.StretchToParent();
+  auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
+  fingerCanvas.overrideSorting = true;
+  fingerCanvas.SetSortingOrder(HomeScreen::kSortingOrder + 41);
+  GameObject& pointer = ui::Box(fingerRoot, "Pointer", {10, 10}, {0, 0});
+  engine::Image& hand = Shape(pointer, "Hand", {110, 110}, {0, 150}, Color{1, 0.9f, 0.6f, 1}, Disc());
+  hand.SetRaycastTarget(false);
+  auto& finger = fingerRoot.AddComponent<FingerPointer>();
+  finger.SetParts(&screenRect, &engine::RectTransform::Ensure(pointer), &engine::RectTransform::Ensure(hand.gameObject()),
+                  nullptr);
+  return {&dark, &finger};
 }
 
 GameObject& Face(GameObject& button, const char* name) {
@@ -405,7 +444,10 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   np.inputField = &input;
   np.confirmButton = &confirm;
   np.backButton = &close;
-  np.waterHighlight = nullptr;
+  np.waterButtonRect = &engine::RectTransform::Ensure(waterGo);
+  FirstWaterPointer pointer = BuildFirstWaterPointer(screenGo);
+  np.darkScreen = pointer.dark;
+  np.fingerPointer = pointer.finger;
   auto& sequence = naming.AddComponent<NewPlantSequencePlayer>(waterButton, viewer, background, np);
   set.sequence = &sequence;
   screenGo.AddComponent<PlantScreenViewController>(manager, sequence, viewer);

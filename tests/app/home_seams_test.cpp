@@ -212,7 +212,9 @@ TEST_F(HomeSeams, TheThemeTourPointsAtACellThatTakesTheTap) {
   auto* tour = Root().GetComponent<zolt::ThemeTutorialInCollection>();
   ASSERT_NE(tour, nullptr);
   ASSERT_EQ(tour->Step(), 1);
-  auto* hole = Root().GetComponentInChildren<engine::UnmaskHole>(true);
+  engine::UnmaskHole* hole = nullptr;  // the tour's own dimmer: the plant screen has one too
+  for (auto* h : Root().GetComponentsInChildren<engine::UnmaskHole>(true))
+    if (h->gameObject().name() == "TourOverlay") hole = h;
   ASSERT_NE(hole, nullptr);
   ASSERT_NE(hole->target(), nullptr);
   engine::GameObject& lit = hole->target()->gameObject();

@@ -11,6 +11,10 @@
 #include "framework/economy/currency/ICurrencyManager.h"
 #include "framework/economy/currency/ICurrencyType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UnmaskHole.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
@@ -415,6 +419,23 @@ TEST_F(PlantScreenTest, NamingKeepsTheTypedText) {
   EXPECT_EQ(Controller().CurrentPlant()->Name, "Basil\xED\x95\x9C");
   Frames(60 * 8);
   EXPECT_EQ(set.viewer->shownData().name, "Basil\xED\x95\x9C");
+  // The first watering is pointed at: the screen darkens but for the water button,
+  // which a press still reaches, and the hand points at it until it is pressed.
+  auto* dark = set.screen->gameObject().FindChild("FirstWaterDark");
+  auto* hole = dark->GetComponent<engine::UnmaskHole>();
+  engine::GameObject& water = set.waterButton->gameObject();
+  EXPECT_GT(dark->GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+  EXPECT_EQ(hole->target(), &engine::RectTransform::Ensure(water));
+  auto* hand = set.screen->gameObject().FindChild("FirstWaterFinger")->FindChild("Pointer");
+  EXPECT_TRUE(hand->activeInHierarchy());
+  const engine::RectF rect = engine::RectTransform::Ensure(water).WorldRect();
+  const engine::Graphic* hit = engine::EventSystem::Current()->Raycast({rect.x + rect.w / 2, rect.y + rect.h / 2});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->gameObject().GetComponentInParent<engine::Button>(), water.GetComponent<engine::Button>());
+  water.GetComponent<engine::Button>()->onClick.Invoke();
+  Frames(60);
+  EXPECT_FLOAT_EQ(dark->GetComponent<engine::CanvasGroup>()->alpha, 0);
+  EXPECT_FALSE(hand->activeInHierarchy());
   Korvi::Save::SaveManager::WaitForPendingWrites();
   PlantController again(false);
   EXPECT_EQ(again.CurrentPlant()->Name, "Basil\xED\x95\x9C");
