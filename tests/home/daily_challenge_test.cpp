@@ -681,9 +681,14 @@ TEST_F(ScreenTest, TheHomeTileStaysLockedUntilUnlockedAndPassesADayChange) {
   ASSERT_TRUE(backend->RunUntil([&] { return unlock.IsDone(); }, 120));
   EXPECT_TRUE(tile->interactable());
 
+  auto tileText = [&](const char* name) { return tile->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(tileText("daily_day"), "14");
+  const std::string march = tileText("daily_month");
   Korvi::KorviDateTime::OverrideToday(DateTime(2021, 4, 1));
   zolt::EventBroadcaster::Broadcast(zolt::DayPassedEvent());
   EXPECT_TRUE(parts.homeButton->DayPassedPending());
+  EXPECT_EQ(tileText("daily_day"), "1");
+  EXPECT_NE(tileText("daily_month"), march) << "the tile turns to the new month";
   tile->onClick.Invoke();
   EXPECT_FALSE(parts.homeButton->DayPassedPending());
   EXPECT_TRUE(home->Frame().IsCurrentScreen(zolt::DailyChallenge::kScreenId));
