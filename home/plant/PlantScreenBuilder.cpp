@@ -16,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UnmaskHole.h"
 #include "features/ui/UiParts.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
@@ -361,7 +364,12 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   close.gameObject().AddComponent<BackButton>();
   GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 640});
   coinUi.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.9f});
-  Shape(coinUi, "Coin", {80, 80}, {-50, 0}, kCoin, Disc());
+  Shape(coinUi, "Coin", {70, 70}, {-55, 0}, kCoin, Disc());
+  engine::Text& coinCount = ui::Label(coinUi, "Count", {120, 90}, {35, 0}, 40, kInk);
+  auto& coinCounter = coinUi.AddComponent<CurrencyUi>();
+  coinCounter._counterText = &coinCount.gameObject().AddComponent<CounterText>();
+  coinCounter._currencyType = config.coin;
+  coinCounter._currencyManager = dynamic_cast<Korvi::Currency::CurrencyManager*>(config.currencyManager);
   coinUi.AddComponent<UITransportDestination>(DailyPlantScreen::kCoinDestination);
   engine::Text& flower = ui::Label(ui, "FlowerText", {560, 90}, {220, 470}, 48, kPetal, "plant_flower");
 
@@ -460,6 +468,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   DailyPlantScreen::Parts sp;
   sp.closeButton = &close;
   sp.coinUi = &coinUi;
+  sp.coinCounter = &coinCounter;
   // The claimed coins' landing has a sound of its own, apart from the button's.
   sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin_effect"); };
   sp.flowerText = &engine::RectTransform::Ensure(flower.gameObject());

@@ -27,6 +27,7 @@
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "core/events/AudioEvents.h"
+#include "framework/ui/counters/CounterText.h"
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantScreen.h"
 #include "home/screen/DailyPlantUnlocked.h"
@@ -194,8 +195,8 @@ class ClipPlays {
 };
 
 // The plant's growth reward, taken at its water button: the button's coin sound,
-// then its ten coins fly to the plant screen's coin counter and their landing plays
-// the coin effect once.
+// then its ten coins fly to the plant screen's coin counter, which counts them in
+// as they land, and their landing plays the coin effect once.
 TEST_F(HomeFlights, ThePlantsGrowthRewardFliesTenCoinsAndPlaysItsCoinEffectOnce) {
   Start([] {
     engine::Settings::SetInt("tutorial_done", 1);
@@ -215,12 +216,20 @@ TEST_F(HomeFlights, ThePlantsGrowthRewardFliesTenCoinsAndPlaysItsCoinEffectOnce)
   ClipPlays coinSounds("plant_coin"), coinEffects("plant_coin_effect");
   auto coins = [] { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); };
   const int before = coins();
+  auto counted = [&] {
+    auto* count = Home().parts().root->GetComponentInChildren<zolt::DailyPlantScreen>()->gameObject().FindChild(
+        "Controls")->FindChild("CoinUi")->FindChild("Count");
+    return count->GetComponent<CounterText>()->TargetNumber();
+  };
+  EXPECT_EQ(counted(), before);
   ASSERT_TRUE(Tap("WaterButton"));
   EXPECT_EQ(coins(), before + 500);
+  EXPECT_EQ(counted(), before) << "the counter waits for the coins";
   EXPECT_TRUE(FramesUntil([&] { return landed.count >= zolt::DailyPlantScreen::kRewardIcons; }, 600));
   Frames(60);
   EXPECT_EQ(landed.count, zolt::DailyPlantScreen::kRewardIcons);
   EXPECT_EQ(landed.blank, 0);
+  EXPECT_EQ(counted(), before + 500) << "each landing counted its share in";
   EXPECT_EQ(coinSounds.count, 1);
   EXPECT_EQ(coinEffects.count, 1);
 }
