@@ -1,6 +1,5 @@
 #include "home/dailybonus/DailyPopupTemplates.h"
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
@@ -17,6 +16,7 @@
 #include "home/dailybonus/DailyBonusPopupSlot.h"
 #include "home/dailybonus/DailyBonusRewardView.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
+#include "home/screen/widgets/CoinBurst.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -136,17 +136,13 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   parts.greenBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kGreen));
   parts.redBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kRedBadge));
   // Coins that burst from the pouch as it opens, one per 50 of its amount.
-  auto& burst = ui::Box(go, "coin_burst", {10, 10}, {0, 20}).AddComponent<engine::ParticleSystem>();
-  burst.space = engine::DrawSpace::Canvas;
-  burst.sortingLayerName = "Overlay";
-  burst.startColor = kCoin;
-  burst.startSpeedMin = 500;
-  burst.startSpeedMax = 800;
+  CoinBurstLook burst;
+  burst.speedMax = 800;
   burst.spreadDeg = 60;
-  burst.startSizeMin = burst.startSizeMax = 44;
-  burst.startLifetime = 1.2f;
+  burst.size = 44;
   burst.gravity = 1800;
-  parts.coinParticle = &burst;
+  burst.lifetime = 1.2f;
+  parts.coinParticle = &AddCoinBurst(ui::Box(go, "coin_burst", {10, 10}, {0, 20}), kCoin, burst);
   parts.bonusFactorText = &ui::Label(parts.badge->gameObject(), "factor", {160, 90}, {0, 0}, 52, kInk);
   engine::Button& claim = DailyTextButton(go, "claim", {460, 150}, {0, -240}, kGreen, "coin_pouch_claim");
   parts.claimButton = &claim;

@@ -46,6 +46,7 @@
 #include "home/plant/WaterPlantButton.h"
 #include "home/screen/DailyPlantUnlocked.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/widgets/CoinBurst.h"
 #include "home/screen/widgets/ParticleCollisionCallbackHandler.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -333,15 +334,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   crying.AddComponent<engine::Image>().SetSprite(Rounded());
   ui::Label(crying, "Text", {160, 90}, {0, 0}, 48, kWaterBlue).SetText(";_;");
   GameObject& snailCoins = ui::Box(snail, "Coins", {10, 10}, {0, 40});
-  auto& coinPs = snailCoins.AddComponent<engine::ParticleSystem>();
-  coinPs.space = engine::DrawSpace::Canvas;
-  coinPs.sortingLayerName = "Overlay";
-  coinPs.startColor = kCoin;
-  coinPs.startSpeedMin = 500;
-  coinPs.startSpeedMax = 700;
-  coinPs.spreadDeg = 40;
-  coinPs.startSizeMin = coinPs.startSizeMax = 50;
-  coinPs.gravity = 1600;
+  auto& coinPs = AddCoinBurst(snailCoins, kCoin, {});
   DailyPlantSnail::Parts sn;
   sn.waypoint0 = {-380, -560};
   sn.waypoint1 = {380, -560};
