@@ -538,6 +538,9 @@ TEST_F(ScreenTest, AWonDailyLevelIsRecordedStampedAndCounted) {
   parts.monthly->ShowUIOf(2021, 2);
   parts.monthly->ShowUIOf(2021, 3);
   ASSERT_EQ(stars().size(), 12u);
+  // A clear of a day the page in view does not hold stamps nothing.
+  parts.monthly->HandleChallengeClear(DateTime(2021, 2, 5));
+  EXPECT_EQ(stars().size(), 12u);
   for (zolt::DailyStar* s : stars()) {
     EXPECT_FLOAT_EQ(picture(s).localRotationZ(), rest);
     EXPECT_NE(s->gameObject().parent()->GetComponent<DateSelector>(), nullptr) << "a plain star sits on its day";
