@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/scene/NormalGameServices.h"
+#include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@ namespace app {
 namespace {
 
 constexpr const char* kAddressVariable = "ZOLT_DAILY_CHALLENGE_URL";
+constexpr const char* kDecorations = "dailychallenge/decorations.json";
 
 // Keeps the screen's configuration alive with the persistent scene.
 class DailyChallengeRoad : public engine::Component {
@@ -37,6 +40,16 @@ std::string WithSlash(std::string s) {
   return s;
 }
 
+// The build's own folder, made for two years from the build's date, else the
+// committed copy in the content.
+std::string ShippedFolder() {
+#ifdef ZOLT_DAILY_CHALLENGE_DIR
+  std::error_code ec;
+  if (std::filesystem::is_directory(ZOLT_DAILY_CHALLENGE_DIR, ec)) return ZOLT_DAILY_CHALLENGE_DIR;
+#endif
+  return engine::ContentLoader::FullPath("dailychallenge");
+}
+
 }  // namespace
 
 zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt::NormalGameServices& services,
@@ -44,7 +57,7 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   zolt::DailyChallengeDataDownloader::Config c;
   c.dealing = services.dealing.get();
   c.download.cacheDir = (std::filesystem::path(engine::Application::persistentDataPath()) / "bundles").string();
-  c.address = WithSlash(platform::FileUrl(engine::ContentLoader::FullPath("dailychallenge")));
+  c.address = WithSlash(platform::FileUrl(ShippedFolder()));
   c.download.allowFile = true;
   if (const char* url = std::getenv(kAddressVariable); url && *url) {
     if (platform::HttpClient::IsSafeEndpoint(url)) {
@@ -63,10 +76,25 @@ zolt::HomeScreen::WidgetBuilder SetUpDailyChallenge(engine::Engine& engine, zolt
   road.config.inGameConfig = services.config;
   zolt::DailyChallengeScreenConfig* config = &road.config;
   auto* skins = engine.PersistentScene().FindComponent<zolt::SkinSystemBoot>();
+  // Read now, so that a file that cannot be parsed stops the start like any other.
+  std::optional<engine::ContentNode> decorations;
+  if (engine::ContentLoader::Exists(kDecorations)) decorations = engine::ContentLoader::LoadJson(kDecorations);
   zolt::HomeScreen::WidgetBuilder build = zolt::DailyChallengeBuilder(config);
   // The skins are booted by the boot chain; the home is built after it.
-  return [config, skins, build](zolt::HomeScreen& home) {
+  return [config, skins, build, decorations](zolt::HomeScreen& home) {
     if (skins && !config->equipment) config->equipment = &skins->GetEquipment();
+    if (decorations && config->decorators.empty()) {
+      auto skinById = [skins](int id) -> std::shared_ptr<zolt::EquippableItem> {
+        const zolt::SkinInfo* info = skins ? skins->Table().FindById(id) : nullptr;
+        return info ? info->skin : nullptr;
+      };
+      // A decoration that names no skin of the catalogue leaves the days plain.
+      try {
+        config->decorators = zolt::DailyChallengeDecoratorManager::LoadDecoratorDatas(*decorations, skinById);
+      } catch (const engine::ContentError& e) {
+        engine::Log::Error(e.what());
+      }
+    }
     build(home);
   };
 }

@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libfreetype-dev libunibreak-dev libvorbis-dev libnotify-dev
-  fonts-dejavu-core fonts-nanum mono-runtime mono-mcs
+  fonts-dejavu-core fonts-nanum mono-runtime mono-mcs python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "home/dailybonus/DailyPopupTemplates.h"
 
+#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "home/dailybonus/DailyBonusPopupSlot.h"
 #include "home/dailybonus/DailyBonusRewardView.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
+#include "home/screen/widgets/CoinBurst.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -32,6 +34,7 @@ constexpr engine::Color kAd{0.35f, 0.55f, 0.95f, 1};
 constexpr engine::Color kShade{0, 0, 0, 0.35f};
 constexpr engine::Color kPast{0.13f, 0.15f, 0.25f, 1};
 constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
+constexpr engine::Color kRedBadge{0.90f, 0.25f, 0.22f, 1};
 constexpr engine::Color kSCoin{0.75f, 0.45f, 0.95f, 1};
 
 RewardedAdButton& AdButton(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 pos, const char* key,
@@ -128,7 +131,18 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   parts.coinPouch = &pouch;
   parts.coin = &currencies.Get("coin");
   parts.badge = &ui::Box(go, "badge", {160, 90}, {230, 180}).transform();
-  parts.badgeImage = &DailyPaint(parts.badge->gameObject(), kToday);
+  parts.badgeImage = &DailyPaint(parts.badge->gameObject(), engine::Color::White());
+  // Green up to x4, red for the top factor.
+  parts.greenBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kGreen));
+  parts.redBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kRedBadge));
+  // Coins that burst from the pouch as it opens, one per 50 of its amount.
+  CoinBurstLook burst;
+  burst.speedMax = 800;
+  burst.spreadDeg = 60;
+  burst.size = 44;
+  burst.gravity = 1800;
+  burst.lifetime = 1.2f;
+  parts.coinParticle = &AddCoinBurst(ui::Box(go, "coin_burst", {10, 10}, {0, 20}), kCoin, burst);
   parts.bonusFactorText = &ui::Label(parts.badge->gameObject(), "factor", {160, 90}, {0, 0}, 52, kInk);
   engine::Button& claim = DailyTextButton(go, "claim", {460, 150}, {0, -240}, kGreen, "coin_pouch_claim");
   parts.claimButton = &claim;

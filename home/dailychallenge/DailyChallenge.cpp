@@ -78,9 +78,12 @@ void DailyChallenge::ShowFooter(bool show) {
 engine::Task<> DailyChallenge::OpenAsync(bool immediateStart, bool dayPassed) {
   co_await engine::BindTo(LifetimeToken());
   bool firstSetUp = false;
-  if (!_isInitialized) {
-    // A second opening while the first still waits shows the same wait.
-    if (_settingUp) co_return;
+  if (_settingUp) {
+    // A second opening while the first still waits shares that wait, and goes on
+    // from there with what it asked for.
+    co_await engine::WaitUntil([this] { return !_settingUp && (!_isInitialized || _monthShown); });
+    if (!_isInitialized || !IsOpened()) co_return;
+  } else if (!_isInitialized) {
     const bool ok = co_await InitializeDailyChallenge();
     if (!ok) co_return;
     firstSetUp = true;
@@ -88,6 +91,7 @@ engine::Task<> DailyChallenge::OpenAsync(bool immediateStart, bool dayPassed) {
   if (engine::Canvas* c = _parts.canvas) c->SetEnabled(true);
   const Korvi::DateTime today = Korvi::KorviDateTime::Today();
   if (firstSetUp && _parts.monthlyUIController) _parts.monthlyUIController->ShowUIOf(today.Year(), today.Month());
+  _monthShown = true;
   ShowFooter(false);
   if (engine::Button* play = _parts.playButton) {
     engine::Transform& t = play->transform();

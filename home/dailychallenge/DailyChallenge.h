@@ -73,6 +73,7 @@ class DailyChallenge : public UIScreen {
   std::shared_ptr<const DailyChallengeData> _dailyChallengeData;
   bool _isInitialized = false;
   bool _settingUp = false;
+  bool _monthShown = false;  // the first opening has turned to today's month
   bool _subscribed = false;
   bool _footerHidden = false;
   int _playListener = 0;

@@ -22,8 +22,19 @@ struct State {
 };
 
 std::string BaseOf(const DailyChallengeDataDownloader::Config& c) {
-  return c.address + "v1/" + c.platformFolder + "/daily-challenge";
+  const std::string folder = c.platformFolder.empty()
+                                 ? DailyChallengeDataDownloader::PlatformFolder(platform::DeviceInfo::Platform())
+                                 : c.platformFolder;
+  return c.address + "v1/" + folder + "/daily-challenge";
 }
+
+}  // namespace
+
+const char* DailyChallengeDataDownloader::PlatformFolder(platform::RuntimePlatform platform) {
+  return platform == platform::RuntimePlatform::Android ? "Android" : "iOS";
+}
+
+namespace {
 
 State& Get() {
   static State state;

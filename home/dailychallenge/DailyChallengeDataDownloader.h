@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/download/Downloader.h"
 
 namespace zolt {
@@ -23,12 +24,15 @@ class DailyChallengeDataDownloader {
     // Ends with '/'; https, plain http to this machine, or file: for the
     // content folder's own copy.
     std::string address;
-    std::string platformFolder = "iOS";  // "Android" on that platform
+    std::string platformFolder;  // empty: the device's, see PlatformFolder
     platform::Downloader::Config download;
     const DealingLibrary* dealing = nullptr;
   };
   static constexpr const char* kHashFile = "dailychallenge.hash";
   static constexpr const char* kBundleFile = "dailychallenge.bundle";
+
+  // "Android" on Android, "iOS" on every other platform.
+  static const char* PlatformFolder(platform::RuntimePlatform platform);
 
   static void Configure(Config config);
   static std::string BaseAddress();

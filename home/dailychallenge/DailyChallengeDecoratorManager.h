@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/ContentNode.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "framework/time/DateTime.h"
 #include "skins/model/EquippableItem.h"
@@ -13,10 +16,12 @@ namespace zolt {
 class Equipment;
 class GameCloseEvent;
 
-// A dressed day: its calendar colour and the skin worn for its game.
+// A dressed day: its calendar colour, the skin worn for its game and the look of
+// the screen's background while it is selected.
 struct DailyChallengeDecorator {
   engine::Color color;
   std::shared_ptr<EquippableItem> skin;  // may be null: colour only
+  std::shared_ptr<engine::Material> backgroundMaterial;  // may be null: the default look
 };
 
 // The per-date decorations. Playing a decorated day lends its skin for that game:
@@ -31,6 +36,12 @@ class DailyChallengeDecoratorManager : public engine::Component {
     std::shared_ptr<const DailyChallengeDecorator> decorator;
     std::vector<Date> dates;
   };
+
+  using SkinById = std::function<std::shared_ptr<EquippableItem>(int id)>;
+  // The decorations file: {"decoratorDatas": [{"decorator": {"color", "skin",
+  // "backgroundMaterial": {property: value}}, "dates": ["YYYY-MM-DD", ...]}]}.
+  // A bad entry, date or skin id throws with the file and the field.
+  static std::vector<DecoratorData> LoadDecoratorDatas(const engine::ContentNode& file, const SkinById& skinById);
 
   explicit DailyChallengeDecoratorManager(Equipment* equipment) : _equipment(equipment) {}
   ~DailyChallengeDecoratorManager() override { OnDestroy(); }

@@ -26,6 +26,7 @@
 #include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 #include "home/dailychallenge/DailyChallenge.h"
+#include "home/dailychallenge/DailyChallengeBackground.h"
 #include "home/dailychallenge/DailyChallengeCalenderEventLogger.h"
 #include "home/dailychallenge/DailyStar.h"
 #include "home/dailychallenge/HandleChallengeClear.h"
@@ -158,7 +159,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   if (!layer) return out;
   engine::GameObject& screen = layer->gameObject().AddChild("DailyChallenge");
   engine::RectTransform::Ensure(screen).StretchToParent();
-  Panel(screen, "background", {1080, 1920}, {0, 0}, kBackground, true);
+  engine::Image& background = Panel(screen, "background", {1080, 1920}, {0, 0}, kBackground, true);
   // Everything sits below the home header, which stays over every screen.
   ui::Label(screen, "title", {900, 90}, {0, 665}, 66, kInk, "daily_challenge_title");
 
@@ -203,8 +204,20 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   auto& playButton = play.AddComponent<engine::Button>();
   ui::Label(play, "play_text", {560, 170}, {0, 0}, 80, kInk, "daily_challenge_play");
 
+  // The skin a decorated day lends, beside the play button.
+  engine::GameObject& preview = ui::Box(screen, "skin_preview", {150, 150}, {410, -855});
+  auto& previewImage = preview.AddComponent<engine::Image>();
+  previewImage.SetRaycastTarget(false);
+
   auto& decorators = screen.AddComponent<DailyChallengeDecoratorManager>(config.equipment);
   decorators._decoratorDatas = config.decorators;
+  DailyChallengeBackground::Parts bp;
+  bp.calender = cal.calender;
+  bp.decoratorManager = &decorators;
+  bp.backgroundImage = &background;
+  bp.skinPreviewImage = &previewImage;
+  bp.skinPreviewTransform = &preview.transform();
+  screen.AddComponent<DailyChallengeBackground>(bp);
 
   MonthlyUIController::Parts mp;
   mp.calender = cal.calender;

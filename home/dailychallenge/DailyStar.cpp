@@ -12,6 +12,10 @@ namespace zolt {
 namespace {
 constexpr engine::Color kStar{1.0f, 0.78f, 0.18f, 1};
 constexpr float kStarSize = 64;
+// A diamond reads as a star at this size: the picture rests turned by this much,
+// and the stamp turns back to it.
+constexpr float kRestRotation = 45;
+constexpr float kStampTurn = 80;
 }  // namespace
 
 void DailyStar::MarkOn(DateSelector& selector) {
@@ -20,6 +24,12 @@ void DailyStar::MarkOn(DateSelector& selector) {
   rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt.SetAnchoredPosition({0, 0});
   transform().SetLocalScale({1, 1, 1});
+  // A pooled star may have been a stamp cut short or finished: rest it.
+  _stamp.Kill();
+  if (engine::Image* image = _imageObject.get()) {
+    image->transform().SetLocalScale({1, 1, 1});
+    image->transform().SetLocalRotationZ(kRestRotation);
+  }
 }
 
 void DailyStar::StampOn(DateSelector& selector) {
@@ -30,12 +40,12 @@ void DailyStar::StampOn(DateSelector& selector) {
   if (!image) return;
   engine::Transform& t = image->transform();
   t.SetLocalScale({6.5f, 6.5f, 6.5f});
-  t.SetLocalRotationZ(80);
+  t.SetLocalRotationZ(kRestRotation + kStampTurn);
   _stamp.Kill();
   _stamp = engine::Tween::Sequence();
   _stamp.AppendInterval(0.1f)
       .Append(engine::Tween::Scale(t, 1.0f, 0.4f).SetEase(engine::Ease::InBack))
-      .Join(engine::Tween::LocalRotateZ(t, 0, 0.4f).SetEase(engine::Ease::InBack))
+      .Join(engine::Tween::LocalRotateZ(t, kRestRotation, 0.4f).SetEase(engine::Ease::InBack))
       .SetLink(gameObject());
 }
 
@@ -49,8 +59,7 @@ DailyStar& DailyStarController::GetDailyStar() {
     auto& image = picture.AddComponent<engine::Image>();
     image.SetColor(kStar);
     image.SetRaycastTarget(false);
-    // A diamond reads as a star at this size.
-    picture.transform().SetLocalRotationZ(45);
+    picture.transform().SetLocalRotationZ(kRestRotation);
     _dailyStarPool.push_back(&go.AddComponent<DailyStar>(image));
   }
   DailyStar* star = _dailyStarPool.front();

@@ -13,7 +13,9 @@ namespace zolt {
 
 MonthlyTrophy::MonthlyTrophy(engine::Image& trophyImage, engine::GameObject* shining0, engine::GameObject* shining1,
                              engine::GameObject* shining2)
-    : _trophyImage(&trophyImage), _shining{shining0, shining1, shining2} {}
+    : _trophyImage(&trophyImage),
+      _shining{shining0, shining1, shining2},
+      _exposureId(engine::Material::PropertyToID("_Exposure")) {}
 
 engine::Color MonthlyTrophy::GetSprite(TrophyLevel level) {
   switch (level) {
@@ -22,6 +24,11 @@ engine::Color MonthlyTrophy::GetSprite(TrophyLevel level) {
     case TrophyLevel::GOLD: return {1.00f, 0.80f, 0.20f, 1};
     default: return {0.42f, 0.44f, 0.50f, 1};
   }
+}
+
+float MonthlyTrophy::Exposure() const {
+  const engine::Image* image = _trophyImage.get();
+  return image && image->sharedMaterial() ? image->sharedMaterial()->GetFloat(_exposureId) : 0;
 }
 
 void MonthlyTrophy::Update() {
@@ -47,12 +54,21 @@ void MonthlyTrophy::SetTrophy(TrophyLevel level) {
     engine::Transform& t = image->transform();
     engine::RectTransform& rt = engine::RectTransform::Ensure(image->gameObject());
     rt.SetAnchoredPosition({0, rt.anchoredPosition().y});
+    image->material();  // the picture's own copy, flashed alone
+    std::shared_ptr<engine::Material> material = image->sharedMaterial();
+    const int exposure = _exposureId;
+    auto exposureTo = [material, exposure](float v, float seconds) {
+      return engine::Tween::To([material, exposure] { return material->GetFloat(exposure); },
+                               [material, exposure](float x) { material->SetFloat(exposure, x); }, v, seconds);
+    };
     _sequence = engine::Tween::Sequence();
-    _sequence.Append(engine::Tween::Scale(t, engine::Vec3{1.1f, 0.9f, 1}, 0.5f).SetEase(engine::Ease::OutQuad))
+    _sequence.Append(exposureTo(1, 0.5f).SetEase(engine::Ease::OutQuad))
+        .Join(engine::Tween::Scale(t, engine::Vec3{1.1f, 0.9f, 1}, 0.5f).SetEase(engine::Ease::OutQuad))
         .AppendCallback([image, sprite] { image->SetColor(sprite); })
         .Append(engine::Tween::Scale(t, engine::Vec3{0.85f, 1.15f, 1}, 0.07f).SetEase(engine::Ease::OutQuad))
         .Join(RectTransformExtensions::DoAnchoredY(rt, 100, 0.07f).SetEase(engine::Ease::OutQuad))
-        .Append(RectTransformExtensions::DoAnchoredY(rt, 0, 0.3f).SetEase(engine::Ease::InQuad))
+        .Append(exposureTo(0, 0.3f).SetEase(engine::Ease::InQuad))
+        .Join(RectTransformExtensions::DoAnchoredY(rt, 0, 0.3f).SetEase(engine::Ease::InQuad))
         .Append(engine::Tween::Scale(t, engine::Vec3{1.2f, 0.8f, 0}, 0.2f).SetEase(engine::Ease::OutQuad))
         .Append(engine::Tween::Scale(t, engine::Vec3{0.9f, 1.1f, 0}, 0.1f).SetEase(engine::Ease::InQuad))
         .Append(engine::Tween::Scale(t, 1.0f, 0.1f).SetEase(engine::Ease::OutQuad))

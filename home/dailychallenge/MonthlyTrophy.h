@@ -12,7 +12,7 @@ namespace zolt {
 
 // The trophy of one month page: a picture per level (drawn as a coloured medal)
 // with shining rings above iron. A change of level plays a squash-and-stretch
-// with the new picture swapped in at its middle; the first level set, and a level
+// that flashes the picture bright, with the new picture swapped in at its middle; the first level set, and a level
 // already shown, play nothing. In debug mode the keys 1 to 4 show iron to gold.
 class MonthlyTrophy : public engine::Component {
  public:
@@ -25,6 +25,8 @@ class MonthlyTrophy : public engine::Component {
   // The level whose picture shows (none before the first SetTrophy).
   std::optional<TrophyLevel> Shown() const { return _shown; }
   bool IsAnimating() const { return _sequence.IsActive(); }
+  // The picture's added brightness, 0 at rest.
+  float Exposure() const;
 
  protected:
   void Update() override;
@@ -34,6 +36,7 @@ class MonthlyTrophy : public engine::Component {
   engine::ComponentRef<engine::Image> _trophyImage;
   engine::GameObject* _shining[3];
   std::optional<TrophyLevel> _shown;
+  int _exposureId;
   engine::SequenceHandle _sequence;
 };
 

@@ -8,6 +8,8 @@ void DailyPlantRewardController::Awake() {
   _initialized = _dailyPlantManager.OnInitialized([this] { FetchGrowthRewardBuffer(); });
 }
 
+void DailyPlantRewardController::OnEnable() { FetchGrowthRewardBuffer(); }
+
 void DailyPlantRewardController::FetchGrowthRewardBuffer() {
   const PlantController* c = _dailyPlantManager.GetPlantController();
   _growthRewardBuffered = c && c->GrowthRewardBuffered();

@@ -3,6 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/economy/currency/CurrencyType.h"
+#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/transport/CurrencyTransportController.h"
 #include "framework/ui/transport/UITransportDestination.h"
@@ -77,7 +78,7 @@ void DailyPlantScreen::PlayFlowerTextSlide() {
       .SetLink(rt.gameObject());
 }
 
-void DailyPlantScreen::OnRewardClaimed(const Korvi::Currency::ICurrencyType& currency, int) {
+void DailyPlantScreen::OnRewardClaimed(const Korvi::Currency::ICurrencyType& currency, int amount) {
   if (parts_.coinUi) {
     // In, then out again 3 s after the claim.
     auto seq = Tween::Sequence();
@@ -88,9 +89,15 @@ void DailyPlantScreen::OnRewardClaimed(const Korvi::Currency::ICurrencyType& cur
   }
   auto* transport = CurrencyTransportController::Instance();
   const auto* type = dynamic_cast<const Korvi::Currency::CurrencyType*>(&currency);
-  if (transport && type)
+  if (transport && type) {
     transport->SendCurrency(*type, UITransportDestination::Get(kCoinDestination), kRewardIcons,
-                            [this] { PlayCoinSFX(); });
+                            [this, share = amount / kRewardIcons] {
+                              PlayCoinSFX();
+                              if (parts_.coinCounter) parts_.coinCounter->CoinArrived(share);
+                            });
+  } else if (parts_.coinCounter) {
+    parts_.coinCounter->Sync();  // nothing flies: the counter shows the balance at once
+  }
 }
 
 }  // namespace zolt

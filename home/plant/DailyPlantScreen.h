@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/frame/UIScreen.h"
 
+class CurrencyUi;
+
 namespace Korvi::Currency {
 class ICurrencyType;
 }
@@ -29,6 +31,7 @@ class DailyPlantScreen : public UIScreen {
   struct Parts {
     engine::Button* closeButton = nullptr;
     engine::GameObject* coinUi = nullptr;
+    CurrencyUi* coinCounter = nullptr;  // in coinUi: counts the claimed coins in as they land
     engine::RectTransform* flowerText = nullptr;
     std::function<void()> playCoinSound;  // may be null
   };

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "framework/ui/widgets/DarkScreen.h"
+#include "framework/ui/widgets/FingerPointer.h"
 #include "home/plant/DailyPlantBackground.h"
 #include "home/plant/PlantViewer.h"
 #include "home/plant/WaterPlantButton.h"
@@ -122,10 +124,14 @@ void NewPlantSequencePlayer::OnConfirmName() {
 }
 
 void NewPlantSequencePlayer::PointWaterButton() {
-  if (parts_.waterHighlight) parts_.waterHighlight->SetActive(true);
+  if (engine::RectTransform* target = parts_.waterButtonRect) {
+    if (parts_.fingerPointer) parts_.fingerPointer->StartPointing(target->transform());
+    if (parts_.darkScreen) parts_.darkScreen->PinLight(*target);
+  }
   _firstWater = _waterPlantButton.OnClickWater.Subscribe([this] {
     if (parts_.backButton) parts_.backButton->SetInteractable(true);
-    if (parts_.waterHighlight) parts_.waterHighlight->SetActive(false);
+    if (parts_.fingerPointer) parts_.fingerPointer->StopPointing();
+    if (parts_.darkScreen) parts_.darkScreen->TurnOff();
     _firstWater.Dispose();
   });
 }

@@ -11,6 +11,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+class DarkScreen;
+class FingerPointer;
+
 namespace zolt {
 
 class DailyPlantBackground;
@@ -46,7 +49,11 @@ class NewPlantSequencePlayer : public engine::Component {
     engine::InputField* inputField = nullptr;
     engine::Button* confirmButton = nullptr;
     engine::Button* backButton = nullptr;
-    engine::GameObject* waterHighlight = nullptr;  // shown on the water button until the first watering
+    // Until the first watering: the dark screen's light on the water button, and the
+    // finger pointing at it. Either may be null.
+    DarkScreen* darkScreen = nullptr;
+    FingerPointer* fingerPointer = nullptr;
+    engine::RectTransform* waterButtonRect = nullptr;
   };
   NewPlantSequencePlayer(WaterPlantButton& waterButton, PlantViewer& viewer, DailyPlantBackground& background,
                          Parts parts);

@@ -21,7 +21,8 @@ void PlantCoinSender::Start() {
 }
 
 void PlantCoinSender::Send(engine::GameObject* plantObject) {
-  if (!isActiveAndEnabled() || _coinObject) return;
+  // Away, the next opening offers the reward; already offered, no coin is owed.
+  if (!isActiveAndEnabled() || _coinObject || _dailyPlantRewardController.GrowthRewardBuffered()) return;
   engine::GameObject* point = plantObject && !plantObject->IsDestroyed() ? plantObject->FindChild("CoinPoint") : nullptr;
   engine::GameObject& coin = _canvas.AddChild("PlantCoin");
   auto& rt = engine::RectTransform::Ensure(coin);

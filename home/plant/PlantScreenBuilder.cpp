@@ -8,15 +8,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UnmaskHole.h"
 #include "features/ui/UiParts.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "framework/ui/counters/CounterText.h"
+#include "framework/ui/counters/CurrencyUi.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/transport/UITransportDestination.h"
+#include "framework/ui/widgets/DarkScreen.h"
+#include "framework/ui/widgets/FingerPointer.h"
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "engine/core/Log.h"
@@ -38,6 +46,7 @@
 #include "home/plant/WaterPlantButton.h"
 #include "home/screen/DailyPlantUnlocked.h"
 #include "home/screen/UIScreenInterruptController.h"
+#include "home/screen/widgets/CoinBurst.h"
 #include "home/screen/widgets/ParticleCollisionCallbackHandler.h"
 #include "shell/ads/RewardedAdButton.h"
 #include "shell/analytics/RewardedAdsViewEventLogger.h"
@@ -173,6 +182,40 @@ std::function<void(const std::string&)> PlantSound(GameObject& source) {
   };
 }
 
+// The first watering's guide over the whole screen: a dimmer whose light is
+// pinned on the water button, and a hand pointing at it.
+struct FirstWaterPointer {
+  DarkScreen* dark = nullptr;
+  FingerPointer* finger = nullptr;
+};
+FirstWaterPointer BuildFirstWaterPointer(GameObject& screen) {
+  GameObject& overlay = screen.AddChild("FirstWaterDark");
+  engine::RectTransform::Ensure(overlay).StretchToParent();
+  auto& canvas = overlay.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.SetSortingOrder(HomeScreen::kSortingOrder + 40);
+  auto& group = overlay.AddComponent<engine::CanvasGroup>();
+  group.alpha = 0;
+  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+  auto& hole = overlay.AddComponent<engine::UnmaskHole>();
+  auto& dark = overlay.AddComponent<DarkScreen>();
+  dark.SetParts(&hole, &canvas, &group);
+
+  GameObject& fingerRoot = screen.AddChild("FirstWaterFinger");
+  auto& screenRect = engine::RectTransform::Ensure(fingerRoot);
+  screenRect.StretchToParent();
+  auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
+  fingerCanvas.overrideSorting = true;
+  fingerCanvas.SetSortingOrder(HomeScreen::kSortingOrder + 41);
+  GameObject& pointer = ui::Box(fingerRoot, "Pointer", {10, 10}, {0, 0});
+  engine::Image& hand = Shape(pointer, "Hand", {110, 110}, {0, 150}, Color{1, 0.9f, 0.6f, 1}, Disc());
+  hand.SetRaycastTarget(false);
+  auto& finger = fingerRoot.AddComponent<FingerPointer>();
+  finger.SetParts(&screenRect, &engine::RectTransform::Ensure(pointer), &engine::RectTransform::Ensure(hand.gameObject()),
+                  nullptr);
+  return {&dark, &finger};
+}
+
 GameObject& Face(GameObject& button, const char* name) {
   GameObject& go = button.AddChild(name);
   engine::RectTransform::Ensure(go).StretchToParent();
@@ -291,15 +334,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   crying.AddComponent<engine::Image>().SetSprite(Rounded());
   ui::Label(crying, "Text", {160, 90}, {0, 0}, 48, kWaterBlue).SetText(";_;");
   GameObject& snailCoins = ui::Box(snail, "Coins", {10, 10}, {0, 40});
-  auto& coinPs = snailCoins.AddComponent<engine::ParticleSystem>();
-  coinPs.space = engine::DrawSpace::Canvas;
-  coinPs.sortingLayerName = "Overlay";
-  coinPs.startColor = kCoin;
-  coinPs.startSpeedMin = 500;
-  coinPs.startSpeedMax = 700;
-  coinPs.spreadDeg = 40;
-  coinPs.startSizeMin = coinPs.startSizeMax = 50;
-  coinPs.gravity = 1600;
+  auto& coinPs = AddCoinBurst(snailCoins, kCoin, {});
   DailyPlantSnail::Parts sn;
   sn.waypoint0 = {-380, -560};
   sn.waypoint1 = {380, -560};
@@ -322,7 +357,12 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   close.gameObject().AddComponent<BackButton>();
   GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 640});
   coinUi.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.9f});
-  Shape(coinUi, "Coin", {80, 80}, {-50, 0}, kCoin, Disc());
+  Shape(coinUi, "Coin", {70, 70}, {-55, 0}, kCoin, Disc());
+  engine::Text& coinCount = ui::Label(coinUi, "Count", {120, 90}, {35, 0}, 40, kInk);
+  auto& coinCounter = coinUi.AddComponent<CurrencyUi>();
+  coinCounter._counterText = &coinCount.gameObject().AddComponent<CounterText>();
+  coinCounter._currencyType = config.coin;
+  coinCounter._currencyManager = dynamic_cast<Korvi::Currency::CurrencyManager*>(config.currencyManager);
   coinUi.AddComponent<UITransportDestination>(DailyPlantScreen::kCoinDestination);
   engine::Text& flower = ui::Label(ui, "FlowerText", {560, 90}, {220, 470}, 48, kPetal, "plant_flower");
 
@@ -405,7 +445,10 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   np.inputField = &input;
   np.confirmButton = &confirm;
   np.backButton = &close;
-  np.waterHighlight = nullptr;
+  np.waterButtonRect = &engine::RectTransform::Ensure(waterGo);
+  FirstWaterPointer pointer = BuildFirstWaterPointer(screenGo);
+  np.darkScreen = pointer.dark;
+  np.fingerPointer = pointer.finger;
   auto& sequence = naming.AddComponent<NewPlantSequencePlayer>(waterButton, viewer, background, np);
   set.sequence = &sequence;
   screenGo.AddComponent<PlantScreenViewController>(manager, sequence, viewer);
@@ -418,7 +461,9 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   DailyPlantScreen::Parts sp;
   sp.closeButton = &close;
   sp.coinUi = &coinUi;
-  sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin"); };
+  sp.coinCounter = &coinCounter;
+  // The claimed coins' landing has a sound of its own, apart from the button's.
+  sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin_effect"); };
   sp.flowerText = &engine::RectTransform::Ensure(flower.gameObject());
   auto& screen = screenGo.AddComponent<DailyPlantScreen>(manager, sp);
   screen.SetId(DailyPlantScreen::kScreenId);

@@ -2,17 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <string>
+
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/records/InGameConfig.h"
 #include "core/records/RankManager.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/widgets/AwaitableButton.h"
@@ -25,6 +30,16 @@
 namespace zolt {
 
 namespace {
+
+// The celebration's sound; without the sound library the rank-up plays silent.
+const Korvi::AudioClipObject* RankUpClip() {
+  try {
+    return Korvi::AudioClipLibrary::Default().Find(UpdateRankPopup::kRankUpClip);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("UpdateRankPopup :: no rank-up sound: ") + e.what());
+    return nullptr;
+  }
+}
 
 engine::TweenHandle ScaleTo(engine::GameObject* go, float s, float seconds, engine::Ease ease) {
   if (!go) return {};
@@ -136,7 +151,7 @@ engine::Task<> UpdateRankPopup::Handle() {
   }
 
   co_await engine::DelaySeconds(0.3);
-  EventBroadcaster::Broadcast(PlayAudioEvent::SFX("rank_up", nullptr, &gameObject(), 1));
+  EventBroadcaster::Broadcast(PlayAudioEvent::SFX("rank_up", RankUpClip(), &gameObject(), 1));
   ScaleTo(_p.gauge, 0, 0.3f, engine::Ease::InBack);
   ScaleTo(_p.medalSlot, 1.5f, 0.3f, engine::Ease::OutQuad);
   ScaleTo(plus, 0, 0.3f, engine::Ease::InBack);

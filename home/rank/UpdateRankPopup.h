@@ -39,6 +39,7 @@ using UnlockedSkinQueue = std::shared_ptr<std::deque<LockInfo>>;
 class UpdateRankPopup : public UIPopup {
  public:
   static constexpr const char* kId = "update_rank";
+  static constexpr const char* kRankUpClip = "rank_up";
   static constexpr int kDoubleCoinActionId = 40007;
 
   struct Parts {

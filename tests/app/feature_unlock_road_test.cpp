@@ -63,8 +63,11 @@ class FeatureUnlockRoad : public apptest::AppFixture {
     return *t;
   }
   bool TourPointsAtTheCollectionButton() {
-    auto* hole = Home()->parts().root->GetComponentInChildren<engine::UnmaskHole>(true);
-    return hole && hole->target() == CollectionButton().GetComponent<engine::RectTransform>();
+    // The tour's own dimmer: the plant screen has one too.
+    for (auto* hole : Home()->parts().root->GetComponentsInChildren<engine::UnmaskHole>(true))
+      if (hole->gameObject().name() == "TourOverlay")
+        return hole->target() == CollectionButton().GetComponent<engine::RectTransform>();
+    return false;
   }
 
   // Games away from home, as the game reports them, then the home again; each adds

@@ -1,6 +1,7 @@
 // Rewards won on the home fly to their counters: the app's fly-to layer carries the
 // icons of the coin pouch, the login bonus, the new version's thanks, the rank-up
-// and the plant's key, each taken as a player takes it.
+// and the plant's key, each taken as a player takes it; and the plant's growth
+// reward, with its coin sound.
 #include "tests/app/app_support.h"
 
 #include <functional>
@@ -22,6 +23,13 @@
 #include "framework/ui/transport/TransportableImageController.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "framework/ui/transport/UITransportable.h"
+#include "framework/audio/AudioClipLibrary.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/economy/currency/CurrencyManager.h"
+#include "core/events/AudioEvents.h"
+#include "framework/ui/counters/CounterText.h"
+#include "home/plant/DailyPlantManager.h"
+#include "home/plant/DailyPlantScreen.h"
 #include "home/screen/DailyPlantUnlocked.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/panels/HomeFooterPanel.h"
@@ -164,6 +172,66 @@ TEST_F(HomeFlights, EachRewardOfTheHomeFliesToItsCounter) {
     EXPECT_EQ(icons->gameObject().GetComponentsInChildren<UITransportable>().size(), 0u);
     Close();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the plays of one sound clip.
+class ClipPlays {
+ public:
+  explicit ClipPlays(const std::string& name) : clip_(Korvi::AudioClipLibrary::Default().Find(name)) {
+    zolt::EventBroadcaster::Subscribe<zolt::PlayAudioEvent>(this, &ClipPlays::On);
+  }
+  ~ClipPlays() { zolt::EventBroadcaster::Unsubscribe<zolt::PlayAudioEvent>(this, &ClipPlays::On); }
+  int count = 0;
+
+ private:
+  void On(const zolt::PlayAudioEvent& e) {
+    if (clip_ && e.audioClipObject == clip_) ++count;
+  }
+  const Korvi::AudioClipObject* clip_;
+};
+
+// The plant's growth reward, taken at its water button: the button's coin sound,
+// then its ten coins fly to the plant screen's coin counter, which counts them in
+// as they land, and their landing plays the coin effect once.
+TEST_F(HomeFlights, ThePlantsGrowthRewardFliesTenCoinsAndPlaysItsCoinEffectOnce) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("popup_shown_help_plant_water", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  ASSERT_TRUE(Answer({}));
+  auto* manager = Home().parts().root->GetComponentInChildren<zolt::DailyPlantManager>(true);
+  ASSERT_NE(manager, nullptr);
+  zolt::PlantController& plant = *manager->GetPlantController();
+  plant.RegisterNewPlant("Fern");
+  plant.CurrentPlant()->GrowthPoint = 2.5f;  // this watering reaches level 1
+  plant.Water();
+  ASSERT_TRUE(plant.GrowthRewardBuffered());
+  Home().Frame().ShowScreen(zolt::DailyPlantScreen::kScreenId);
+  Landings landed(zolt::DailyPlantScreen::kCoinDestination);
+  ClipPlays coinSounds("plant_coin"), coinEffects("plant_coin_effect");
+  auto coins = [] { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); };
+  const int before = coins();
+  auto counted = [&] {
+    auto* count = Home().parts().root->GetComponentInChildren<zolt::DailyPlantScreen>()->gameObject().FindChild(
+        "Controls")->FindChild("CoinUi")->FindChild("Count");
+    return count->GetComponent<CounterText>()->TargetNumber();
+  };
+  EXPECT_EQ(counted(), before);
+  ASSERT_TRUE(Tap("WaterButton"));
+  EXPECT_EQ(coins(), before + 500);
+  EXPECT_EQ(counted(), before) << "the counter waits for the coins";
+  EXPECT_TRUE(FramesUntil([&] { return landed.count >= zolt::DailyPlantScreen::kRewardIcons; }, 600));
+  Frames(60);
+  EXPECT_EQ(landed.count, zolt::DailyPlantScreen::kRewardIcons);
+  EXPECT_EQ(landed.blank, 0);
+  EXPECT_EQ(counted(), before + 500) << "each landing counted its share in";
+  EXPECT_EQ(coinSounds.count, 1);
+  EXPECT_EQ(coinEffects.count, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/records/InGameConfig.h"
 #include "core/records/PlayCounter.h"
 #include "core/records/RankManager.h"
+#include "core/scene/ModeGameScenes.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -26,10 +27,14 @@
 #include "framework/save/SaveDateTime.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/DeviceClock.h"
+#include "framework/time/KorviDateTime.h"
+#include "framework/ui/calendar/Calender.h"
+#include "framework/ui/calendar/DateSelector.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/popup/PopupLayer.h"
 #include "home/coinpouch/CoinPouchButton.h"
+#include "home/dailychallenge/DailyChallenge.h"
 #include "home/collection/CollectionHome.h"
 #include "home/options/OptionPopup.h"
 #include "home/plant/PlantClock.h"
@@ -38,6 +43,7 @@
 #include "home/screen/panels/HomeHeaderPanel.h"
 #include "home/theme/ThemeTutorialInCollection.h"
 #include "platform/ads/SimulatedAdOverlay.h"
+#include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/DebugPopup.h"
 #include "shell/boot/SkinSystemBoot.h"
@@ -213,7 +219,9 @@ TEST_F(HomeSeams, TheThemeTourPointsAtACellThatTakesTheTap) {
   auto* tour = Root().GetComponent<zolt::ThemeTutorialInCollection>();
   ASSERT_NE(tour, nullptr);
   ASSERT_EQ(tour->Step(), 1);
-  auto* hole = Root().GetComponentInChildren<engine::UnmaskHole>(true);
+  engine::UnmaskHole* hole = nullptr;  // the tour's own dimmer: the plant screen has one too
+  for (auto* h : Root().GetComponentsInChildren<engine::UnmaskHole>(true))
+    if (h->gameObject().name() == "TourOverlay") hole = h;
   ASSERT_NE(hole, nullptr);
   ASSERT_NE(hole->target(), nullptr);
   engine::GameObject& lit = hole->target()->gameObject();
@@ -358,3 +366,73 @@ TEST_F(HomeSeams, InDebugModeTheToolsKeepTheirKeysAndLabelsApart) {
 }
 
 }  // namespace
+
+// A day of the shipped decorations as the player meets it: the day carries the
+// decoration's colour, selecting it shows the skin it lends over a dressed
+// background, and its game is played in that skin, with the player's own put back
+// when the game is left.
+TEST_F(HomeSeams, ADecoratedDayLendsItsSkinForItsGame) {
+  StartUnlocked();
+  Korvi::KorviDateTime::OverrideToday(Korvi::DateTime(2026, 12, 30));
+  CloseWhatOpens();
+  const int own = Services().equipment->GetItem("skin")->Id();
+  Press(Named(Root(), "daily_challenge_button"));
+  CloseWhatOpens();
+  ASSERT_TRUE(Home().Frame().IsCurrentScreen(zolt::DailyChallenge::kScreenId));
+  auto* calender = Root().GetComponentInChildren<Calender>();
+  ASSERT_NE(calender, nullptr);
+  auto cellOf = [&](int day) -> DateSelector* {
+    for (DateSelector* s : calender->DateSelectors())
+      if (s->Date() == Korvi::DateTime(2026, 12, day)) return s;
+    return nullptr;
+  };
+  DateSelector* decorated = cellOf(25);
+  DateSelector* plain = cellOf(23);
+  ASSERT_TRUE(decorated && plain);
+  EXPECT_GT(decorated->GetDecorator()->color().a, 0);
+  EXPECT_EQ(plain->GetDecorator()->color().a, 0);
+  engine::GameObject& preview = Named(Root(), "skin_preview");
+  engine::Image& background = *Named(Root(), "DailyChallenge").FindChild("background")->GetComponent<engine::Image>();
+
+  Press(decorated->gameObject());
+  Seconds(1);
+  EXPECT_EQ(calender->SelectedDate(), Korvi::DateTime(2026, 12, 25));
+  EXPECT_FLOAT_EQ(preview.transform().localScale().x, 1);
+  EXPECT_NE(background.sharedMaterial(), nullptr);
+  Press(plain->gameObject());
+  Seconds(1);
+  EXPECT_FLOAT_EQ(preview.transform().localScale().x, 0);
+  EXPECT_EQ(background.sharedMaterial(), nullptr);
+
+  Press(decorated->gameObject());
+  Seconds(1);
+  Press(Named(Root(), "play_button"));
+  // The challenge's interstitial may come first: close it as a player does.
+  ASSERT_TRUE(FramesUntil([&] {
+    if (auto* ad = engine().PersistentScene().FindComponent<platform::SimulatedAdOverlay>())
+      if (ad->closeButton()) ad->closeButton()->onClick.Invoke();
+    return zolt::NumberGameScene::Find(engine()) && app::AppGameController(engine())->GameOpen();
+  }));
+  const int lent = Services().equipment->GetItem("skin")->Id();
+  EXPECT_NE(lent, own);
+  EXPECT_EQ(lent, 1006);
+  Seconds(1);
+  // The pause menu's way home, as in any game.
+  auto inGame = [&](const char* name) -> engine::GameObject* {
+    auto* scene = zolt::NumberGameScene::Find(engine());
+    if (!scene) return nullptr;
+    for (const auto& root : scene->gameObject().scene()->roots())
+      if (root->activeInHierarchy())
+        if (engine::GameObject* found = Find(*root, name)) return found;
+    return nullptr;
+  };
+  ASSERT_NE(inGame(zolt::PauseMenuSceneExtension::kPauseButtonName), nullptr);
+  Press(*inGame(zolt::PauseMenuSceneExtension::kPauseButtonName));
+  Seconds(1);
+  engine::GameObject* home = inGame("home_button");
+  ASSERT_NE(home, nullptr);
+  Press(*home);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  EXPECT_EQ(Services().equipment->GetItem("skin")->Id(), own);
+  Korvi::KorviDateTime::ClearOverrideForTests();
+}

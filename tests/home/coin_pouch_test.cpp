@@ -1,5 +1,5 @@
-// The coin pouch: what each opening of a day pays, when the button hides, and a
-// day change while the popup is open.
+// The coin pouch: what each opening of a day pays, when the button hides, a day
+// change while the popup is open, and the popup's badge and coin burst.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +12,11 @@
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
+#include "home/dailybonus/DailyPopupTemplates.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "framework/economy/currency/CurrencyAssets.h"
+#include "framework/ui/frame/UIProperties.h"
 #include "tests/home/daily_support.h"
 
 namespace {
@@ -134,6 +139,38 @@ TEST_F(CoinPouchTest, ADayChangeWhileOpenPaysTheShownLevelAndClosesToZero) {
   popup->Claim();
   Step(30);
   EXPECT_EQ(button->Level(), 1);
+}
+
+// The popup as the home builds it: a coin burst per 50 of the amount, and the
+// factor's badge green up to x4 and red for x5.
+TEST_F(CoinPouchTest, ThePopupsBadgeTakesTheFactorsColourAndItsCoinsBurst) {
+  auto assets = Korvi::Currency::CurrencyAssets::Load();
+  AddPopup("coin_pouch_built", [&](engine::GameObject& go) { zolt::BuildCoinPouchPopup(go, pouch, *assets, nullptr); });
+  struct Row {
+    int level;
+    size_t coins;
+    bool badgeShown;
+  } rows[] = {{0, 2, false}, {1, 8, true}, {2, 10, true}};
+  std::vector<std::shared_ptr<engine::Sprite>> badges;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.level);
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set("level", r.level);
+    UIPopup* shown = frame->ShowPopup("coin_pouch_built", bag);
+    ASSERT_NE(shown, nullptr);
+    Step(30);
+    auto* burst = shown->gameObject().FindChild("coin_burst")->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(burst->particleCount(), r.coins);
+    engine::GameObject* badge = shown->gameObject().FindChild("badge");
+    EXPECT_EQ(badge->transform().localScale().x > 0.5f, r.badgeShown);
+    if (r.badgeShown) badges.push_back(badge->GetComponent<engine::Image>()->sprite());
+    frame->ClosePopup(shown);
+    Step(60);
+  }
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_NE(badges[0], nullptr);
+  EXPECT_NE(badges[1], nullptr);
+  EXPECT_NE(badges[0], badges[1]) << "x4 and x5 wear different badges";
 }
 
 TEST(CoinPouchContent, BadTablesNameTheirField) {

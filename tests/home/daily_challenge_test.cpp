@@ -22,18 +22,23 @@
 #include "framework/save/SaveManager.h"
 #include "framework/time/KorviDateTime.h"
 #include "framework/ui/calendar/Calender.h"
+#include "framework/ui/calendar/DateSelector.h"
+#include "framework/ui/counters/ProgressBarUI.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIProperties.h"
 #include "home/dailychallenge/DailyChallenge.h"
 #include "home/dailychallenge/DailyChallengeData.h"
 #include "home/dailychallenge/DailyChallengeDataDownloader.h"
 #include "home/dailychallenge/DailyChallengeDecoratorManager.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/dailychallenge/DailyChallengeScreenBuilder.h"
+#include "home/dailychallenge/DailyStar.h"
 #include "home/dailychallenge/HandleChallengeClear.h"
 #include "home/dailychallenge/HomeDailyChallengeButton.h"
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/HomeScreen.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/download/BundleHash.h"
 #include "shell/boot/GameStartChannel.h"
 #include "skins/model/Equipment.h"
@@ -115,12 +120,14 @@ TEST(MonthlyTrophyTest, AChangeOfLevelSwapsThePictureHalfWay) {
   EXPECT_TRUE(trophy.IsAnimating());
   backend.Step(400);
   EXPECT_TRUE(shows(TrophyLevel::BRONZE));
+  EXPECT_GT(trophy.Exposure(), 0.9f) << "the picture flashes bright before the swap";
   backend.Step(200);
   EXPECT_TRUE(shows(TrophyLevel::SILVER));
   EXPECT_TRUE(rings[1]->activeSelf());
   EXPECT_FALSE(rings[2]->activeSelf());
   backend.RunFrames(60);
   EXPECT_FALSE(trophy.IsAnimating());
+  EXPECT_FLOAT_EQ(trophy.Exposure(), 0);
 }
 
 // ---- The data ----
@@ -240,8 +247,8 @@ TEST(DecoratorTest, TheLentSkinGoesBackEvenAfterADoubleTap) {
   equipment.EquipItem("skin", own);
   auto& go = backend.engine().CreateObject("decorators");
   auto& m = go.AddComponent<zolt::DailyChallengeDecoratorManager>(&equipment);
-  auto first = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{1, 0, 0, 1}, lent});
-  auto second = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{0, 1, 0, 1}, later});
+  auto first = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{1, 0, 0, 1}, lent, nullptr});
+  auto second = std::make_shared<zolt::DailyChallengeDecorator>(zolt::DailyChallengeDecorator{{0, 1, 0, 1}, later, nullptr});
   m._decoratorDatas = {{first, {{2021, 3, 7}, {2021, 3, 8}}}, {second, {{2021, 3, 8}}}};
   m.Initialize();
   EXPECT_EQ(m.GetDecorator(DateTime(2021, 3, 7)), first.get());
@@ -259,6 +266,51 @@ TEST(DecoratorTest, TheLentSkinGoesBackEvenAfterADoubleTap) {
   EXPECT_EQ(equipment.GetItem("skin"), own);
   backend.engine().NotifyQuit();
   Korvi::Save::SaveManager::WaitForPendingWrites();
+}
+
+// The decorations file: dates, skins by id and the background's material; a bad
+// entry names its field.
+TEST(DecoratorTest, TheDecorationsFileAndWhatItRejects) {
+  auto lent = std::make_shared<Korvi::ItemSystem::SimpleItem>(1006, "lent");
+  auto skinById = [&](int id) -> std::shared_ptr<zolt::EquippableItem> { return id == 1006 ? lent : nullptr; };
+  auto load = [&](const std::string& text) {
+    return zolt::DailyChallengeDecoratorManager::LoadDecoratorDatas(
+        engine::ContentLoader::ParseJson(text, "content/dailychallenge/decorations.json"), skinById);
+  };
+  const auto datas = load(R"({"decoratorDatas": [
+      {"decorator": {"color": "#8FD3FF", "skin": 1006, "backgroundMaterial": {"_Exposure": 0.5}},
+       "dates": ["2024-02-29", "2026-12-25"]},
+      {"decorator": {"color": [1, 0, 0]}, "dates": []}]})");
+  ASSERT_EQ(datas.size(), 2u);
+  EXPECT_EQ(datas[0].decorator->skin, lent);
+  ASSERT_NE(datas[0].decorator->backgroundMaterial, nullptr);
+  EXPECT_FLOAT_EQ(datas[0].decorator->backgroundMaterial->GetFloat("_Exposure"), 0.5f);
+  ASSERT_EQ(datas[0].dates.size(), 2u);
+  EXPECT_EQ(datas[0].dates[1].Year * 10000 + datas[0].dates[1].Month * 100 + datas[0].dates[1].Day, 20261225);
+  EXPECT_EQ(datas[1].decorator->skin, nullptr);
+  EXPECT_EQ(datas[1].decorator->backgroundMaterial, nullptr);
+
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"a skin not in the catalogue", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF", "skin": 7}, "dates": []}]})", "skin"},
+      {"no colour", R"({"decoratorDatas": [{"decorator": {}, "dates": []}]})", "color"},
+      {"a day the month has not", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF"}, "dates": ["2023-02-29"]}]})", "dates"},
+      {"not a date", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF"}, "dates": ["25.12.2026"]}]})", "dates"},
+      {"a material that is no table", R"({"decoratorDatas": [{"decorator": {"color": "#FFFFFF", "backgroundMaterial": 1}, "dates": []}]})", "backgroundMaterial"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      load(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("decorations.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+  }
 }
 
 // ---- The screen ----
@@ -292,9 +344,13 @@ class ScreenTest : public ::testing::Test {
   }
 
   // The bundle under the folder a file: or loopback address serves.
-  static std::string Folder() { return "v1/iOS/daily-challenge/"; }
-  void WriteLocal(const std::string& bundle) {
-    const std::string folder = dir.path() + "/dc/" + Folder();
+  // The device's folder ("Android" on the stand-in's default device).
+  static std::string Folder() {
+    return std::string("v1/") +
+           zolt::DailyChallengeDataDownloader::PlatformFolder(platform::DeviceInfo::Platform()) + "/daily-challenge/";
+  }
+  void WriteLocal(const std::string& bundle, const std::string& where = Folder()) {
+    const std::string folder = dir.path() + "/dc/" + where;
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "dailychallenge.bundle", std::ios::binary) << bundle;
     std::ofstream(folder + "dailychallenge.hash") << platform::BundleHash::Of(bundle).ToString() << "\n";
@@ -456,6 +512,39 @@ TEST_F(ScreenTest, AWonDailyLevelIsRecordedStampedAndCounted) {
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 13));
   const auto* trophy = parts.monthly->PageTable().at(202103).monthlyTrophy;
   EXPECT_EQ(trophy->Shown(), TrophyLevel::BRONZE);  // 12 of 31
+  auto text = [&](const char* name) { return parts.screen->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(text("progress"), "12/31");
+  EXPECT_EQ(text("progress_small"), "12/31");
+  EXPECT_EQ(text("last_date"), "31");
+  auto* bar = parts.screen->gameObject().GetComponentInChildren<ProgressBarUI>();
+  EXPECT_EQ(bar->Max().Value(), 31);
+  ASSERT_TRUE(backend->RunUntil([&] { return bar->CurrentViewingValue().Value() == 12; }, 240));
+
+  // The stamp lands as a plain star does, and a plain star of a pooled stamp rests
+  // the same: on its day, turned as every other star.
+  auto stars = [&] { return parts.screen->gameObject().GetComponentsInChildren<zolt::DailyStar>(); };
+  auto picture = [](zolt::DailyStar* star) -> engine::Transform& {
+    return star->gameObject().FindChild("star_image")->transform();
+  };
+  ASSERT_TRUE(backend->RunUntil([&] {
+    for (zolt::DailyStar* s : stars()) if (s->IsStamping()) return false;
+    return true;
+  }, 120));
+  const float rest = picture(stars().front()).localRotationZ();
+  for (zolt::DailyStar* s : stars()) {
+    EXPECT_FLOAT_EQ(picture(s).localRotationZ(), rest);
+    EXPECT_FLOAT_EQ(picture(s).localScale().x, 1);
+  }
+  parts.monthly->ShowUIOf(2021, 2);
+  parts.monthly->ShowUIOf(2021, 3);
+  ASSERT_EQ(stars().size(), 12u);
+  // A clear of a day the page in view does not hold stamps nothing.
+  parts.monthly->HandleChallengeClear(DateTime(2021, 2, 5));
+  EXPECT_EQ(stars().size(), 12u);
+  for (zolt::DailyStar* s : stars()) {
+    EXPECT_FLOAT_EQ(picture(s).localRotationZ(), rest);
+    EXPECT_NE(s->gameObject().parent()->GetComponent<DateSelector>(), nullptr) << "a plain star sits on its day";
+  }
 
   // The record was saved.
   Korvi::Save::SaveManager::WaitForPendingWrites();
@@ -498,6 +587,82 @@ TEST_F(ScreenTest, ANeverEndingDownloadIsCutByItsTimeOutAndARetrySucceeds) {
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
 }
 
+// "immediate_start_today" plays today's level at once unless today is cleared; an
+// opening with the data already here sets no loading message.
+TEST_F(ScreenTest, ImmediateStartTodayPlaysTodayUnlessItIsCleared) {
+  WriteLocal(BundleOf(Asset({{2021, 3, 31}})));
+  Boot();
+  ASSERT_TRUE(PumpUntil([] { return zolt::DailyChallengeDataDownloader::Data() != nullptr; }));
+  std::vector<std::string> messages;
+  auto watch = loading->LoadingMessage().Subscribe([&](const std::string& m) { messages.push_back(m); });
+  auto immediate = [] {
+    UIPropertiesPtr bag = UIProperties::Get();
+    bag->Set(zolt::DailyChallenge::kImmediateStartToday, nullptr);
+    return bag;
+  };
+  DailyChallengeRecord::Instance().AddRecord(DateTime(2021, 3, 14));
+  Open(immediate());
+  EXPECT_TRUE(start.started.empty()) << "today is cleared: the screen only shows";
+  for (const std::string& m : messages) EXPECT_EQ(m, "");
+
+  // The next day, not yet cleared, with another day selected.
+  Korvi::KorviDateTime::OverrideToday(DateTime(2021, 3, 15));
+  parts.monthly->ShowCalenderOf(2021, 3);
+  Cal().SelectDate(DateTime(2021, 3, 2));
+  ASSERT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 2));
+  home->Frame().ShowScreen("home");
+  Open(immediate());
+  EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 15));
+  EXPECT_EQ(start.started, std::vector<int>{210315});
+}
+
+// An opening while the first one still waits for the data shares that wait, then
+// does what it was opened for.
+TEST_F(ScreenTest, ASecondOpeningDuringTheDownloadWaitsForItAndThenStartsToday) {
+  ServeRemote(BundleOf(Asset({{2021, 3, 31}})));
+  server.Stall("/" + Folder() + "dailychallenge.bundle");
+  Boot(true);
+  home->Frame().ShowScreen(zolt::DailyChallenge::kScreenId);
+  backend->Step();
+  ASSERT_TRUE(parts.screen->IsWaitingForData());
+  home->Frame().ShowScreen("home");
+  UIPropertiesPtr bag = UIProperties::Get();
+  bag->Set(zolt::DailyChallenge::kImmediateStartToday, nullptr);
+  home->Frame().ShowScreen(zolt::DailyChallenge::kScreenId, bag);
+  backend->Step();
+  EXPECT_TRUE(start.started.empty());
+  server.Release("/" + Folder() + "dailychallenge.bundle");
+  ASSERT_TRUE(PumpUntil([&] { return !start.started.empty(); }));
+  EXPECT_EQ(start.started, std::vector<int>{210314});
+  EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+}
+
+// Each device asks its own folder: only that folder holds the bundle here.
+TEST_F(ScreenTest, TheDataComesFromTheDevicesPlatformFolder) {
+  struct Case {
+    platform::RuntimePlatform device;
+    const char* folder;
+  } cases[] = {
+      {platform::RuntimePlatform::Android, "v1/Android/daily-challenge/"},
+      {platform::RuntimePlatform::IPhonePlayer, "v1/iOS/daily-challenge/"},
+      {platform::RuntimePlatform::LinuxPlayer, "v1/iOS/daily-challenge/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::remove_all(dir.path() + "/dc");
+    std::filesystem::remove_all(dir.path() + "/bundles");
+    WriteLocal(BundleOf(Asset({{2021, 3, 31}})), c.folder);
+    platform::DeviceInfo::SetPlatform(c.device);
+    Boot();
+    EXPECT_NE((zolt::DailyChallengeDataDownloader::BaseAddress() + "/").find(c.folder), std::string::npos);
+    Open();
+    EXPECT_TRUE(parts.screen->IsInitialized());
+    TearDown();
+    SetUp();
+  }
+  platform::DeviceInfo::Reset();
+}
+
 TEST_F(ScreenTest, AClosedNumberGameComesBackToTheCalendar) {
   WriteLocal(BundleOf(Asset({{2021, 3, 31}})));
   Boot();
@@ -519,9 +684,14 @@ TEST_F(ScreenTest, TheHomeTileStaysLockedUntilUnlockedAndPassesADayChange) {
   ASSERT_TRUE(backend->RunUntil([&] { return unlock.IsDone(); }, 120));
   EXPECT_TRUE(tile->interactable());
 
+  auto tileText = [&](const char* name) { return tile->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(tileText("daily_day"), "14");
+  const std::string march = tileText("daily_month");
   Korvi::KorviDateTime::OverrideToday(DateTime(2021, 4, 1));
   zolt::EventBroadcaster::Broadcast(zolt::DayPassedEvent());
   EXPECT_TRUE(parts.homeButton->DayPassedPending());
+  EXPECT_EQ(tileText("daily_day"), "1");
+  EXPECT_NE(tileText("daily_month"), march) << "the tile turns to the new month";
   tile->onClick.Invoke();
   EXPECT_FALSE(parts.homeButton->DayPassedPending());
   EXPECT_TRUE(home->Frame().IsCurrentScreen(zolt::DailyChallenge::kScreenId));

@@ -1,7 +1,7 @@
 // The home's daily quest on the headless backend: the widget catching up after
 // games, the reward box that the box skeleton's events carry to its reward, the
-// take-or-double choice with each box's own ad placement, and a new quest day seen
-// on the home and away from it.
+// take-or-double choice with each box's own ad placement, a new quest day seen on
+// the home and away from it, and a widget gone during its catch-up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,11 +11,14 @@
 #include "engine/async/CompletionSource.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/frame/UIScreen.h"
 #include "framework/ui/popup/PopupLayer.h"
 #include "home/dailyquest/DailyQuestBoxAnimation.h"
 #include "home/dailyquest/DailyQuestHome.h"
@@ -134,6 +137,23 @@ TEST_F(DailyQuestHome, GamesSinceTheLastOpeningAreCaughtUpInOnePassAfterTheWait)
   backend.RunUntil([&] { return Box() != nullptr; }, 600);
   ASSERT_NE(Box(), nullptr);
   EXPECT_EQ(Shown(), "Beginner 2/2");
+}
+
+// The widget going away while it catches up ends the catch-up with the error
+// logged, and the home takes touches again.
+TEST_F(DailyQuestHome, AWidgetGoneDuringTheCatchUpIsLoggedAndTheHomeTakesTouchesAgain) {
+  OpenHome();
+  auto* group = home->Screen().gameObject().GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  engine::LogCapture log;
+  PlayAway(2);
+  ASSERT_TRUE(home->Interrupts().Interrupting());
+  ASSERT_TRUE(backend.RunUntil([&] { return widget->Fetching(); }, 120));  // past the wait
+  EXPECT_FALSE(group->blocksRaycasts);
+  engine().Destroy(widget->gameObject());
+  ASSERT_TRUE(backend.RunUntil([&] { return !home->Interrupts().Interrupting(); }, 600));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Daily Quest Exception :: the quest widget went away"));
+  EXPECT_TRUE(group->blocksRaycasts);
 }
 
 TEST_F(DailyQuestHome, OneGameLightsTheFirstStarWithoutABox) {

@@ -1,14 +1,18 @@
 // The push switch and the options popup: what a fresh install subscribes, what
-// turning it off stores and calls, and what the next start does.
+// turning it off stores and calls, and what the next start does; the popup's
+// sound and vibration switches.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/records/Vibration.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/audio/AudioController.h"
 #include "home/options/OptionPopup.h"
 #include "home/options/PushMessageController.h"
 #include "platform/messaging/Messaging.h"
@@ -105,6 +109,62 @@ TEST_F(PushTopic, TheOptionsPushSwitchFollowsAndDrivesTheRecord) {
   EXPECT_FALSE(on->activeSelf());
   EXPECT_EQ(Calls().back(), "-defaultzolt");
   EXPECT_EQ(zolt::OptionPopup::SupportUrl("help.example.org"), "https://help.example.org/hc/en-us");
+}
+
+// The sound switch follows the muted record, shown again at each opening, and
+// mutes the master volume; the vibration switch follows and drives its record.
+TEST_F(PushTopic, TheOptionsSoundAndVibrationSwitchesFollowAndDriveTheirRecords) {
+  Korvi::AudioController audio;
+  audio.Initialize();
+  zolt::Vibration::Shutdown();
+  zolt::Vibration::Init();
+  AddPopup(zolt::OptionPopup::kPopupId, [&audio](engine::GameObject& go) {
+    zolt::OptionPopup::Parts parts;
+    parts.audioController = &audio;
+    parts.soundToggle = &go.AddChild("Sound").AddComponent<engine::Toggle>();
+    parts.soundToggleOn = &go.AddChild("SoundOn");
+    parts.vibrationToggle = &go.AddChild("Vibration").AddComponent<engine::Toggle>();
+    parts.vibrationToggleOn = &go.AddChild("VibrationOn");
+    go.AddComponent<zolt::OptionPopup>(parts);
+  });
+  UIPopup* popup = frame->ShowPopup(zolt::OptionPopup::kPopupId);
+  ASSERT_NE(popup, nullptr);
+  Step(3);
+  auto toggle = [&](const char* name) { return popup->gameObject().FindChild(name)->GetComponent<engine::Toggle>(); };
+  auto shown = [&](const char* name) { return popup->gameObject().FindChild(name)->activeSelf(); };
+  auto master = [] {
+    float db = 1;
+    engine::AudioSystem::Current().mixer().GetFloat("master_volume", db);
+    return db;
+  };
+  EXPECT_TRUE(toggle("Sound")->isOn());
+  EXPECT_TRUE(shown("SoundOn"));
+  EXPECT_TRUE(toggle("Vibration")->isOn());
+  EXPECT_TRUE(shown("VibrationOn"));
+
+  toggle("Sound")->SetIsOn(false);
+  toggle("Vibration")->SetIsOn(false);
+  Step(3);
+  EXPECT_TRUE(audio.Muted());
+  EXPECT_FLOAT_EQ(master(), Korvi::AudioController::kMutedDb);
+  EXPECT_FALSE(shown("SoundOn"));
+  EXPECT_FALSE(zolt::Vibration::VibrationOn().Value());
+  EXPECT_EQ(engine::Settings::GetInt(zolt::Vibration::kVibrationOnKey, -1), 0);
+  EXPECT_FALSE(shown("VibrationOn"));
+
+  // Changed elsewhere (the pause menu's switches) while the popup was away.
+  frame->ClosePopup(popup);
+  Step(30);
+  audio.Mute(false);
+  zolt::Vibration::SetVibrationOn(true);
+  popup = frame->ShowPopup(zolt::OptionPopup::kPopupId);
+  Step(3);
+  EXPECT_TRUE(toggle("Sound")->isOn());
+  EXPECT_TRUE(shown("SoundOn"));
+  EXPECT_FLOAT_EQ(master(), Korvi::AudioController::kUnmutedDb);
+  EXPECT_TRUE(toggle("Vibration")->isOn());
+  EXPECT_TRUE(shown("VibrationOn"));
+  zolt::Vibration::Shutdown();
 }
 
 }  // namespace

@@ -11,9 +11,15 @@
 #include "framework/economy/currency/ICurrencyManager.h"
 #include "framework/economy/currency/ICurrencyType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UnmaskHole.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/dirtymark/DirtyMarkManager.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "home/plant/DailyPlantBackground.h"
 #include "home/plant/DailyPlantButton.h"
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantScreen.h"
@@ -52,12 +58,27 @@ TEST(PlantTimeText, HoursShowFromOneHourOnElseMinutes) {
   EXPECT_EQ(zolt::FormatPlantTime(TimeSpan(0, 0, 0)), "00:00");
 }
 
+// Counts the coins paid to the player.
+struct Coins : Korvi::Currency::ICurrencyManager {
+  int gained = 0;
+  int GetAmount(const Korvi::Currency::ICurrencyType&) override { return gained; }
+  bool HaveGreaterOrEqual(const Korvi::Currency::ICurrencyType&, int) override { return true; }
+  bool TryUse(const Korvi::Currency::ICurrencyType&, int, int, int) override { return false; }
+  void Gain(const Korvi::Currency::ICurrencyType&, int amount, int, int) override { gained += amount; }
+};
+struct Coin : Korvi::Currency::ICurrencyType {
+  std::string n = "coin";
+  const std::string& CurrencyName() const override { return n; }
+};
+
 class PlantScreenTest : public ::testing::Test, public plantsupport::PlantClockFixture {
  protected:
   void BuildHome() {
     auto homeConfig = std::make_shared<zolt::HomeScreen::Config>();
     zolt::PlantScreenConfig c;
     c.inGameConfig = &config;
+    c.currencyManager = &coins;
+    c.coin = &coin;
     homeConfig->widgets.push_back(zolt::PlantWidgetsBuilder(c, &set));
     zolt::HomeScreen::Register(backend.engine(), homeConfig);
     backend.engine().LoadScene(zolt::HomeScreen::kSceneName);
@@ -73,7 +94,21 @@ class PlantScreenTest : public ::testing::Test, public plantsupport::PlantClockF
   }
   void Frames(int n) { backend.RunFrames(n, 1000.0 / 60); }
 
+  // A plant that gains level 1 at its next watering, thirsty, on its screen.
+  void OpenPlantOneWateringFromALevel() {
+    SetLocal(Local(2026, 5, 1, 9));
+    Controller().RegisterNewPlant("Fern");
+    Controller().CurrentPlant()->GrowthPoint = 2.5f;
+    SetLocal(Local(2026, 5, 2, 12));
+    Controller().ProcessPlantState();
+    OpenPlant();
+    Frames(240);
+  }
+  engine::Button& WaterButton() { return *set.waterButton->gameObject().GetComponent<engine::Button>(); }
+
   testsupport::FakeInGameConfig config;
+  Coins coins;
+  Coin coin;
   zolt::PlantScreenSet set;
   zolt::HomeScreen* home = nullptr;
 };
@@ -196,34 +231,8 @@ TEST_F(PlantScreenTest, TheWaterAnimationCompletesFromTheDropsCollision) {
 // 500 once however many levels were gained.
 TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
   config.dailyPlant = true;
-  struct Coins : Korvi::Currency::ICurrencyManager {
-    int gained = 0;
-    int GetAmount(const Korvi::Currency::ICurrencyType&) override { return gained; }
-    bool HaveGreaterOrEqual(const Korvi::Currency::ICurrencyType&, int) override { return true; }
-    bool TryUse(const Korvi::Currency::ICurrencyType&, int, int, int) override { return false; }
-    void Gain(const Korvi::Currency::ICurrencyType&, int amount, int, int) override { gained += amount; }
-  } coins;
-  struct Coin : Korvi::Currency::ICurrencyType {
-    std::string n = "coin";
-    const std::string& CurrencyName() const override { return n; }
-  } coin;
-  auto homeConfig = std::make_shared<zolt::HomeScreen::Config>();
-  zolt::PlantScreenConfig c;
-  c.inGameConfig = &config;
-  c.currencyManager = &coins;
-  c.coin = &coin;
-  homeConfig->widgets.push_back(zolt::PlantWidgetsBuilder(c, &set));
-  zolt::HomeScreen::Register(backend.engine(), homeConfig);
-  backend.engine().LoadScene(zolt::HomeScreen::kSceneName);
-  backend.Step();
-  home = zolt::HomeScreen::Find(backend.engine());
-  SetLocal(Local(2026, 5, 1, 9));
-  Controller().RegisterNewPlant("Fern");
-  Controller().CurrentPlant()->GrowthPoint = 2.5f;
-  SetLocal(Local(2026, 5, 2, 12));
-  Controller().ProcessPlantState();
-  OpenPlant();
-  Frames(240);
+  BuildHome();
+  OpenPlantOneWateringFromALevel();
   set.waterButton->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(Controller().GrowthRewardBuffered());
   Frames(2);
@@ -235,6 +244,47 @@ TEST_F(PlantScreenTest, TheRewardIsOfferedWhenTheCoinLandsAndPaysOnce) {
   EXPECT_EQ(coins.gained, 500);
   Frames(1);
   EXPECT_EQ(set.waterButton->CurrentState(), Face::WaterCooldown);
+}
+
+// Leaving before the coin has flown loses no reward: the next opening offers it,
+// and the next level cannot be watered for until it is claimed, so each level pays.
+TEST_F(PlantScreenTest, ALevelGainedJustBeforeLeavingIsOfferedAtTheNextOpening) {
+  config.dailyPlant = true;
+  BuildHome();
+  struct Case {
+    const char* name;
+    int framesBeforeLeaving;
+  } cases[] = {
+      {"the drop still falls", 2},
+      {"the plant still grows", 90},
+  };
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!Controller().HavePlant()) {
+      OpenPlantOneWateringFromALevel();
+    } else {
+      Controller().CurrentPlant()->GrowthPoint = 5.5f;  // the next watering reaches level 2
+      SetLocal(Now() + TimeSpan::FromDays(1));  // thirsty again
+      Controller().ProcessPlantState();
+      OpenPlant();
+      Frames(240);
+    }
+    ASSERT_EQ(set.waterButton->CurrentState(), Face::Water);
+    WaterButton().onClick.Invoke();
+    ASSERT_TRUE(Controller().GrowthRewardBuffered());
+    Frames(c.framesBeforeLeaving);
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(300);
+    OpenPlant();
+    Frames(1);
+    EXPECT_EQ(set.waterButton->CurrentState(), Face::Reward);
+    WaterButton().onClick.Invoke();
+    paid += 500;
+    EXPECT_EQ(coins.gained, paid);
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(2);
+  }
 }
 
 // Closing the screen while the drop falls must not leave the mood and growth
@@ -262,6 +312,63 @@ TEST_F(PlantScreenTest, LeavingWhileTheDropFallsLeavesNothingQueued) {
   EXPECT_EQ(set.viewer->shownData().state, State::Happy);
 }
 
+// The plant world is at night from 18:00 to 06:59 by the game clock, checked at
+// each opening.
+TEST_F(PlantScreenTest, TheWorldIsAtNightFromSixInTheEveningToSevenInTheMorning) {
+  config.dailyPlant = true;
+  BuildHome();
+  Controller().RegisterNewPlant("Fern");
+  auto* background = set.screen->gameObject().GetComponentInChildren<zolt::DailyPlantBackground>(true);
+  ASSERT_NE(background, nullptr);
+  auto* sky = set.screen->gameObject().FindChild("Backdrop")->FindChild("Sky")->GetComponent<engine::Image>();
+  struct Case {
+    int hour, minute;
+    bool night;
+  } cases[] = {{17, 59, false}, {18, 0, true}, {23, 30, true}, {6, 59, true}, {7, 0, false}, {12, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+    SetLocal(Local(2026, 5, 4, c.hour, c.minute));
+    OpenPlant();
+    EXPECT_EQ(background->night(), c.night);
+    EXPECT_EQ(sky->color(), zolt::DailyPlantBackground::Sky(c.night));
+    home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+    Frames(2);
+  }
+  EXPECT_NE(zolt::DailyPlantBackground::Sky(true), zolt::DailyPlantBackground::Sky(false));
+}
+
+// The flower label slides in when the plant is at its top level: at an opening,
+// and when the plant grows to it on the screen; below it the label stays hidden.
+TEST_F(PlantScreenTest, TheFlowerLabelSlidesInAtTheTopLevel) {
+  config.dailyPlant = true;
+  BuildHome();
+  SetLocal(Local(2026, 5, 1, 9));
+  Controller().RegisterNewPlant("Fern");
+  zolt::Plant& plant = *Controller().CurrentPlant();
+  auto& label = engine::RectTransform::Ensure(*set.screen->gameObject().FindChild("Controls")->FindChild("FlowerText"));
+  const float rest = label.anchoredPosition().x;
+  plant.GrowthLevel = 8;
+  plant.GrowthPoint = 60.5f;  // the next watering reaches the top level
+  SetLocal(Local(2026, 5, 2, 12));  // thirsty
+  Controller().ProcessPlantState();
+  OpenPlant();
+  EXPECT_FALSE(set.screen->flowerTextShown());
+  Controller().Water();
+  ASSERT_TRUE(plant.IsGrowthLevelMax());
+  EXPECT_TRUE(set.screen->flowerTextShown());
+  EXPECT_GT(label.anchoredPosition().x, rest) << "it starts beside the screen";
+  Frames(70);
+  EXPECT_FLOAT_EQ(label.anchoredPosition().x, rest);
+
+  home->Frame().ShowScreen(zolt::HomeScreen::kScreenId);
+  Frames(2);
+  OpenPlant();
+  EXPECT_TRUE(set.screen->flowerTextShown());
+  EXPECT_GT(label.anchoredPosition().x, rest);
+  Frames(70);
+  EXPECT_FLOAT_EQ(label.anchoredPosition().x, rest);
+}
+
 TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
   config.dailyPlant = true;
   BuildHome();
@@ -273,10 +380,22 @@ TEST_F(PlantScreenTest, AThirstyPlantLooksWitheredAndADryOneFully) {
   Frames(240);
   ASSERT_NE(set.viewer->witherIndex(), nullptr);
   EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 0.25f);
+  // The leaves droop with it.
+  engine::GameObject* leaf = set.viewer->witherIndex()->gameObject().FindChild("Body")->FindChild("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_NEAR(leaf->transform().localScale().x, 0.975f, 1e-4);
+  EXPECT_NEAR(leaf->transform().localScale().y, 0.9f, 1e-4);
   SetLocal(Local(2026, 5, 5, 12));
   Controller().ProcessPlantState();
   Frames(240);
   EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 1.0f);
+  // Recovering: half withered, with its sparkles.
+  auto* sparkles = set.screen->gameObject().FindChild("PlantWorld")->FindChild("Viewer")->FindChild("RecoveringSparkles");
+  EXPECT_FALSE(sparkles->activeSelf());
+  Controller().Recover();
+  Frames(240);
+  EXPECT_FLOAT_EQ(set.viewer->witherIndex()->wither, 0.5f);
+  EXPECT_TRUE(sparkles->activeSelf());
 }
 
 // The first visit: the name typed into the field is the plant's.
@@ -300,6 +419,23 @@ TEST_F(PlantScreenTest, NamingKeepsTheTypedText) {
   EXPECT_EQ(Controller().CurrentPlant()->Name, "Basil\xED\x95\x9C");
   Frames(60 * 8);
   EXPECT_EQ(set.viewer->shownData().name, "Basil\xED\x95\x9C");
+  // The first watering is pointed at: the screen darkens but for the water button,
+  // which a press still reaches, and the hand points at it until it is pressed.
+  auto* dark = set.screen->gameObject().FindChild("FirstWaterDark");
+  auto* hole = dark->GetComponent<engine::UnmaskHole>();
+  engine::GameObject& water = set.waterButton->gameObject();
+  EXPECT_GT(dark->GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+  EXPECT_EQ(hole->target(), &engine::RectTransform::Ensure(water));
+  auto* hand = set.screen->gameObject().FindChild("FirstWaterFinger")->FindChild("Pointer");
+  EXPECT_TRUE(hand->activeInHierarchy());
+  const engine::RectF rect = engine::RectTransform::Ensure(water).WorldRect();
+  const engine::Graphic* hit = engine::EventSystem::Current()->Raycast({rect.x + rect.w / 2, rect.y + rect.h / 2});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->gameObject().GetComponentInParent<engine::Button>(), water.GetComponent<engine::Button>());
+  water.GetComponent<engine::Button>()->onClick.Invoke();
+  Frames(60);
+  EXPECT_FLOAT_EQ(dark->GetComponent<engine::CanvasGroup>()->alpha, 0);
+  EXPECT_FALSE(hand->activeInHierarchy());
   Korvi::Save::SaveManager::WaitForPendingWrites();
   PlantController again(false);
   EXPECT_EQ(again.CurrentPlant()->Name, "Basil\xED\x95\x9C");

@@ -18,12 +18,26 @@
 #include "home/rank/UpdateRankPopup.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/RewardedAdButton.h"
+#include "core/events/AudioEvents.h"
+#include "core/events/EventBroadcaster.h"
+#include "framework/audio/AudioClipLibrary.h"
 #include "tests/skins/skin_ui_support.h"
 #include "tests/shell/ads_test_support.h"
 #include "tests/support/FakeInGameConfig.h"
 #include "tests/support/HandAds.h"
 
 namespace {
+
+// The rank-up celebrations heard, with their clips.
+struct RankUpSounds {
+  RankUpSounds() { zolt::EventBroadcaster::Subscribe<zolt::PlayAudioEvent>(this, &RankUpSounds::On); }
+  ~RankUpSounds() { zolt::EventBroadcaster::Unsubscribe<zolt::PlayAudioEvent>(this, &RankUpSounds::On); }
+  void On(const zolt::PlayAudioEvent& e) {
+    if (e.audioClipObject && e.audioClipObject == Korvi::AudioClipLibrary::Default().Find(zolt::UpdateRankPopup::kRankUpClip))
+      ++heard;
+  }
+  int heard = 0;
+};
 
 class RankPopupTest : public skinui_test::SkinUiRig {
  protected:
@@ -137,6 +151,7 @@ TEST_F(RankPopupTest, RankUps) {
     const int before = Balance(sCoin);
     const int landedBefore = landed;
     testsupport::OfferViews views;
+    RankUpSounds sounds;
     auto queue = Queue({Skin(kWood), Skin(kNeon)});
     medal->SetRankText(5);  // the header shows the rank the game reached
     zolt::UpdateRankPopup& popup = Show({900, 3, 5, 600, 120, 2}, queue);
@@ -145,6 +160,7 @@ TEST_F(RankPopupTest, RankUps) {
     backend.RunFrames(400);
     EXPECT_EQ(popup.Punches(), 2);
     EXPECT_EQ(MedalText(), "5");
+    EXPECT_EQ(sounds.heard, 1) << "the celebration is heard once";
     EXPECT_NEAR(Gauge(popup).fillAmount(), 120.0f / 750.0f, 1e-4);
     EXPECT_EQ(popup.LineCount(), c.lines);
     EXPECT_EQ(queue->size(), c.queueLeft);
