@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "core/modes/StepCounter.h"
 #include "core/records/HighScoreManager.h"
@@ -15,6 +14,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyType.h"
+#include "tests/engine/TestSupport.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class AppDamagedDataTest : public apptest::AppFixture {
     for (auto& e : fs::directory_iterator(folder, ec)) {
       const std::string name = e.path().filename().string();
       if (name.rfind(original + ".", 0) != 0 || name == original + ".tmp") continue;
-      EXPECT_TRUE(std::regex_match(name.substr(original.size() + 1), std::regex(R"(\d{8}T\d{6}Z)"))) << name;
+      EXPECT_TRUE(testsupport::IsUtcStamp(name.substr(original.size() + 1))) << name;
       found.push_back(name);
     }
     return found;

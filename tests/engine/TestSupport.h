@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace testsupport {
 
@@ -25,5 +26,13 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The UTC time a damaged file is set aside under: yyyyMMddTHHmmssZ.
+inline bool IsUtcStamp(std::string_view s) {
+  if (s.size() != 16 || s[8] != 'T' || s[15] != 'Z') return false;
+  for (size_t i = 0; i < 15; ++i)
+    if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
+  return true;
+}
 
 }  // namespace testsupport

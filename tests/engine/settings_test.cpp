@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "TestSupport.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -84,7 +83,7 @@ TEST(SettingsTest, DamagedEntriesAreDroppedOneByOneAndABrokenFileIsMovedAside) {
       if (e.path().filename() != "settings.json") aside.push_back(e.path().filename().string());
     if (c.movedAside) {
       ASSERT_EQ(aside.size(), 1u);
-      EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(settings\.json\.\d{8}T\d{6}Z)"))) << aside[0];
+      EXPECT_TRUE(aside[0].rfind("settings.json.", 0) == 0 && testsupport::IsUtcStamp(aside[0].substr(14))) << aside[0];
       std::ifstream in(dir.path() + "/" + aside[0], std::ios::binary);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
     } else {

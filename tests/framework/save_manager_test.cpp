@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "framework/save/nrbf/NrbfWriter.h"
 #include "save_test_support.h"
+#include "tests/engine/TestSupport.h"
 
 namespace zolt_test {
 namespace {
@@ -250,7 +250,7 @@ TEST_F(SaveManagerTest, DamagedFileIsMovedAsideNeverOverwritten) {
     ASSERT_EQ(aside.size(), 1u);
     const std::string kept = aside[0].filename().string();
     EXPECT_EQ(kept.substr(0, name.size() + 1), name + ".");
-    EXPECT_TRUE(std::regex_match(kept.substr(name.size() + 1), std::regex(R"(\d{8}T\d{6}Z)"))) << kept;
+    EXPECT_TRUE(testsupport::IsUtcStamp(kept.substr(name.size() + 1))) << kept;
     EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
 
     s.data = SaveDict{{"v", 5}, {"w", 0}};
