@@ -13,6 +13,8 @@
 #include "core/records/DebugModeSettings.h"
 #include "core/records/PlayCounter.h"
 #include "core/scene/NormalGameScene.h"
+#include "core/shapes/Shape.h"
+#include "core/tray/ShapeObject.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +28,7 @@
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameOverWithScore.h"
+#include "shell/debug/TestingPresetLoader.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -157,6 +160,41 @@ TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
   ASSERT_TRUE(over->Over());
   for (int i = 0; i < 1200 && seen.scores.empty(); ++i) Frames(1);
   EXPECT_EQ(seen.scores, std::vector<int>{2100});
+}
+
+// A second testing preset replaces what is left of the first one's deals: the
+// tray deals its own first set, and the first preset's sets that were still
+// waiting are gone rather than dealt from shapes the loader let go of.
+TEST_F(AppBootTest, InDebugModeASecondPresetDealsItsOwnFirstSet) {
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
+  ASSERT_NE(home, nullptr);
+  home->parts().playButton->onClick.Invoke();
+  FramesUntil(Placement::INGAME);
+  engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
+  ASSERT_NE(game, nullptr);
+  zolt::TestingPresetLoader* loader = nullptr;
+  ASSERT_TRUE(FramesUntil([&] { return (loader = game->FindComponent<zolt::TestingPresetLoader>()) != nullptr; }, 120));
+  Frames(60);
+  engine::Button* load = loader->gameObject().FindChild("load")->GetComponent<engine::Button>();
+  ASSERT_NE(load, nullptr);
+  zolt::ShapeObjectPanel* tray = zolt::NormalGameScene::Find(engine())->parts().tray;
+  auto dealt = [&] {
+    std::vector<std::pair<int, int>> shapes;  // id, colour
+    for (zolt::ShapeObject* s : tray->ShapeObjectsLoaded())
+      if (s && s->HasShape()) shapes.emplace_back(s->GetShape().Id(), s->GetShape().ColorIndex());
+    return shapes;
+  };
+  auto loadPreset = [&](const char* serial, size_t maps) {
+    loader->inputField->SetText(serial);
+    load->onClick.Invoke();
+    return FramesUntil([&] { return loader->CurrentPreset() && loader->CurrentPreset()->mapData.size() == maps; });
+  };
+  ASSERT_TRUE(loadPreset("line-clear", 3));
+  EXPECT_EQ(dealt(), (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}}));
+  EXPECT_EQ(tray->PresetCount(), 2u) << "two of its sets wait";
+  ASSERT_TRUE(loadPreset("no-room", 1));
+  EXPECT_EQ(dealt(), (std::vector<std::pair<int, int>>{{37, 0}, {36, 0}, {35, 0}}));
+  EXPECT_EQ(tray->PresetCount(), 0u);
 }
 
 // A new install draws its player name from the run's generator: runs started
