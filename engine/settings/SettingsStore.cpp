@@ -94,7 +94,7 @@ void SettingsStore::DeleteAll() {
 }
 
 void SettingsStore::Save() {
-  if (!dirty()) return;
+  if (stopped_ || !dirty()) return;
   dirty_ = false;
   if (writer_) writer_->Submit(values_);
 }

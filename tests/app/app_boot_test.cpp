@@ -21,12 +21,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/attribution/Attribution.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "home/screen/HomeScreen.h"
 #include "shell/debug/ConfigToggles.h"
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/GameOverSimulator.h"
+#include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverWithScore.h"
 #include "shell/debug/TestingPresetLoader.h"
 #include "tests/engine/TestSupport.h"
@@ -160,6 +162,38 @@ TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
   ASSERT_TRUE(over->Over());
   for (int i = 0; i < 1200 && seen.scores.empty(); ++i) Frames(1);
   EXPECT_EQ(seen.scores, std::vector<int>{2100});
+}
+
+// "Wipe all" on the home's debug panel, then the app's own quit and teardown: the
+// next start is a new install, so the attribution milestones and the lifetime
+// play-time mark start again.
+TEST_F(AppBootTest, InDebugModeWipeAllSurvivesTheQuitAndTheNextStartIsANewInstall) {
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
+  ASSERT_NE(home, nullptr);
+  Frames(60);
+  auto* wipe = home->WidgetRoot().GetComponentInChildren<zolt::GameInitializer>(true);
+  ASSERT_NE(wipe, nullptr);
+  backend_->PressKey(engine::Key::D);  // opens the panel
+  Frames(3);
+  wipe->button->onClick.Invoke();
+  EXPECT_TRUE(engine().quitRequested());
+  Frames(3);
+  Close();
+
+  std::vector<std::string> left;
+  if (std::filesystem::exists(dir_ / "save"))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_ / "save"))
+      if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
+  EXPECT_TRUE(left.empty()) << left.front();
+  {
+    engine::SettingsStore settings((dir_ / "settings.json").string());
+    EXPECT_FALSE(settings.HasKey("log_data_ts"));
+    EXPECT_FALSE(settings.HasKey("tutorial_done"));
+  }
+
+  Start([] { platform::Attribution::ClearRecorded(); });
+  FramesUntil(Placement::INGAME);
+  EXPECT_EQ(platform::Attribution::CountOf("First_open"), 1);
 }
 
 // A second testing preset replaces what is left of the first one's deals: the
