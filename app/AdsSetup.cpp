@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/records/DebugModeSettings.h"
 #include "core/records/InGameConfigImpl.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kNoAdsItem = "noads";
 
 // Owns the run's ads facade and what the no-ads state is read from, and shows
-// an ad on a debug key.
+// an ad on a debug key while debug mode is on.
 class AdsApp : public engine::Component {
  public:
   zolt::AdsManager manager;
@@ -55,7 +56,8 @@ class AdsApp : public engine::Component {
  protected:
   void Update() override {
     engine::Engine* e = engine::Engine::Current();
-    if (!e) return;
+    // A player's keys would add ad views and reach the attribution thresholds.
+    if (!e || !zolt::DebugModeSettings::IsDebugMode()) return;
     const engine::Input& input = e->input();
     if (input.GetKeyDown(engine::Key::F5)) Report("interstitial", manager.ShowInterstitial(&interstitial_)).Forget();
     if (input.GetKeyDown(engine::Key::F6)) Report("rewarded", manager.ShowRewarded(&rewarded_)).Forget();

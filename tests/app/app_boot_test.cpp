@@ -4,6 +4,9 @@
 // in debug mode the home's and the game's debug tools work.
 #include "tests/app/app_support.h"
 
+#include "app/AdsSetup.h"
+#include "shell/ads/AdsManager.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -229,6 +232,32 @@ TEST_F(AppBootTest, InDebugModeASecondPresetDealsItsOwnFirstSet) {
   ASSERT_TRUE(loadPreset("no-room", 1));
   EXPECT_EQ(dealt(), (std::vector<std::pair<int, int>>{{37, 0}, {36, 0}, {35, 0}}));
   EXPECT_EQ(tray->PresetCount(), 0u);
+}
+
+// F5 and F6 show an interstitial and a rewarded ad only in debug mode: a player's
+// keys must not add ad views or reach the attribution thresholds.
+TEST_F(AppBootTest, TheAdKeysShowAdsOnlyInDebugMode) {
+  for (bool debug : {false, true}) {
+    Start([debug] {
+      engine::Settings::SetInt("tutorial_done", 1);
+      engine::Settings::SetInt(zolt::DebugModeSettings::kDebugFlagKey, debug ? 1 : 0);
+    });
+    ASSERT_TRUE(FramesUntil(Placement::HOME)) << debug;
+    zolt::AdsManager* ads = app::AppAdsManager(engine());
+    ASSERT_NE(ads, nullptr);
+    int asked = 0;
+    auto count = [&asked](const zolt::AdsPlacement* p) { asked += p && p->Name.rfind("debug_", 0) == 0; };
+    auto a = ads->OnShowInterstitial.Subscribe(count), b = ads->OnInterstitialFail.Subscribe(count),
+         c = ads->OnShowRewarded.Subscribe(count), d = ads->OnRewardedFailed.Subscribe(count);
+    log_.Clear();
+    backend_->PressKey(engine::Key::F5);
+    Frames(2);
+    backend_->PressKey(engine::Key::F6);
+    Frames(600);
+    EXPECT_EQ(asked > 0, debug) << "debug " << debug;
+    EXPECT_EQ(log_.ContainsSubstring(engine::LogLevel::Info, "Ads :: debug"), debug) << "debug " << debug;
+    Close();
+  }
 }
 
 // A new install draws its player name from the run's generator: runs started
