@@ -14,6 +14,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,7 @@
 #include "shell/debug/DebugPopupController.h"
 #include "shell/debug/DebugSelectSkin.h"
 #include "shell/debug/DefaultScoreData.h"
+#include "shell/debug/DisplayTest.h"
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameOverWithScore.h"
@@ -282,6 +284,14 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     simulator.interruptingDone = &home.Interrupts().OnInterruptingDone;
 
     engine::GameObject& panel = DebugPanel(widgets, {900, 960}, {0, 100});
+    // The second-screen check: the main view's camera stays on the window, a camera
+    // of its own goes to the second display.
+    engine::GameObject& displays = panel.parent()->AddChild("DisplayTest");
+    auto& displayTest = displays.AddComponent<zolt::DisplayTest>();
+    displayTest.camera1 = engine::Camera::main();
+    engine::Camera& second = displays.AddChild("Camera2").AddComponent<engine::Camera>();
+    second.targetDisplay = 1;
+    displayTest.camera2 = &second;
     engine::InputField& date = Field(panel, "date", {460, 100}, {-190, 400});
     auto& overrider = panel.AddComponent<zolt::TodayOverrider>();
     overrider.inputField = &date;
