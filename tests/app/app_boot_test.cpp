@@ -28,12 +28,14 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "home/screen/HomeScreen.h"
+#include "shell/boot/SkinSystemBoot.h"
 #include "shell/debug/ConfigToggles.h"
 #include "shell/debug/DebugCanvas.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverWithScore.h"
 #include "shell/debug/TestingPresetLoader.h"
+#include "skins/model/IntegratedSkin.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -71,6 +73,24 @@ TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
   EXPECT_FALSE(engine::Settings::GetString("game_version", "").empty());
   EXPECT_TRUE(Korvi::Save::SaveManager::HaveSaveFile("inventory_stocks"));
   EXPECT_FLOAT_EQ(MasterVolume(), -80.0f);
+  // The rank locks have their own step, after the skins owned from the start: a new
+  // player's rank-5 skin waits, the default skin is free.
+  const auto& lines = log_.Entries();
+  auto at = [&](const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text == text) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_GT(at("ItemLockManagerLoader :: Loading done"), at("SkinSystemLoader :: Loading done"));
+  EXPECT_GE(at("SkinSystemLoader :: Loading done"), 0);
+  auto* skins = engine().PersistentScene().FindComponent<zolt::SkinSystemBoot>();
+  ASSERT_NE(skins, nullptr);
+  int locked = 0;
+  for (const zolt::SkinInfo& info : skins->Table().skinInfos) {
+    EXPECT_EQ(skins->Locks().IsItemLocked(info.skin->Id()), info.unlockRank > 1) << info.skin->Name();
+    locked += skins->Locks().IsItemLocked(info.skin->Id());
+  }
+  EXPECT_GT(locked, 0);
   Close();
 
   // The next boot reads them back; the switch turned off by then leaves it unmuted.
