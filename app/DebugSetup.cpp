@@ -52,6 +52,7 @@
 #include "shell/debug/DebugPopupController.h"
 #include "shell/debug/DebugSelectSkin.h"
 #include "shell/debug/DefaultScoreData.h"
+#include "shell/debug/DisableIfNotDebugMode.h"
 #include "shell/debug/DisplayTest.h"
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverSimulator.h"
@@ -88,11 +89,13 @@ void BuildDebugPopup(engine::GameObject& go) {
   popup.closeByBlocker = true;
 }
 
-// A closed panel under `parent` that its DebugCanvas opens; gone while debug mode is off.
+// A closed panel under `parent` that its DebugCanvas opens; gone while debug mode is
+// off, and hidden at once when it is switched off.
 engine::GameObject& DebugPanel(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 pos) {
   engine::GameObject& canvasGo = parent.AddChild("DebugCanvas");
   engine::RectTransform::Ensure(canvasGo).StretchToParent();
   auto& canvas = canvasGo.AddComponent<zolt::DebugCanvas>();
+  canvasGo.AddComponent<zolt::DisableIfNotDebugMode>();
   engine::GameObject& panel = zolt::ui::Box(canvasGo, "Panel", size, pos);
   zolt::DailyPaint(panel, kPanel, true);
   canvas.debuggingPanel = &panel;
@@ -273,8 +276,10 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     controller.button = &corner.AddComponent<engine::Button>();
     controller.accessCode = code;
 
-    // Gone by itself while debug mode is off.
-    auto& simulator = widgets.AddChild("GameOverSimulator").AddComponent<zolt::GameOverSimulator>();
+    // Gone by itself while debug mode is off; stopped when it is switched off.
+    engine::GameObject& simulatorGo = widgets.AddChild("GameOverSimulator");
+    auto& simulator = simulatorGo.AddComponent<zolt::GameOverSimulator>();
+    simulatorGo.AddComponent<zolt::DisableIfNotDebugMode>();
     simulator.rankManager = s->rank.get();
     if (currencies) {
       simulator.currencyManager = &currencies->Manager();

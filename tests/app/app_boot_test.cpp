@@ -149,6 +149,29 @@ TEST_F(AppBootTest, InDebugModeGSimulatesAGameOverThatTheRankGaugeShows) {
   EXPECT_EQ(gauge->FindChild("left_text")->GetComponent<engine::Text>()->text(), "200/550");
 }
 
+// "debug off" on the home's panel: the tools that follow the flag go at once, with
+// no quit; the panel and the simulator key are gone.
+TEST_F(AppBootTest, InDebugModeSwitchingItOffHidesTheToolsAtOnce) {
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
+  ASSERT_NE(home, nullptr);
+  auto* canvas = home->WidgetRoot().GetComponentInChildren<zolt::DebugCanvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  backend_->PressKey(engine::Key::D);
+  Frames(3);
+  ASSERT_TRUE(canvas->debuggingPanel->activeInHierarchy());
+  engine::GameObject* off = canvas->debuggingPanel->FindChild("debug_off");
+  ASSERT_NE(off, nullptr);
+  off->GetComponent<engine::Button>()->onClick.Invoke();
+  Frames(3);
+  EXPECT_FALSE(zolt::DebugModeSettings::IsDebugMode());
+  EXPECT_FALSE(engine().quitRequested());
+  EXPECT_FALSE(canvas->gameObject().activeInHierarchy());
+  const int plays = zolt::PlayCounter::PlayCount().Value();
+  backend_->PressKey(zolt::GameOverSimulator::kTriggerKey);
+  Frames(3);
+  EXPECT_EQ(zolt::PlayCounter::PlayCount().Value(), plays);
+}
+
 // In a game of the running app the debug panel ends the game with typed values.
 TEST_F(AppBootTest, InDebugModeTheGamePanelEndsTheGameWithTypedValues) {
   zolt::HomeScreen* home = StartInDebugModeAtHome();
