@@ -149,6 +149,19 @@ TEST_F(AppBootTest, InDebugModeGSimulatesAGameOverThatTheRankGaugeShows) {
   EXPECT_EQ(gauge->FindChild("left_text")->GetComponent<engine::Text>()->text(), "200/550");
 }
 
+// The fly-to check on the home's panel: A flies a square to the mark to be consumed
+// there, S to stay there, through the run's fly-to layer.
+TEST_F(AppBootTest, InDebugModeTheHomePanelsFlyToCheckArrives) {
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
+  ASSERT_NE(home, nullptr);
+  backend_->PressKey(engine::Key::D);
+  Frames(3);
+  backend_->PressKey(engine::Key::A);
+  EXPECT_TRUE(FramesUntil([&] { return log_.Contains(engine::LogLevel::Info, "Arrived and consumed!"); }, 300));
+  backend_->PressKey(engine::Key::S);
+  EXPECT_TRUE(FramesUntil([&] { return log_.Contains(engine::LogLevel::Info, "Arrived and set parent!"); }, 300));
+}
+
 // "debug off" on the home's panel: the tools that follow the flag go at once, with
 // no quit; the panel and the simulator key are gone.
 TEST_F(AppBootTest, InDebugModeSwitchingItOffHidesTheToolsAtOnce) {
