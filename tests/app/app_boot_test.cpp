@@ -7,6 +7,7 @@
 #include "app/AdsSetup.h"
 #include "shell/ads/AdsManager.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/tray/ShapeObject.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -314,6 +316,44 @@ TEST_F(AppBootTest, TheAdKeysShowAdsOnlyInDebugMode) {
     EXPECT_EQ(log_.ContainsSubstring(engine::LogLevel::Info, "Ads :: debug"), debug) << "debug " << debug;
     Close();
   }
+}
+
+// A preset's boards follow each other: once the player clears one, the next is
+// put on the board 2000 ms later; after the last, nothing more comes.
+TEST_F(AppBootTest, InDebugModeAPresetsNextBoardComesTwoSecondsAfterTheBoardIsCleared) {
+  zolt::HomeScreen* home = StartInDebugModeAtHome();
+  ASSERT_NE(home, nullptr);
+  home->parts().playButton->onClick.Invoke();
+  FramesUntil(Placement::INGAME);
+  engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
+  ASSERT_NE(game, nullptr);
+  zolt::TestingPresetLoader* loader = nullptr;
+  ASSERT_TRUE(FramesUntil([&] { return (loader = game->FindComponent<zolt::TestingPresetLoader>()) != nullptr; }, 120));
+  Frames(60);
+  game_ = zolt::NormalGameScene::Find(engine())->parts();
+  loader->inputField->SetText("line-clear");
+  loader->gameObject().FindChild("load")->GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(FramesUntil([&] { return loader->CurrentPreset() != nullptr; }));
+  auto filled = [&] {
+    int n = 0;
+    for (const std::string& row : BoardRows()) n += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+    return n;
+  };
+  ASSERT_EQ(filled(), 9) << "the first board: one row short of one block";
+  for (int next = 0; next < 2; ++next) {
+    Place(1);  // the single block that clears the row
+    ASSERT_EQ(filled(), 0) << next;
+    const double cleared = engine::Time::time();
+    ASSERT_TRUE(FramesUntil([&] { return filled() > 0; }, 400)) << next;
+    const double waited = engine::Time::time() - cleared;
+    EXPECT_GE(waited, 1.5) << next;
+    EXPECT_LE(waited, 2.1) << next;
+    EXPECT_EQ(filled(), 9) << next;
+  }
+  EXPECT_EQ(loader->QueuedMaps(), 0u);
+  Place(1);
+  Frames(240);
+  EXPECT_EQ(filled(), 0) << "the last board was the third";
 }
 
 // A new install draws its player name from the run's generator: runs started
