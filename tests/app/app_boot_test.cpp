@@ -61,6 +61,28 @@ class AppBootTest : public apptest::AppFixture {
     FramesUntil(Placement::HOME);
     return zolt::HomeScreen::Find(backend_->engine());
   }
+  // A game of a debug-mode run, with the game's parts in game_, up to its testing
+  // preset loader; null when it does not come.
+  zolt::TestingPresetLoader* StartDebugGameWithPresets() {
+    zolt::HomeScreen* home = StartInDebugModeAtHome();
+    if (!home) return nullptr;
+    home->parts().playButton->onClick.Invoke();
+    FramesUntil(Placement::INGAME);
+    engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
+    zolt::TestingPresetLoader* loader = nullptr;
+    if (!game || !FramesUntil([&] { return (loader = game->FindComponent<zolt::TestingPresetLoader>()) != nullptr; }, 120))
+      return nullptr;
+    Frames(60);
+    game_ = zolt::NormalGameScene::Find(engine())->parts();
+    return loader;
+  }
+  // Types the serial and presses the panel's load button, until a preset of that
+  // many boards is the current one.
+  bool LoadPreset(zolt::TestingPresetLoader& loader, const char* serial, size_t maps) {
+    loader.inputField->SetText(serial);
+    loader.gameObject().FindChild("load")->GetComponent<engine::Button>()->onClick.Invoke();
+    return FramesUntil([&] { return loader.CurrentPreset() && loader.CurrentPreset()->mapData.size() == maps; });
+  }
 };
 
 TEST_F(AppBootTest, AReturningPlayerBootsToTheHomeWithTheRecordsLoaded) {
@@ -261,33 +283,19 @@ TEST_F(AppBootTest, InDebugModeWipeAllSurvivesTheQuitAndTheNextStartIsANewInstal
 // tray deals its own first set, and the first preset's sets that were still
 // waiting are gone rather than dealt from shapes the loader let go of.
 TEST_F(AppBootTest, InDebugModeASecondPresetDealsItsOwnFirstSet) {
-  zolt::HomeScreen* home = StartInDebugModeAtHome();
-  ASSERT_NE(home, nullptr);
-  home->parts().playButton->onClick.Invoke();
-  FramesUntil(Placement::INGAME);
-  engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
-  ASSERT_NE(game, nullptr);
-  zolt::TestingPresetLoader* loader = nullptr;
-  ASSERT_TRUE(FramesUntil([&] { return (loader = game->FindComponent<zolt::TestingPresetLoader>()) != nullptr; }, 120));
-  Frames(60);
-  engine::Button* load = loader->gameObject().FindChild("load")->GetComponent<engine::Button>();
-  ASSERT_NE(load, nullptr);
-  zolt::ShapeObjectPanel* tray = zolt::NormalGameScene::Find(engine())->parts().tray;
+  zolt::TestingPresetLoader* loader = StartDebugGameWithPresets();
+  ASSERT_NE(loader, nullptr);
+  zolt::ShapeObjectPanel* tray = game_.tray;
   auto dealt = [&] {
     std::vector<std::pair<int, int>> shapes;  // id, colour
     for (zolt::ShapeObject* s : tray->ShapeObjectsLoaded())
       if (s && s->HasShape()) shapes.emplace_back(s->GetShape().Id(), s->GetShape().ColorIndex());
     return shapes;
   };
-  auto loadPreset = [&](const char* serial, size_t maps) {
-    loader->inputField->SetText(serial);
-    load->onClick.Invoke();
-    return FramesUntil([&] { return loader->CurrentPreset() && loader->CurrentPreset()->mapData.size() == maps; });
-  };
-  ASSERT_TRUE(loadPreset("line-clear", 3));
+  ASSERT_TRUE(LoadPreset(*loader, "line-clear", 3));
   EXPECT_EQ(dealt(), (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}}));
   EXPECT_EQ(tray->PresetCount(), 2u) << "two of its sets wait";
-  ASSERT_TRUE(loadPreset("no-room", 1));
+  ASSERT_TRUE(LoadPreset(*loader, "no-room", 1));
   EXPECT_EQ(dealt(), (std::vector<std::pair<int, int>>{{37, 0}, {36, 0}, {35, 0}}));
   EXPECT_EQ(tray->PresetCount(), 0u);
 }
@@ -321,19 +329,9 @@ TEST_F(AppBootTest, TheAdKeysShowAdsOnlyInDebugMode) {
 // A preset's boards follow each other: once the player clears one, the next is
 // put on the board 2000 ms later; after the last, nothing more comes.
 TEST_F(AppBootTest, InDebugModeAPresetsNextBoardComesTwoSecondsAfterTheBoardIsCleared) {
-  zolt::HomeScreen* home = StartInDebugModeAtHome();
-  ASSERT_NE(home, nullptr);
-  home->parts().playButton->onClick.Invoke();
-  FramesUntil(Placement::INGAME);
-  engine::Scene* game = backend_->engine().GetScene(zolt::NormalGameScene::kSceneName);
-  ASSERT_NE(game, nullptr);
-  zolt::TestingPresetLoader* loader = nullptr;
-  ASSERT_TRUE(FramesUntil([&] { return (loader = game->FindComponent<zolt::TestingPresetLoader>()) != nullptr; }, 120));
-  Frames(60);
-  game_ = zolt::NormalGameScene::Find(engine())->parts();
-  loader->inputField->SetText("line-clear");
-  loader->gameObject().FindChild("load")->GetComponent<engine::Button>()->onClick.Invoke();
-  ASSERT_TRUE(FramesUntil([&] { return loader->CurrentPreset() != nullptr; }));
+  zolt::TestingPresetLoader* loader = StartDebugGameWithPresets();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_TRUE(LoadPreset(*loader, "line-clear", 3));
   auto filled = [&] {
     int n = 0;
     for (const std::string& row : BoardRows()) n += static_cast<int>(std::count(row.begin(), row.end(), '#'));
