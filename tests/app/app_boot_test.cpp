@@ -352,6 +352,14 @@ TEST_F(AppBootTest, InDebugModeAPresetsNextBoardComesTwoSecondsAfterTheBoardIsCl
   Place(1);
   Frames(240);
   EXPECT_EQ(filled(), 0) << "the last board was the third";
+  // The first set is used up: the second, with one colour for three shapes, comes
+  // next, the others coloured at random among the first three colours.
+  std::vector<int> colours;
+  for (zolt::ShapeObject* shape : game_.tray->ShapeObjectsLoaded())
+    if (shape && shape->HasShape()) colours.push_back(shape->GetShape().ColorIndex());
+  ASSERT_EQ(colours.size(), 3u);
+  EXPECT_EQ(colours[0], 1);
+  for (int c : colours) EXPECT_TRUE(c >= 0 && c <= 2) << c;
 }
 
 // A new install draws its player name from the run's generator: runs started
