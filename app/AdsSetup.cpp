@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/gameflow/GameStartInterrupter.h"
+#include "core/records/DebugModeSettings.h"
 #include "core/records/InGameConfigImpl.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -42,7 +43,7 @@ zolt::MediationAdsSystem::Config AdAccount() {
 }
 
 // Owns the run's ads facade and what the no-ads state is read from, and shows
-// an ad on a debug key.
+// an ad on a debug key while debug mode is on.
 class AdsApp : public engine::Component {
  public:
   zolt::AdsManager manager;
@@ -70,7 +71,8 @@ class AdsApp : public engine::Component {
  protected:
   void Update() override {
     engine::Engine* e = engine::Engine::Current();
-    if (!e) return;
+    // A player's keys would add ad views and reach the attribution thresholds.
+    if (!e || !zolt::DebugModeSettings::IsDebugMode()) return;
     const engine::Input& input = e->input();
     if (input.GetKeyDown(engine::Key::F5)) Report("interstitial", manager.ShowInterstitial(&interstitial_)).Forget();
     if (input.GetKeyDown(engine::Key::F6)) Report("rewarded", manager.ShowRewarded(&rewarded_)).Forget();

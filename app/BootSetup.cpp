@@ -17,6 +17,7 @@
 #include "core/records/IDailyQuestManager.h"
 #include "home/dailyquest/DailyQuestManager.h"
 #include "core/records/MigrationManager.h"
+#include "core/records/PlayerRankSource.h"
 #include "core/records/RemoteConfigFetcher.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/core/Engine.h"
@@ -68,6 +69,7 @@ class BootRecords : public engine::Component {
   zolt::ItemPossessionChecker possession;
   Korvi::ShopSystem::Shop skinShop{"skin_shop"};
   NoDailyQuests noDailyQuests;
+  std::unique_ptr<zolt::PlayerRankSource> rank;  // what the rank locks follow
   // Items of older versions that the migrations grant; not sold, never shown.
   std::vector<std::unique_ptr<Korvi::ItemSystem::SimpleItem>> legacyItems;
 };
@@ -85,7 +87,7 @@ class SkinSystemStep : public zolt::Loader {
   const std::vector<std::shared_ptr<zolt::IntegratedSkin>>& Defaults() const { return defaults_; }
 
   engine::Task<> LoadSelf() override {
-    boot_.Boot(services_, std::move(table_), std::move(defaults_), true);
+    boot_.Boot(services_, std::move(table_), std::move(defaults_), true, true);
     co_return;
   }
   std::string LoaderName() const override { return "SkinSystemLoader"; }
@@ -167,6 +169,19 @@ void SetUpBootChain(engine::Engine& engine, const Options&) {
   // One checker for the run: the skin start-up and the collection count time limits too.
   skinBoot->UsePossession(records.possession, records.timeLimits);
   for (const auto& item : services.items->Items()) items._simpleItems.push_back(item.get());
+
+  // The rank locks, once the rank, the stocks and the skins owned from the start are in.
+  records.rank = std::make_unique<zolt::PlayerRankSource>(*services.rank);
+  auto& locks = Step<zolt::ItemLockManagerLoader>(chain, "ItemLockManagerLoader", {&simple, &items, &skins});
+  locks._itemLockManager = &skinBoot->Locks();
+  locks._inventory = services.inventory.get();
+  locks._skinInfoTable = &skinBoot->Table();
+  locks._rankManager = records.rank.get();
+  // Asked when the step runs: the daily quests set theirs up after this.
+  locks._liftedByHand = [skinBoot](int skinId) {
+    const auto& lifted = skinBoot->LiftedByHand();
+    return lifted && lifted(skinId);
+  };
 
   // The quest chain is made once the catalogue is read; the first step initialises it.
   if (zolt::DailyQuestManager* quests = ConnectDailyQuestBoot(engine, skins.Table(), *skinBoot)) {

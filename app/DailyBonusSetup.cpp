@@ -40,6 +40,7 @@
 #include "shell/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
 #include "shell/widgets/BackButton.h"
+#include "shell/widgets/PopupButton.h"
 
 namespace app {
 
@@ -102,7 +103,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
 
     engine::GameObject& widgets = home.WidgetRoot();
     engine::Button& options = zolt::DailyTextButton(widgets, "options_button", {220, 110}, {-410, -410}, kSlot, "options_button");
-    options.onClick.AddListener([&frame] { frame.ShowPopup(zolt::OptionPopup::kPopupId); });
+    auto& optionsPopup = options.gameObject().AddComponent<zolt::PopupButton>();
+    optionsPopup.uiFrame = &frame;
+    optionsPopup.popupName = zolt::OptionPopup::kPopupId;
     engine::Button& pouchButton = zolt::DailyTextButton(widgets, "coin_pouch_button", {200, 110}, {420, 600}, kToday, nullptr);
     zolt::CoinPouchButton::Parts pouch;
     pouch.uiFrame = &frame;

@@ -14,6 +14,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,8 @@
 #include "shell/debug/DebugPopupController.h"
 #include "shell/debug/DebugSelectSkin.h"
 #include "shell/debug/DefaultScoreData.h"
+#include "shell/debug/DisableIfNotDebugMode.h"
+#include "shell/debug/DisplayTest.h"
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameOverWithScore.h"
@@ -86,11 +89,13 @@ void BuildDebugPopup(engine::GameObject& go) {
   popup.closeByBlocker = true;
 }
 
-// A closed panel under `parent` that its DebugCanvas opens; gone while debug mode is off.
+// A closed panel under `parent` that its DebugCanvas opens; gone while debug mode is
+// off, and hidden at once when it is switched off.
 engine::GameObject& DebugPanel(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 pos) {
   engine::GameObject& canvasGo = parent.AddChild("DebugCanvas");
   engine::RectTransform::Ensure(canvasGo).StretchToParent();
   auto& canvas = canvasGo.AddComponent<zolt::DebugCanvas>();
+  canvasGo.AddComponent<zolt::DisableIfNotDebugMode>();
   engine::GameObject& panel = zolt::ui::Box(canvasGo, "Panel", size, pos);
   zolt::DailyPaint(panel, kPanel, true);
   canvas.debuggingPanel = &panel;
@@ -271,8 +276,10 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     controller.button = &corner.AddComponent<engine::Button>();
     controller.accessCode = code;
 
-    // Gone by itself while debug mode is off.
-    auto& simulator = widgets.AddChild("GameOverSimulator").AddComponent<zolt::GameOverSimulator>();
+    // Gone by itself while debug mode is off; stopped when it is switched off.
+    engine::GameObject& simulatorGo = widgets.AddChild("GameOverSimulator");
+    auto& simulator = simulatorGo.AddComponent<zolt::GameOverSimulator>();
+    simulatorGo.AddComponent<zolt::DisableIfNotDebugMode>();
     simulator.rankManager = s->rank.get();
     if (currencies) {
       simulator.currencyManager = &currencies->Manager();
@@ -282,6 +289,14 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     simulator.interruptingDone = &home.Interrupts().OnInterruptingDone;
 
     engine::GameObject& panel = DebugPanel(widgets, {900, 960}, {0, 100});
+    // The second-screen check: the main view's camera stays on the window, a camera
+    // of its own goes to the second display.
+    engine::GameObject& displays = panel.parent()->AddChild("DisplayTest");
+    auto& displayTest = displays.AddComponent<zolt::DisplayTest>();
+    displayTest.camera1 = engine::Camera::main();
+    engine::Camera& second = displays.AddChild("Camera2").AddComponent<engine::Camera>();
+    second.targetDisplay = 1;
+    displayTest.camera2 = &second;
     engine::InputField& date = Field(panel, "date", {460, 100}, {-190, 400});
     auto& overrider = panel.AddComponent<zolt::TodayOverrider>();
     overrider.inputField = &date;

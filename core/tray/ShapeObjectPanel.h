@@ -37,6 +37,8 @@ class ShapeObjectPanel : public engine::Component, public Korvi::Save::ISaveable
   void LoadNewRandomShapes();
   bool ContainerEmpty() const;
   void EnqueuePreset(std::vector<const Shape*> shapes);
+  // Drops the deals still waiting, so that the next deal is the factory's again.
+  void ClearPresets() { _shapePresetQueue.clear(); }
   // Tutorial fills: no round, no size sum, no event.
   void LoadShapes(int shape0, int shape1, int shape2);
   void LoadSingleShape(int shapeId);

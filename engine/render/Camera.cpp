@@ -19,8 +19,9 @@ std::vector<Camera*>& Enabled() {
 }  // namespace
 
 Camera* Camera::main() {
-  auto& l = Enabled();
-  return l.empty() ? nullptr : l.front();
+  for (Camera* c : Enabled())
+    if (c->targetDisplay == 0) return c;
+  return nullptr;
 }
 
 WorldView Camera::CurrentView() {

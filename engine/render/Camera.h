@@ -12,6 +12,8 @@ namespace engine {
 class Camera : public Component {
  public:
   float orthographicSize = 5;
+  // The screen it draws on (Display); only display 0's cameras make the main view.
+  int targetDisplay = 0;
 
   Camera() = default;
 
@@ -23,7 +25,7 @@ class Camera : public Component {
   float fieldOfView() const { return fieldOfView_; }
   ~Camera() override;
 
-  // The first enabled camera made (the game's main camera); null when there is none.
+  // The first enabled camera of display 0 (the game's main camera); null when there is none.
   static Camera* main();
   // The view the renderer uses: the main camera's, else a default one at the origin.
   static WorldView CurrentView();

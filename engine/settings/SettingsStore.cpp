@@ -215,7 +215,7 @@ void SettingsStore::DeleteAll() {
 }
 
 void SettingsStore::Save() {
-  if (!dirty()) return;
+  if (stopped_ || !dirty()) return;
   dirty_ = false;
   if (writer_) writer_->Submit(values_);
 }

@@ -39,6 +39,9 @@ class SettingsStore {
   void Save();
   // Save, then wait for the writer; false when the write failed.
   bool Flush();
+  // From now on Save and Flush leave the file as it is; the values still change in
+  // memory. For a wipe that ends the run.
+  void StopWriting() { stopped_ = true; }
   // Something changed since the last Save, or the last write failed.
   bool dirty() const;
   const std::string& filePath() const { return path_; }
@@ -51,6 +54,7 @@ class SettingsStore {
   mutable std::set<std::string> kindWarned_;
   std::string path_;
   bool dirty_ = false;
+  bool stopped_ = false;
   std::unique_ptr<SettingsWriter> writer_;
 };
 

@@ -9,10 +9,12 @@
 namespace Korvi::Save {
 
 std::unordered_map<std::string, bool> SaveManager::_saveStatus;
+bool SaveManager::_writingStopped = false;
 
 void SaveManager::Initialize() {
   SaveFileIO::WaitForPendingWrites();
   _saveStatus.clear();
+  _writingStopped = false;
   SaveFileIO::Initialize(engine::Application::persistentDataPath() + "/save");
 }
 
@@ -23,6 +25,7 @@ bool SaveManager::CacheSaveStatus(const std::string& key) {
 }
 
 void SaveManager::Save(ISaveable& saveable) {
+  if (_writingStopped) return;
   const std::string key = saveable.Key();
   CacheSaveStatus(key);
   _saveStatus[key] = true;
@@ -122,6 +125,8 @@ void SaveManager::DeleteAllSaveFiles() {
   _saveStatus.clear();
   SaveFileIO::DeleteAllSaveFiles();
 }
+
+void SaveManager::StopWriting() { _writingStopped = true; }
 
 void SaveManager::WaitForPendingWrites() { SaveFileIO::WaitForPendingWrites(); }
 

@@ -38,6 +38,9 @@ class SaveManager {
   static void DeleteSaveFile(ISaveable& saveable) { DeleteSaveFile(saveable.Key()); }
   static void DeleteSaveFile(const std::string& key);
   static void DeleteAllSaveFiles();
+  // Until the next Initialize, saves change nothing on disk: a wipe that ends the
+  // run must not be undone by what the quit and the teardown save.
+  static void StopWriting();
 
   // Blocks until every queued write is on disk, then hands the writer's log lines
   // to the sinks. For tests and shutdown.
@@ -56,6 +59,7 @@ class SaveManager {
   static bool CacheSaveStatus(const std::string& key);
 
   static std::unordered_map<std::string, bool> _saveStatus;
+  static bool _writingStopped;
 };
 
 }  // namespace Korvi::Save

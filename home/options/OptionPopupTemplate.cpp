@@ -11,6 +11,7 @@
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
 #include "features/ui/Palette.h"
+#include "shell/boot/cloud/UserIdentityUI.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -43,10 +44,13 @@ void BuildOptionPopup(engine::GameObject& go, Korvi::AudioController* audioContr
   parts.soundToggle = &Switch(go, "sound", 260, "options_sound", parts.soundToggleOn);
   parts.vibrationToggle = &Switch(go, "vibration", 120, "options_vibration", parts.vibrationToggleOn);
   parts.pushAlarmToggle = &Switch(go, "push", -20, "options_push", parts.pushAlarmToggleOn);
-  engine::Button& help = DailyTextButton(go, "help", {340, 120}, {-185, -220}, kButton, "options_help");
+  engine::Button& help = DailyTextButton(go, "help", {340, 120}, {-185, -160}, kButton, "options_help");
   help.gameObject().AddComponent<LinkButton>(OptionPopup::SupportUrl(supportHost));
-  parts.creditButton = &DailyTextButton(go, "credit", {340, 120}, {185, -220}, kButton, "options_credits");
-  parts.closeButton = &DailyTextButton(go, "close", {340, 120}, {0, -400}, kOn, "options_close");
+  parts.creditButton = &DailyTextButton(go, "credit", {340, 120}, {185, -160}, kButton, "options_credits");
+  // The social login, added to the cloud identity.
+  engine::Button& login = DailyTextButton(go, "login", {710, 120}, {0, -300}, kButton, "options_login");
+  login.gameObject().AddComponent<UserIdentityUI>(&login);
+  parts.closeButton = &DailyTextButton(go, "close", {340, 120}, {0, -440}, kOn, "options_close");
   parts.closeButton->gameObject().AddComponent<BackButton>();
   go.AddComponent<OptionPopup>(parts);
 }

@@ -19,6 +19,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "shell/boot/GameStartButton.h"
 #include "shell/boot/HomeUIActivator.h"
+#include "shell/widgets/StartButtons.h"
 
 namespace zolt {
 
@@ -85,7 +86,7 @@ void HomeScreen::Build(engine::Scene& scene, const Config& config) {
   Rect(play, {0, -410}, {560, 170});
   play.AddComponent<engine::Image>().SetColor(kPlay);
   p.playButton = &play.AddComponent<engine::Button>();
-  play.AddComponent<GameStartButton>(config.gameStart, config.playTemplate, false);
+  play.AddComponent<StartButtons>(&play.AddComponent<GameStartButton>(config.gameStart, config.playTemplate, false));
   // Within the button: the buttons beside it take their own presses.
   ui::Label(play, "Text", {560, 170}, {0, 0}, 90, engine::Color::White(), kPlayButtonId);
   p.screen->AddGameObjectEntry(kPlayElementId, play);

@@ -45,7 +45,7 @@ engine::Task<> ItemLockManagerLoader::LoadSelf() {
   Need(_itemLockManager, "ItemLockManagerLoader :: the lock manager")
       .Initialize(Need(_skinInfoTable, "ItemLockManagerLoader :: the skin table").skinInfos,
                   Need(_rankManager, "ItemLockManagerLoader :: the rank"),
-                  Need(_inventory, "ItemLockManagerLoader :: the inventory"));
+                  Need(_inventory, "ItemLockManagerLoader :: the inventory"), _liftedByHand);
   co_return;
 }
 

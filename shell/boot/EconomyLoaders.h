@@ -58,6 +58,8 @@ class ItemLockManagerLoader : public Loader {
   Korvi::ItemSystem::IInventory* _inventory = nullptr;
   const SkinInfoTable* _skinInfoTable = nullptr;
   IPlayerRankSource* _rankManager = nullptr;
+  // Locks lifted by hand in an earlier run that stay lifted (may be empty).
+  std::function<bool(int skinId)> _liftedByHand;
   engine::Task<> LoadSelf() override;
 };
 

@@ -18,6 +18,8 @@ class GameStartButton : public engine::Component {
       : _gameStartController(gameStartController), gameTemplate(gameTemplate), newGame(newGame) {}
 
   void Click();
+  bool NewGame() const { return newGame; }
+  void SetNewGame(bool value) { newGame = value; }
 
  protected:
   void Start() override;

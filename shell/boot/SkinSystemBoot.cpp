@@ -41,7 +41,8 @@ void SkinSystemBoot::Boot(NormalGameServices& services) {
 }
 
 void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
-                          std::vector<std::shared_ptr<IntegratedSkin>> defaults, bool itemsRegistered) {
+                          std::vector<std::shared_ptr<IntegratedSkin>> defaults, bool itemsRegistered,
+                          bool locksByStep) {
   table_ = std::move(table);
   Korvi::ItemSystem::Inventory& inventory = *services.inventory;
 
@@ -69,8 +70,10 @@ void SkinSystemBoot::Boot(NormalGameServices& services, SkinInfoTable table,
     return info ? info->skin : nullptr;
   });
 
-  rank_ = std::make_unique<PlayerRankSource>(*services.rank);
-  locks_.Initialize(table_.skinInfos, *rank_, inventory, liftedByHand_);
+  if (!locksByStep) {
+    rank_ = std::make_unique<PlayerRankSource>(*services.rank);
+    locks_.Initialize(table_.skinInfos, *rank_, inventory, liftedByHand_);
+  }
 
   SkinSystemLoader::Parts parts;
   parts.skinInfoTable = &table_;

@@ -34,9 +34,10 @@ class SkinSystemBoot : public engine::Component {
   // field) and boots over the app's records.
   void Boot(NormalGameServices& services);
   // The same over a given catalogue (tests). itemsRegistered: the item system's boot
-  // step has already made the skins known and given the default skins.
+  // step has already made the skins known and given the default skins. locksByStep:
+  // the rank locks are left to their own boot step (ItemLockManagerLoader).
   void Boot(NormalGameServices& services, SkinInfoTable table, std::vector<std::shared_ptr<IntegratedSkin>> defaults,
-            bool itemsRegistered = false);
+            bool itemsRegistered = false, bool locksByStep = false);
 
   // Ownership as the item system's boot step keeps it (stocks and running time
   // limits), for the equipment start-up and the collection. Without it, Boot makes
@@ -54,6 +55,7 @@ class SkinSystemBoot : public engine::Component {
   ItemLockManager& Locks() { return locks_; }
   // Asked for each rank lock as the locks are built at boot.
   void SetLiftedByHand(ItemLockManager::LiftedByHand liftedByHand) { liftedByHand_ = std::move(liftedByHand); }
+  const ItemLockManager::LiftedByHand& LiftedByHand() const { return liftedByHand_; }
 
  private:
   SkinInfoTable table_;

@@ -12,13 +12,17 @@ using Korvi::Save::SaveManager;
 
 // A write still queued or running when the files go could bring one back, and the
 // process ends right after the quit: let every write land first, then wipe, then
-// put the settings on disk before quitting.
+// put the settings on disk before quitting. What the quit and the teardown save
+// afterwards (play time marks, attribution milestones, the rest of the frame)
+// would undo the wipe, so nothing more is written in this run.
 template <typename Wipe>
 void WipeThenQuit(Wipe wipe) {
   SaveManager::WaitForPendingWrites();
   wipe();
   SaveManager::WaitForPendingWrites();
   if (!engine::Settings::Store().Flush()) engine::Log::Error("Debug wipe :: the settings could not be written");
+  SaveManager::StopWriting();
+  engine::Settings::Store().StopWriting();
   engine::Application::Quit();
 }
 }  // namespace

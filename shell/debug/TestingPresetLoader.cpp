@@ -113,7 +113,9 @@ engine::Task<> TestingPresetLoader::LoadNextMapLater() {
 
 void TestingPresetLoader::LoadShapeSets() {
   if (!currentPreset || !shapeObjectPanel) return;
-  presetShapes_.clear();
+  // An earlier preset's sets still waiting make way for this one's. Their shapes
+  // stay alive: the tray's objects dealt from them may still point into them.
+  shapeObjectPanel->ClearPresets();
   for (const TestingPreset::ShapeSetData& set : currentPreset->shapeSetData) {
     std::vector<const Shape*> shapes;
     for (size_t i = 0; i < set.shapes.size(); ++i) {

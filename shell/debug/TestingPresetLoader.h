@@ -76,7 +76,8 @@ class TestingPresetLoader : public engine::Component {
   engine::Subscription progressSubscribtion;
   std::shared_ptr<platform::AssetBundle> testingPresetsBundle;
   std::shared_ptr<const TestingPreset> currentPreset;
-  // The tray's preset shapes, coloured; the panel points into them.
+  // Every preset shape made in this game, coloured; the panel and the shapes it
+  // dealt point into them.
   std::vector<std::unique_ptr<Shape>> presetShapes_;
   bool nextMapPending_ = false;
 };

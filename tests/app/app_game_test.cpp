@@ -35,6 +35,8 @@
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "platform/analytics/Analytics.h"
+#include "shell/boot/GameStartButton.h"
+#include "shell/boot/InGamePauseMenu.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
 #include "skins/model/Equipment.h"
@@ -82,6 +84,34 @@ TEST_F(AppGameTest, HomeOnTheResultLeadsHomeAndTheNextGameShowsItsItemsAndBalloo
   Play();
   EXPECT_TRUE(ItemButtonsShown());
   EXPECT_TRUE(BalloonsOn());
+}
+
+// PLAY asks for a new game exactly while no Normal game is saved: a game left
+// through the pause menu is continued, one that ended is not.
+TEST_F(AppGameTest, PlayAsksForANewGameOnlyWhileNoGameIsSaved) {
+  Start(true, false);
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  auto* start = zolt::HomeScreen::Find(engine())->parts().playButton->gameObject().GetComponent<zolt::GameStartButton>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->NewGame());
+  Play();
+  Place(2);
+  const std::vector<std::string> board = BoardRows();
+
+  Press(*game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName));
+  Frames(30);
+  auto* menu = GameScene().FindComponent<zolt::InGamePauseMenu>();
+  ASSERT_NE(menu, nullptr);
+  Press(*menu->gameObject().FindChild("home_button"));
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  EXPECT_FALSE(start->NewGame()) << "the left game is saved";
+  Play();
+  EXPECT_EQ(BoardRows(), board) << "PLAY continued it";
+
+  EndGame();
+  Press(ResultButton("Home"));
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  EXPECT_TRUE(start->NewGame()) << "nothing is left to continue";
 }
 
 TEST_F(AppGameTest, PlayAgainStartsANewGameInTheSceneWithItsItemsBalloonAndCoinBalance) {

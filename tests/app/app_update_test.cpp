@@ -3,6 +3,7 @@
 // app quits; a recommended one only warns and the boot goes on to the home.
 #include "tests/app/app_support.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/PopupSetup.h"
@@ -93,6 +94,24 @@ TEST_F(AppUpdateTest, ARecommendedVersionOnlyWarnsAndTheBootGoesOnToTheHome) {
   EXPECT_EQ(Popups().OpenCount(), 0);
   EXPECT_TRUE(urls_->Opened().empty());
   EXPECT_FALSE(engine().quitRequested());
+}
+
+// A malformed identity pool setting leaves the app without cloud credentials: the
+// update check is skipped with a warning, as a failed check is, and the boot goes on.
+TEST_F(AppUpdateTest, AMalformedIdentityPoolSkipsTheCheckAndTheBootGoesOn) {
+  ListThisVersion("force");
+  ::setenv("ZOLT_IDENTITY_POOL", "not-a-pool", 1);
+  Start(true, false);
+  const bool answered = UntilTheCheckAnswered();
+  const bool home = FramesUntil(Placement::HOME);
+  ::unsetenv("ZOLT_IDENTITY_POOL");
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(home);
+  EXPECT_FALSE(failure_->failed()) << failure_->message();
+  EXPECT_FALSE(log_.ContainsSubstring(engine::LogLevel::Error, "the boot stopped"));
+  EXPECT_TRUE(log_.ContainsSubstring(engine::LogLevel::Warning, "Identity pool id is not"));
+  EXPECT_TRUE(log_.ContainsSubstring(engine::LogLevel::Warning, "Update check failed!"));
+  EXPECT_EQ(Popups().OpenCount(), 0) << "the forced version is never learnt";
 }
 
 }  // namespace

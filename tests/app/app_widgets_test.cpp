@@ -20,7 +20,10 @@
 #include "framework/audio/AudioClipLibrary.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/PopupLayer.h"
+#include "platform/cloud/GuestCredentials.h"
 #include "platform/leaderboard/Leaderboard.h"
+#include "platform/social/SocialLogin.h"
+#include "shell/boot/cloud/UserIdentityManager.h"
 #include "shell/leaderboard/LeaderBoardController.h"
 #include "shell/widgets/CreditPopup.h"
 
@@ -148,6 +151,25 @@ TEST_F(AppWidgetsTest, CreditsOpenFromTheOptionsAndTheBackKeyClosesTheTopPopup) 
   Back();
   EXPECT_EQ(Layer().OpenCount(), 0);
   EXPECT_EQ(zolt::GamePlacementStack::Current(), Placement::HOME);
+}
+
+// The options' login button runs the social login, whose token joins the cloud
+// identity's credentials; a cancelled login adds nothing.
+TEST_F(AppWidgetsTest, TheOptionsLoginAddsTheSocialLoginToTheCloudIdentity) {
+  platform::GuestCredentials* credentials = zolt::UserIdentityManager::Credentials();
+  ASSERT_NE(credentials, nullptr);
+  const std::string provider = platform::SocialLogin::ProviderKey();
+  Click(HomeButton("options_button"));
+  ASSERT_EQ(TopPopup(), "options");
+  platform::SocialLogin::ScriptNextLogin(platform::SocialLogin::Outcome::Cancel, "player cancelled");
+  Click(Button(Top(), "login"));
+  EXPECT_FALSE(credentials->HasLogin(provider));
+  platform::SocialLogin::ScriptNextLogin(platform::SocialLogin::Outcome::Success, "token-from-login");
+  Click(Button(Top(), "login"));
+  ASSERT_TRUE(credentials->HasLogin(provider));
+  EXPECT_EQ(credentials->Logins().at(provider), "token-from-login");
+  EXPECT_EQ(platform::SocialLogin::LastPermissions(), (std::vector<std::string>{"email"}));
+  platform::SocialLogin::Reset();
 }
 
 TEST_F(AppWidgetsTest, TheLeaderboardButtonSignsInShowsTheBoardAndLaterBestsAreReportedOnce) {

@@ -2,7 +2,9 @@
 // the values the analytics service relies on.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "core/environment/GameContextData.h"
 #include "core/events/EconomyEvents.h"
@@ -131,6 +133,46 @@ TEST_F(Loggers, EachEventSendsItsParametersInOrderWithTheirKinds) {
     EXPECT_EQ(sent.name, row.event);
     EXPECT_EQ(ShapeOf(sent), row.shape);
   }
+}
+
+// "user_activity" as the file holds it: the sub name each action gives its sub id
+// (the collection tour's four steps, a skin's name or "package" without a name
+// table), with the ids as integers and the names as strings.
+TEST_F(Loggers, UserActivitySubNamesAndKindsInTheFile) {
+  Run();
+  struct Case {
+    int id, subId;
+    bool names;  // a skin-name table is installed
+    const char* subName;
+  } cases[] = {
+      {3113, 1, true, "click_collection"}, {3113, 2, true, "close_help"}, {3113, 3, true, "click_skin"},
+      {3113, 4, true, "buy_skin"},         {3106, 1002, true, "wood"},    {3107, 1002, true, "wood"},
+      {3109, 1002, true, "wood"},          {3106, 1002, false, "package"},
+  };
+  for (const Case& c : cases) {
+    if (c.names)
+      zolt::UserActivityEventLogger::SetSkinNameLookup([](int id) { return id == 1002 ? "wood" : "?"; });
+    else
+      zolt::UserActivityEventLogger::SetSkinNameLookup(nullptr);
+    zolt::UserActivityEventLogger::LogActivity(c.id, c.subId);
+    std::ifstream in(Analytics::LogFilePath());
+    std::string line, last;
+    while (std::getline(in, line))
+      if (line.find(R"("event":"user_activity")") != std::string::npos) last = line;
+    ASSERT_FALSE(last.empty()) << c.id;
+    const auto params = nlohmann::json::parse(last)["params"];
+    ASSERT_EQ(params.size(), 4u) << last;
+    EXPECT_EQ(params[0]["name"], "action_id");
+    EXPECT_TRUE(params[0]["value"].is_number_integer()) << last;
+    EXPECT_EQ(params[0]["value"].get<int>(), c.id);
+    EXPECT_TRUE(params[1]["value"].is_string()) << last;
+    EXPECT_EQ(params[2]["name"], "sub_id");
+    EXPECT_TRUE(params[2]["value"].is_number_integer()) << last;
+    EXPECT_EQ(params[2]["value"].get<int>(), c.subId);
+    EXPECT_EQ(params[3]["name"], "sub_name");
+    EXPECT_EQ(params[3]["value"], c.subName) << c.id << "/" << c.subId;
+  }
+  zolt::UserActivityEventLogger::SetSkinNameLookup(nullptr);
 }
 
 TEST_F(Loggers, FirstRunIsANewUserAndLaterRunsOnlySetTheProperties) {

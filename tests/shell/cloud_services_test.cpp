@@ -152,9 +152,14 @@ TEST_F(IdentityTest, AnInteractiveLoginAddsItsTokenAndACancelledOneChangesNothin
   for (const auto& e : logs.Entries()) EXPECT_EQ(e.text.find("secret-access-2"), std::string::npos) << e.text;
 }
 
-TEST_F(IdentityTest, AMalformedPoolIdIsRefused) {
+TEST_F(IdentityTest, AMalformedPoolIdLeavesNoCredentialsWithAWarning) {
+  zolt::UserIdentityManager::Initialize();
+  ASSERT_NE(zolt::UserIdentityManager::Credentials(), nullptr);
   zolt::UserIdentityManager::SetIdentityPoolId("not-a-pool");
-  EXPECT_THROW(zolt::UserIdentityManager::Initialize(), std::invalid_argument);
+  LogCapture logs;
+  zolt::UserIdentityManager::Initialize();
+  EXPECT_EQ(zolt::UserIdentityManager::Credentials(), nullptr) << "an earlier run's credentials are not kept";
+  EXPECT_TRUE(logs.ContainsSubstring(LogLevel::Warning, "Cloud identity not set up"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // override, the debug canvas and the objects that follow the flag.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/records/DebugModeSettings.h"
@@ -19,26 +21,44 @@
 #include "shell/debug/DisableIfNotDebugMode.h"
 #include "shell/debug/TodayOverrider.h"
 #include "shell/debug/TurnOffDebugMode.h"
+#include "tests/framework/save_test_support.h"
 #include "tests/framework/ui_test_support.h"
 
 namespace {
 
 using engine::LogLevel;
 
-// The digest of "Zq7-debug42".
-constexpr const char* kDigest = "c26512787cb6db3cb92139f36d19ff391722cf6e44d3fe8778f823d371d79bdb";
+// The tests' own code and its digest; the shipped digest's code is known to no test.
+constexpr const char* kCode = "Tst-code-01";
+constexpr const char* kDigest = "4a19177515d86dcfa517f22a9e0bc97bb00153b86b3d6c6c969fbf03ca80d5f5";
+
+// A content folder of the test's own whose settings file holds kDigest; the
+// shipped folder is in force again afterwards.
+class OwnContent {
+ public:
+  OwnContent() {
+    std::filesystem::create_directories(dir.path() / "debug");
+    std::ofstream(dir.path() / zolt::DebugAccessCode::kContentFile) << R"({"accessCodeSha256": ")" << kDigest << "\"}\n";
+    engine::ContentLoader::SetRoot(dir.path().string());
+  }
+  ~OwnContent() { engine::ContentLoader::SetRoot(""); }
+  static zolt::DebugAccessCode Load() {
+    return zolt::DebugAccessCode::Load(engine::ContentLoader::LoadJson(zolt::DebugAccessCode::kContentFile));
+  }
+  zolt_test::TempDir dir;
+};
 
 TEST(DebugAccessCodeTest, TheSettingIsParsedAndOnlyTheCodeMatches) {
-  auto code = zolt::DebugAccessCode::FromDigestHex(kDigest);
-  ASSERT_TRUE(code);
+  OwnContent content;
+  const zolt::DebugAccessCode code = OwnContent::Load();
   struct Case {
     const char* typed;
     bool matches;
-  } cases[] = {{"Zq7-debug42", true},  {"zq7-debug42", false}, {"Zq7-debug4", false},
-               {"Zq7-debug42 ", false}, {"", false},           {"Zq7-debug43", false}};
-  for (const Case& c : cases) EXPECT_EQ(code->Matches(c.typed), c.matches) << c.typed;
+  } cases[] = {{kCode, true},          {"tst-code-01", false}, {"Tst-code-0", false},
+               {"Tst-code-01 ", false}, {"", false},           {"Tst-code-02", false}};
+  for (const Case& c : cases) EXPECT_EQ(code.Matches(c.typed), c.matches) << c.typed;
 
-  EXPECT_TRUE(zolt::DebugAccessCode::FromDigestHex(std::string(kDigest).substr(0, 62) + "BD"));
+  EXPECT_TRUE(zolt::DebugAccessCode::FromDigestHex(std::string(kDigest).substr(0, 62) + "F5"));
   for (std::string bad : {std::string(kDigest).substr(1), std::string(kDigest) + "0", std::string(63, 'a') + "g",
                           std::string()})
     EXPECT_FALSE(zolt::DebugAccessCode::FromDigestHex(bad)) << bad;
@@ -48,11 +68,12 @@ TEST(DebugAccessCodeTest, TheSettingIsParsedAndOnlyTheCodeMatches) {
   EXPECT_FALSE(zolt::DebugAccessCode::IsWellFormed("a1b2c3\x7f" "4e5!"));
 }
 
-TEST(DebugAccessCodeTest, TheAppsSettingsFileLoadsAndABadOneNamesItsField) {
-  EXPECT_TRUE(zolt::DebugAccessCode::Load(engine::ContentLoader::LoadJson(zolt::DebugAccessCode::kContentFile))
-                  .Matches("Zq7-debug42"));
+TEST(DebugAccessCodeTest, TheShippedSettingLoadsAndABadOneNamesItsField) {
+  // The shipped file is a digest, and not of the tests' code.
+  EXPECT_FALSE(zolt::DebugAccessCode::Load(engine::ContentLoader::LoadJson(zolt::DebugAccessCode::kContentFile))
+                   .Matches(kCode));
   try {
-    zolt::DebugAccessCode::Load(engine::ContentLoader::ParseJson(R"({"accessCodeSha256": "Zq7-debug42"})", "debug.json"));
+    zolt::DebugAccessCode::Load(engine::ContentLoader::ParseJson(R"({"accessCodeSha256": "Tst-code-01"})", "debug.json"));
     FAIL() << "a code in the clear is refused";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("accessCodeSha256"), std::string::npos) << e.what();
@@ -103,6 +124,7 @@ TEST(TodayOverriderTest, OverridesTheGameDateOrWarnsAndChangesNothing) {
 // A frame with the code popup and a button that carries the gesture.
 class GestureRig : public uitest::UiRig {
  public:
+  OwnContent content;
   GestureRig() {
     engine::Settings::DeleteKey(zolt::DebugModeSettings::kDebugFlagKey);
     zolt::DebugModeSettings::Bind(false);
@@ -121,8 +143,7 @@ class GestureRig : public uitest::UiRig {
     button = &carrier.AddComponent<engine::Button>();
     controller = &carrier.AddComponent<zolt::DebugPopupController>();
     controller->button = button;
-    controller->accessCode =
-        std::make_shared<const zolt::DebugAccessCode>(*zolt::DebugAccessCode::FromDigestHex(kDigest));
+    controller->accessCode = std::make_shared<const zolt::DebugAccessCode>(OwnContent::Load());
     Activate();
   }
   ~GestureRig() { zolt::DebugModeSettings::Shutdown(); }
@@ -163,8 +184,7 @@ TEST(DebugGestureTest, TheAnswerStoresTheFlagAndQuitsAndClosingWithoutOkDoesNoth
     bool pressOk;
     int stored;  // -1: nothing stored
     bool quits;
-  } cases[] = {{"Zq7-debug42", true, 1, true}, {"", true, 0, true}, {"wrong-code!", true, 0, true},
-               {"Zq7-debug42", false, -1, false}};
+  } cases[] = {{kCode, true, 1, true}, {"", true, 0, true}, {"wrong-code!", true, 0, true}, {kCode, false, -1, false}};
   for (const Case& c : cases) {
     GestureRig rig;
     rig.Clicks(5);

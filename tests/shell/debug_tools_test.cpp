@@ -19,6 +19,8 @@
 #include "core/shapes/Shape.h"
 #include "core/shapes/factories/ShapeFactory_ZoltComplete.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -35,6 +37,7 @@
 #include "shell/debug/ConfigToggles.h"
 #include "shell/debug/DebugSelectSkin.h"
 #include "shell/debug/DefaultScoreData.h"
+#include "shell/debug/DisplayTest.h"
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "shell/debug/GameOverWithScore.h"
@@ -101,6 +104,32 @@ TEST(GameInitializerTest, ThePlantWipeTakesOnlyThePlantsFileAndMarks) {
   EXPECT_FALSE(fromDisk.HasKey("popup_shown_help_plant_water"));
   EXPECT_TRUE(fromDisk.HasKey("theme_tutorial_done"));
   EXPECT_TRUE(fixture.backend().engine().quitRequested());
+}
+
+// The second-screen check: the second camera goes to display 1, which is switched
+// on when there is one, and it never takes the window's main view.
+TEST(SecondDisplayTest, TheSecondCameraGoesToTheSecondDisplayWhenThereIsOne) {
+  for (int count : {2, 1}) {
+    engine::HeadlessBackend backend({"", 1, false});
+    engine::Display::SetCount(count);
+    engine::LogCapture log;
+    auto& go = backend.engine().CreateObject("DisplayTest");
+    engine::Camera& second = go.AddChild("Camera2").AddComponent<engine::Camera>();
+    engine::Camera& first = go.AddChild("Camera1").AddComponent<engine::Camera>();
+    auto& test = go.AddComponent<zolt::DisplayTest>();
+    test.camera1 = &first;
+    test.camera2 = &second;
+    backend.Step();
+    EXPECT_EQ(second.targetDisplay, 1);
+    EXPECT_EQ(engine::Camera::main(), &first) << "enabled first, but on the second display";
+    ASSERT_EQ(engine::Display::displays().size(), static_cast<size_t>(count));
+    EXPECT_TRUE(engine::Display::displays()[0].active());
+    if (count == 2) {
+      EXPECT_TRUE(engine::Display::displays()[1].active());
+    } else {
+      EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Info, "one display"));
+    }
+  }
 }
 
 // Every game over the bus carries, in order.

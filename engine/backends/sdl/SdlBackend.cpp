@@ -18,6 +18,7 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -144,6 +145,7 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
   if (sdl_->imgInit) SpriteAssets::SetDecoder(DecodeImage);
 
   Screen::SetSize(static_cast<int>(Screen::kLogicalWidth), static_cast<int>(Screen::kLogicalHeight));
+  Display::SetCount(options_.offscreen ? 1 : SDL_GetNumVideoDisplays());
   if (sdl_->window) {
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(sdl_->window);

@@ -1,6 +1,7 @@
 #include "shell/boot/cloud/UserIdentityManager.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "platform/cloud/CloudSettings.h"
@@ -27,7 +28,14 @@ const std::string& UserIdentityManager::IdentityPoolId() { return State().poolId
 void UserIdentityManager::Initialize() {
   IdentityState& s = State();
   platform::CloudSettings::SetDefaultRegion(platform::RegionEndpoint::USEast1());
-  s.credentials = std::make_unique<platform::GuestCredentials>(s.poolId, platform::CloudSettings::DefaultRegion());
+  try {
+    s.credentials = std::make_unique<platform::GuestCredentials>(s.poolId, platform::CloudSettings::DefaultRegion());
+  } catch (const std::invalid_argument& e) {
+    // A bad build setting must not stop the boot: without credentials the cloud
+    // reads fail and are skipped, as when the service cannot be reached.
+    s.credentials.reset();
+    engine::Log::Warning("Cloud identity not set up: {0}", e.what());
+  }
   const int generation = ++s.generation;
   platform::SocialLogin::Init([generation] {
     if (generation != State().generation || !State().credentials) return;

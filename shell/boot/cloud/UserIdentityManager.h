@@ -17,7 +17,7 @@ class UserIdentityManager {
 
   // Boot: default region "us-east-1", the guest credentials, the social-login
   // service launched (a player already logged in is added when it is ready).
-  // Throws std::invalid_argument for a malformed pool id.
+  // A malformed pool id leaves no credentials, with a warning.
   static void Initialize();
   // Null before Initialize.
   static platform::GuestCredentials* Credentials();
