@@ -17,7 +17,7 @@
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdOverlay.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "shell/ads/game/AdsTrigger.h"
 #include "shell/ads/game/GameConfigBasedNoAdsController.h"
 #include "shell/ads/game/MediationAdsSystem.h"

@@ -29,9 +29,9 @@
 #include "core/records/PlayerInfo.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameServices.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "shell/boot/BootServices.h"
-#include "skins/model/SkinManager.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace app {
 

@@ -35,7 +35,7 @@
 #include "home/boot/ItemSystemLoader.h"
 #include "home/boot/StatisticsManagerLoader.h"
 #include "platform/device/DeviceInfo.h"
-#include "shell/analytics/ActionIdTable.h"
+#include "shell_base/analytics/ActionIdTable.h"
 #include "shell/boot/BootLoader.h"
 #include "shell/boot/BootServices.h"
 #include "shell/boot/CoreLoaders.h"
@@ -45,8 +45,8 @@
 #include "shell/boot/LocalizationLoader.h"
 #include "shell/boot/SkinSystemBoot.h"
 #include "shell/boot/SystemLoader.h"
-#include "skins/loading/SkinContentLoader.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/loading/SkinContentLoader.h"
+#include "skin_model/model/SkinInfoTable.h"
 #include "skins/shop/SkinShopSystemLoader.h"
 
 namespace app {

@@ -39,7 +39,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/panels/HomeHeaderPanel.h"
 #include "framework/ui/frame/UIPanel.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/model/Equipment.h"
 #include "platform/download/Downloader.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"

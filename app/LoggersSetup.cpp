@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "platform/leaderboard/Leaderboard.h"
-#include "shell/analytics/CUIDGenerator.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/CUIDGenerator.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "shell/analytics/game/AdsEventLogger.h"
 #include "shell/analytics/game/AttributionEventLogger.h"
 #include "shell/analytics/game/AttributionStarter.h"
@@ -16,7 +16,7 @@
 #include "shell/analytics/game/GameEventLogger.h"
 #include "shell/leaderboard/LeaderBoardReporter.h"
 #include "shell/widgets/BackButtonManager.h"
-#include "skins/model/SkinNameTable.h"
+#include "skin_model/model/SkinNameTable.h"
 
 namespace app {
 

@@ -15,7 +15,7 @@
 #include "home/plant/PlantScreenBuilder.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 #include "shell/notifications/NotificationManager.h"
 
 namespace app {

@@ -44,7 +44,7 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
-#include "skins/model/SkinManager.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace {
 

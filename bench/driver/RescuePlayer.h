@@ -20,10 +20,10 @@
 #include "features/revive/RescueSceneExtension.h"
 #include "features/revive/ReviveHandler.h"
 #include "features/revive/RevivePopup.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
-#include "shell/ads/NoAdsController.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/FakeAdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
+#include "shell_base/ads/RewardedAdButton.h"
 
 namespace driver {
 

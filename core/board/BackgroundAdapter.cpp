@@ -1,6 +1,6 @@
 #include "core/board/BackgroundAdapter.h"
 
-#include "skins/model/TrophyAnimationInvoker.h"
+#include "skin_model/model/TrophyAnimationInvoker.h"
 
 namespace zolt {
 

@@ -6,8 +6,8 @@
 #include "core/events/EventBroadcaster.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -2,8 +2,8 @@
 
 #include "core/board/BlockCell.h"
 #include "engine/render/SpriteRenderer.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "framework/save/INestedSaveable.h"
 #include "framework/save/ISaveable.h"
-#include "skins/model/KeyNotFoundException.h"
+#include "skin_model/model/KeyNotFoundException.h"
 
 namespace zolt {
 

@@ -1,6 +1,6 @@
 #include "core/gameflow/GameOverHandler.h"
 
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 namespace zolt {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/model/SkinResourceManager.h"
 
 namespace zolt {
 

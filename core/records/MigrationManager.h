@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace Korvi::ItemSystem {
 class IInventory;

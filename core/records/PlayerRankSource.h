@@ -1,7 +1,7 @@
 #pragma once
 #include "core/events/GameEvents.h"
 #include "engine/reactive/Event.h"
-#include "skins/model/IPlayerRankSource.h"
+#include "skin_model/model/IPlayerRankSource.h"
 
 namespace zolt {
 

@@ -8,7 +8,7 @@
 #include "framework/ui/transition/UIElementGroup.h"
 #include "framework/ui/transport/CurrencyTransportController.h"
 #include "framework/ui/transport/UITransportDestination.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/RewardedAdButton.h"
 
 namespace zolt {
 

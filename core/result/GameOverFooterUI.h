@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ComponentRef.h"
-#include "shell/ads/IRewardedAdProvider.h"
+#include "shell_base/ads/IRewardedAdProvider.h"
 
 class CounterText;
 namespace Korvi::Currency {

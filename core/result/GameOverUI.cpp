@@ -2,7 +2,7 @@
 
 #include "core/records/PlayCounter.h"
 #include "core/records/RemoteConfigFetcher.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 namespace zolt {
 

@@ -26,8 +26,8 @@
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/counters/NumberFormat.h"
 #include "framework/ui/transition/UIElementGroup.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 

@@ -10,7 +10,7 @@
 #include "core/scoring/ScoreController.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/counters/ProgressBarUI.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt {
 

@@ -5,7 +5,7 @@
 #include "core/scene/ILevelUpEffectPlayer.h"
 #include "engine/reactive/CompositeSubscription.h"
 #include "engine/tween/TweenHandle.h"
-#include "skins/model/TrophyAnimationInvoker.h"
+#include "skin_model/model/TrophyAnimationInvoker.h"
 
 class ProgressBarUI;
 

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "skins/model/ThemeSkin.h"
-#include "skins/model/Trophy.h"
+#include "skin_model/model/ThemeSkin.h"
+#include "skin_model/model/Trophy.h"
 
 namespace zolt {
 

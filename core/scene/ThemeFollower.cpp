@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -1,6 +1,6 @@
 #include "core/scoring/SkinScoreBonusProvider.h"
 
-#include "skins/model/SkinBonusManager.h"
+#include "skin_model/model/SkinBonusManager.h"
 
 namespace zolt {
 

@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

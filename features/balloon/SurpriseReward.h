@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace engine {
 class ContentNode;

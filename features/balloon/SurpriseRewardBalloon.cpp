@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ComponentRef.h"
 #include "features/balloon/SurpriseReward.h"
-#include "shell/ads/IRewardedAdProvider.h"
+#include "shell_base/ads/IRewardedAdProvider.h"
 
 namespace engine {
 class Button;

@@ -12,10 +12,10 @@
 #include "features/ui/UiParts.h"
 #include "framework/economy/items/IInventory.h"
 #include "framework/economy/items/SimpleItem.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/UserActivityActionId.h"
-#include "shell/analytics/UserActivityEventLogger.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/UserActivityActionId.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 

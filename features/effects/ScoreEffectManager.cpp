@@ -12,9 +12,9 @@
 #include "features/effects/NewBestEffect.h"
 #include "features/effects/ScoreEffect.h"
 #include "features/effects/WowEffect.h"
-#include "skins/model/BlockSkin.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/BlockSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

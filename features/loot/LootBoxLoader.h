@@ -8,7 +8,7 @@
 #include "features/loot/LootTableContent.h"
 #include "features/loot/LuckyBonusLootTable_Zolt.h"
 #include "framework/economy/currency/CurrencyAssets.h"
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace zolt {
 

@@ -7,7 +7,7 @@
 #include "features/loot/ILuckyBonusLootTable.h"
 #include "framework/economy/currency/ICurrencyManager.h"
 #include "framework/economy/currency/ICurrencyType.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

@@ -4,7 +4,7 @@
 
 #include "features/loot/ILoot.h"
 #include "framework/economy/items/IInventory.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

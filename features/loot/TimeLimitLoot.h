@@ -5,7 +5,7 @@
 #include "features/items/TimeLimitItemManager.h"
 #include "features/loot/ILoot.h"
 #include "framework/time/TimeSpan.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

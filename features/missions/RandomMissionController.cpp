@@ -5,7 +5,7 @@
 #include "core/records/HighScoreManager.h"
 #include "core/scoring/IScoreGetter.h"
 #include "framework/time/KorviStd.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/model/Equipment.h"
 
 namespace zolt {
 

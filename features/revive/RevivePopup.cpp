@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "features/revive/ReviveHandler.h"
 #include "features/ui/UiParts.h"
-#include "shell/ads/AdsPlacement.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/AdsPlacement.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 

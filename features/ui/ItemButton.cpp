@@ -11,9 +11,9 @@
 #include "features/items/ItemController.h"
 #include "framework/ui/widgets/FingerPointer.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt {
 

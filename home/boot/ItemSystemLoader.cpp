@@ -9,9 +9,9 @@
 #include "framework/economy/items/ItemManager.h"
 #include "framework/economy/items/SimpleItem.h"
 #include "home/screen/widgets/InventoryStockUpdateBroadcaster.h"
-#include "shell/analytics/ActionIdTable.h"
-#include "skins/model/SkinInfoTable.h"
-#include "skins/model/SkinManager.h"
+#include "shell_base/analytics/ActionIdTable.h"
+#include "skin_model/model/SkinInfoTable.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace zolt {
 

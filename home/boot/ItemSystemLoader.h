@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace Korvi::ItemSystem {
 class Inventory;

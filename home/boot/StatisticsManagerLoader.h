@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace zolt {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace Korvi::Currency {
 class ICurrencyManager;

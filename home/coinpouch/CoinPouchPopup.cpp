@@ -16,8 +16,8 @@
 #include "framework/ui/transport/CurrencyTransportController.h"
 #include "framework/ui/transport/UITransportDestination.h"
 #include "home/coinpouch/CoinPouch.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

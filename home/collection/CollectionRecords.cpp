@@ -8,7 +8,7 @@
 #include "framework/economy/items/Inventory.h"
 #include "home/theme/ThemeTourSkin.h"
 #include "shell/boot/SkinSystemBoot.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

@@ -6,7 +6,7 @@
 #include "framework/economy/currency/ICurrencyManager.h"
 #include "home/dailybonus/DailyBonusPopupSlot.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/RewardedAdButton.h"
 
 namespace zolt {
 

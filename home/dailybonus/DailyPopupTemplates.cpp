@@ -17,9 +17,9 @@
 #include "home/dailybonus/DailyBonusRewardView.h"
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "home/screen/widgets/CoinBurst.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/RewardedAdButton.h"
 #include "features/ui/Palette.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {

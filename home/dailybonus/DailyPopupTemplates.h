@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace Korvi::Currency {
 class CurrencyAssets;

@@ -2,7 +2,7 @@
 
 #include "framework/ui/calendar/Calender.h"
 #include "home/dailychallenge/DailyChallenge.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

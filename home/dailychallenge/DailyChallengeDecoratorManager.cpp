@@ -5,7 +5,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/model/Equipment.h"
 
 namespace zolt {
 

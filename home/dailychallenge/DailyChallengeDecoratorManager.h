@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "framework/time/DateTime.h"
-#include "skins/model/EquippableItem.h"
+#include "skin_model/model/EquippableItem.h"
 
 namespace zolt {
 

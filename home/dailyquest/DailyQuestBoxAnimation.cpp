@@ -25,7 +25,7 @@
 #include "home/dailyquest/DailyQuest.h"
 #include "home/dailyquest/DailyQuestPortableHandler.h"
 #include "home/dailyquest/DoubleCoinHandler.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/popup/UIPopup.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace engine {
 class Button;

@@ -12,8 +12,8 @@
 #include "home/dailyquest/DailyQuestBoxSkeleton.h"
 #include "home/dailyquest/DailyQuestPortableHandler.h"
 #include "home/dailyquest/DoubleCoinHandler.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 

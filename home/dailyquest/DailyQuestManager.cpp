@@ -13,8 +13,8 @@
 #include "framework/save/SaveManager.h"
 #include "framework/time/DeviceClock.h"
 #include "framework/time/KorviDateTime.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
 
 namespace zolt {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/economy/currency/CurrencyType.h"
 #include "framework/economy/currency/ICurrencyManager.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/RewardedAdButton.h"
 
 namespace zolt {
 

@@ -4,7 +4,7 @@
 #include "home/plant/Plant.h"
 #include "home/plant/PlantController.h"
 #include "home/plant/WaterPlantButton.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

@@ -48,8 +48,8 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/widgets/CoinBurst.h"
 #include "home/screen/widgets/ParticleCollisionCallbackHandler.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {

@@ -10,7 +10,7 @@
 #include "home/plant/DailyPlantManager.h"
 #include "home/plant/DailyPlantRewardController.h"
 #include "home/plant/PlantTimeText.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/RewardedAdButton.h"
 
 namespace zolt {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/rank/RankGraph.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

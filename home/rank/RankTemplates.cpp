@@ -13,9 +13,9 @@
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/SkinUnlockedText.h"
 #include "home/rank/UpdateRankPopup.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/ButtonEventLogger.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/ButtonEventLogger.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
 

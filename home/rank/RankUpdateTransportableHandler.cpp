@@ -7,7 +7,7 @@
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/transport/TransportableImageController.h"
 #include "framework/ui/transport/UITransportDestination.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

@@ -1,7 +1,7 @@
 #include "home/rank/SkinUnlockedText.h"
 
 #include "engine/ui/Image.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

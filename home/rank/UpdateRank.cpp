@@ -8,7 +8,7 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIProperties.h"
 #include "framework/ui/popup/UIPopup.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/ItemLockManager.h"
 
 namespace zolt {
 

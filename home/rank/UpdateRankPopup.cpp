@@ -25,7 +25,7 @@
 #include "home/rank/RankMedal.h"
 #include "home/rank/RankUpdateTransportableHandler.h"
 #include "home/rank/SkinUnlockedText.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/popup/UIPopup.h"
-#include "shell/ads/AdsPlacement.h"
-#include "skins/model/ItemLockManager.h"
+#include "shell_base/ads/AdsPlacement.h"
+#include "skin_model/model/ItemLockManager.h"
 
 class AwaitableButton;
 namespace engine {

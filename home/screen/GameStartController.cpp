@@ -2,7 +2,7 @@
 
 #include "core/gameflow/GameTemplate.h"
 #include "core/records/InGameConfig.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 namespace zolt {
 

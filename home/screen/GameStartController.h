@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/async/Task.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 #include "shell/boot/GameStartChannel.h"
 
 namespace zolt {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/ui/popup/UIPopup.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Text.h"
-#include "shell/analytics/UserActivityActionId.h"
+#include "shell_base/analytics/UserActivityActionId.h"
 
 namespace engine {
 class GameObject;

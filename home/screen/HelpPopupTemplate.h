@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "shell/analytics/UserActivityActionId.h"
+#include "shell_base/analytics/UserActivityActionId.h"
 
 namespace zolt {
 

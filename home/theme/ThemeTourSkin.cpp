@@ -2,9 +2,9 @@
 
 #include "framework/save/ISaveable.h"
 #include "framework/save/SaveManager.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

@@ -10,7 +10,7 @@
 #include "framework/ui/frame/UIPanel.h"
 #include "framework/ui/widgets/DarkScreen.h"
 #include "framework/ui/widgets/FingerPointer.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace zolt {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/shapes/ScriptableShape.h"
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace engine {
 class Engine;

@@ -10,8 +10,8 @@
 #include "framework/audio/AudioController.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/economy/items/Inventory.h"
-#include "skins/model/ItemLockManager.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/ItemLockManager.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

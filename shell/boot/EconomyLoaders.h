@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace Korvi {
 class AudioController;

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/frame/UIFrame.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/device/SystemLanguage.h"
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace engine {
 class Localization;

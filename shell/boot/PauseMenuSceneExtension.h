@@ -1,6 +1,6 @@
 #pragma once
 #include "core/scene/GameSceneExtension.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace zolt {
 

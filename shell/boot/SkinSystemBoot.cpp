@@ -8,11 +8,11 @@
 #include "features/items/TimeLimitItemManager.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/items/Inventory.h"
-#include "skins/loading/SkinContentLoader.h"
-#include "skins/loading/SkinSystemLoader.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/ItemPossession.h"
-#include "skins/model/SkinManager.h"
+#include "skin_model/loading/SkinContentLoader.h"
+#include "skin_model/loading/SkinSystemLoader.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/ItemPossession.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace zolt {
 

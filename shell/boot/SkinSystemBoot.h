@@ -5,9 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "framework/economy/items/ItemManager.h"
-#include "skins/model/ItemLockManager.h"
-#include "skins/model/SkinBonusManager.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/ItemLockManager.h"
+#include "skin_model/model/SkinBonusManager.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

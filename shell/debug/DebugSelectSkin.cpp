@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

@@ -3,7 +3,7 @@
 #include "core/scene/ThemeFollower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt {
 

@@ -6,7 +6,7 @@
 #include "core/shapes/Shape.h"
 #include "core/shapes/factories/ShapeFactory_ZoltComplete.h"
 #include "engine/core/Log.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace zolt::debugtools {
 

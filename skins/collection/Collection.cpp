@@ -5,8 +5,8 @@
 #include "skins/collection/CollectionDirtyManager.h"
 #include "skins/collection/CollectionTab.h"
 #include "skins/collection/SkinPreviewOpener.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

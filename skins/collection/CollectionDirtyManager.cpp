@@ -11,8 +11,8 @@
 #include "skins/collection/CollectionItem.h"
 #include "skins/collection/CollectionItemSelectionHandler.h"
 #include "skins/collection/CollectionTab.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
 
 namespace zolt {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "features/items/ItemPossessionChecker.h"
 #include "framework/ui/widgets/UIMark.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
 
 namespace zolt {
 

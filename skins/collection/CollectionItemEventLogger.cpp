@@ -1,9 +1,9 @@
 #include "skins/collection/CollectionItemEventLogger.h"
 
 #include "engine/scene/GameObject.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "skins/collection/CollectionItem.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
-#include "shell/analytics/UserActivityActionId.h"
+#include "shell_base/analytics/UserActivityActionId.h"
 
 namespace zolt {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/ComponentRef.h"
 #include "skins/collection/CollectionItem.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

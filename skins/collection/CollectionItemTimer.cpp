@@ -8,7 +8,7 @@
 #include "features/items/TimeLimitItemManager.h"
 #include "framework/time/DeviceClock.h"
 #include "skins/collection/CollectionItem.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "skins/collection/CollectionItem.h"
 #include "skins/collection/CollectionItemSelectionHandler.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "skins/model/SkinInfo.h"
+#include "skin_model/model/SkinInfo.h"
 
 namespace zolt {
 

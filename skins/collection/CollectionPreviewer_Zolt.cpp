@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIProperties.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinResourceManager.h"
 #include "skins/preview/SkinPreviewPopup.h"
 
 namespace zolt {

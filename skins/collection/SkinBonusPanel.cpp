@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "skins/model/SkinBonusManager.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/SkinBonusManager.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace zolt {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/audio/AudioClipObject.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace engine {
 class Button;

@@ -4,8 +4,8 @@
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "skins/collection/CollectionItemSelectionHandler.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinResourceManager.h"
 
 namespace zolt {
 

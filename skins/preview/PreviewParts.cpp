@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
-#include "skins/model/Trophy.h"
+#include "skin_model/model/Trophy.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 #include "skins/preview/SkinPreview.h"
 
 namespace zolt {

@@ -11,9 +11,9 @@
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "skins/model/BlockSkin.h"
-#include "skins/model/ThemeSkin.h"
-#include "skins/model/TrophyAnimationInvoker.h"
+#include "skin_model/model/BlockSkin.h"
+#include "skin_model/model/ThemeSkin.h"
+#include "skin_model/model/TrophyAnimationInvoker.h"
 #include "engine/async/Task.h"
 
 namespace engine {

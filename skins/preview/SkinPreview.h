@@ -5,7 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace zolt {
 

@@ -10,11 +10,11 @@
 #include "engine/tween/Tween.h"
 #include "framework/economy/shop/PurchaseController.h"
 #include "framework/ui/frame/UIFrame.h"
-#include "skins/loading/SkinUnlockConditionTable.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinBonusManager.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/loading/SkinUnlockConditionTable.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinBonusManager.h"
+#include "skin_model/model/SkinResourceManager.h"
 #include "skins/preview/SkinPreview.h"
 
 namespace zolt {

@@ -6,8 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/ComponentRef.h"
-#include "shell/ads/AdsPlacement.h"
-#include "skins/loading/SkinUnlockCondition.h"
+#include "shell_base/ads/AdsPlacement.h"
+#include "skin_model/loading/SkinUnlockCondition.h"
 
 namespace engine {
 class Button;

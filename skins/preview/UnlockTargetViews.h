@@ -1,5 +1,5 @@
 #pragma once
-#include "skins/loading/SkinUnlockCondition.h"
+#include "skin_model/loading/SkinUnlockCondition.h"
 #include "skins/preview/UnlockByPurchaseView.h"
 
 namespace engine {

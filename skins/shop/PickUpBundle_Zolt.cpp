@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/shop/modules/BundleItems.h"
-#include "skins/model/ItemPossession.h"
+#include "skin_model/model/ItemPossession.h"
 
 namespace zolt {
 

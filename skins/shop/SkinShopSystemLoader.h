@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace Korvi::Currency {
 class CurrencyType;

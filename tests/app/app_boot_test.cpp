@@ -5,7 +5,7 @@
 #include "tests/app/app_support.h"
 
 #include "app/AdsSetup.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 #include <algorithm>
 #include <set>
@@ -37,7 +37,7 @@
 #include "shell/debug/GameInitializer.h"
 #include "shell/debug/GameOverWithScore.h"
 #include "shell/debug/TestingPresetLoader.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {

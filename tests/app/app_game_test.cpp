@@ -39,10 +39,10 @@
 #include "shell/boot/InGamePauseMenu.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/ITesselSkinItem.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ThemeSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/ITesselSkinItem.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ThemeSkin.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/time/VersionManager.h"
 #include "shell/boot/SkinSystemBoot.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "home/screen/HomeScreen.h"
 #include "platform/device/Reachability.h"
 #include "shell/boot/GameController.h"
-#include "skins/model/SkinManager.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace apptest {
 

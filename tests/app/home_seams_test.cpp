@@ -49,7 +49,7 @@
 #include "shell/boot/SkinSystemBoot.h"
 #include "shell/debug/GameOverSimulator.h"
 #include "skins/collection/CollectionItem.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/model/Equipment.h"
 #include "skins/preview/SkinPreviewPopup.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/board/SkinBackground.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
-#include "skins/model/TrophyAnimationInvoker.h"
+#include "skin_model/model/TrophyAnimationInvoker.h"
 
 namespace {
 

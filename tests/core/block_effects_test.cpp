@@ -22,8 +22,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/audio/IAudioClipObjectPlayer.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 
 using namespace zolt;
 

@@ -34,9 +34,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
-#include "shell/ads/NoAdsController.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/FakeAdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
 #include "gameflow_support.h"
 #include "records_support.h"
 

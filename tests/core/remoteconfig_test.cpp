@@ -10,9 +10,9 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/InstallMode.h"
 #include "platform/remoteconfig/RemoteConfig.h"
-#include "shell/analytics/ActionIdTable.h"
-#include "shell/analytics/EventLoggerProxy.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/ActionIdTable.h"
+#include "shell_base/analytics/EventLoggerProxy.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "tests/core/records_support.h"
 
 using platform::AnalyticsParameter;

@@ -5,8 +5,8 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
-#include "skins/loading/SkinContentLoader.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/loading/SkinContentLoader.h"
+#include "skin_model/model/Equipment.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
-#include "skins/loading/SkinContentLoader.h"
+#include "skin_model/loading/SkinContentLoader.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/AdsSystem.h"
-#include "shell/ads/NoAdsController.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/AdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
 #include "tests/support/HandAds.h"
 
 namespace {

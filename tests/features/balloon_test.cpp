@@ -25,11 +25,11 @@
 #include "framework/ui/transport/TransportableImageController.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "framework/economy/items/SimpleItemAssets.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
-#include "shell/ads/NoAdsController.h"
-#include "shell/ads/RewardedAdButton.h"
-#include "shell/analytics/ActionIdTable.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/FakeAdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
+#include "shell_base/ads/RewardedAdButton.h"
+#include "shell_base/analytics/ActionIdTable.h"
 #include "tests/features/items_game_support.h"
 
 namespace balloontest {

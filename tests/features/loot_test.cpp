@@ -20,7 +20,7 @@
 #include "framework/economy/items/ItemManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/DeviceClock.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/IntegratedSkin.h"
 #include "tests/framework/save_test_support.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/time/DeviceClock.h"
 #include "framework/time/KorviStd.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
 #include "tests/framework/save_test_support.h"
 
 namespace {

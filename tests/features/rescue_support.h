@@ -21,10 +21,10 @@
 #include "features/ui/GameUIFrame.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/PopupLayer.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
-#include "shell/ads/NoAdsController.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/FakeAdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
+#include "shell_base/ads/RewardedAdButton.h"
 #include "tests/features/items_game_support.h"
 
 namespace rescuetest {

@@ -27,9 +27,9 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/save/SaveManager.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/FakeAdsSystem.h"
-#include "shell/ads/NoAdsController.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/FakeAdsSystem.h"
+#include "shell_base/ads/NoAdsController.h"
 #include "tests/support/ShotFolder.h"
 
 namespace {

@@ -28,10 +28,10 @@
 #include "home/boot/StatisticsManagerLoader.h"
 #include "home/statistics/StatisticsManager.h"
 #include "home/statistics/StatisticsRecorder.h"
-#include "shell/analytics/ActionIdTable.h"
+#include "shell_base/analytics/ActionIdTable.h"
 #include "shell/boot/EconomyLoaders.h"
-#include "skins/model/SkinInfoTable.h"
-#include "skins/model/SkinManager.h"
+#include "skin_model/model/SkinInfoTable.h"
+#include "skin_model/model/SkinManager.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/download/BundleHash.h"
 #include "shell/boot/GameStartChannel.h"
-#include "skins/model/Equipment.h"
+#include "skin_model/model/Equipment.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/support/BundleServer.h"
 #include "tests/support/FakeInGameConfig.h"

@@ -12,8 +12,8 @@
 #include "framework/time/DeviceClock.h"
 #include "framework/time/KorviDateTime.h"
 #include "home/dailyquest/DailyQuestManager.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
 #include "tests/support/FakeInGameConfig.h"
 
 namespace questtest {

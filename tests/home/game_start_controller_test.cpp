@@ -13,7 +13,7 @@
 #include "core/environment/GamePlacementStack.h"
 #include "core/environment/LoadingSystem.h"
 #include "engine/scene/Scene.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "home/screen/HelpPopupTemplate.h"
 #include "home/screen/OncePopupInterrupter.h"
 #include "home/screen/OncePopups.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "tests/home/daily_support.h"
 #include "tests/support/LastActivity.h"
 

@@ -7,7 +7,7 @@
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
 #include "tests/support/FakeInGameConfig.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "features/tutorial/InGameTutorialHandler.h"
 #include "shell/widgets/BackButtonManager.h"
 #include "tests/home/road_support.h"

@@ -38,7 +38,7 @@
 #include "framework/ui/popup/PopupLayer.h"
 #include "framework/ui/popup/UIPopup.h"
 #include "shell/debug/GameInitializer.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "tests/home/plant_support.h"
 #include "tests/support/FakeInGameConfig.h"
 #include "tests/support/LastActivity.h"

@@ -12,7 +12,7 @@
 #include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/profile/ProfilePopupTemplate.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 #include "tests/home/daily_support.h"
 #include "tests/support/LastActivity.h"
 

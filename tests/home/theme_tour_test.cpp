@@ -23,7 +23,7 @@
 #include "tests/skins/skin_ui_support.h"
 #include "tests/support/FakeInGameConfig.h"
 #include "tests/support/LastActivity.h"
-#include "shell/analytics/UserActivityEventLogger.h"
+#include "shell_base/analytics/UserActivityEventLogger.h"
 
 namespace {
 

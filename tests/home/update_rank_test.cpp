@@ -11,7 +11,7 @@
 #include "framework/ui/popup/UIPopup.h"
 #include "home/rank/UpdateRank.h"
 #include "home/rank/UpdateRankPopup.h"
-#include "skins/model/ItemLockManager.h"
+#include "skin_model/model/ItemLockManager.h"
 #include "tests/home/daily_support.h"
 #include "tests/support/FakeInGameConfig.h"
 

@@ -29,8 +29,8 @@
 #include "home/dailychallenge/DailyChallengeScreenBuilder.h"
 #include "home/screen/GameStartController.h"
 #include "home/screen/HomeScreen.h"
-#include "skins/loading/SkinContentLoader.h"
-#include "skins/model/IntegratedSkin.h"
+#include "skin_model/loading/SkinContentLoader.h"
+#include "skin_model/model/IntegratedSkin.h"
 #include "tests/support/OffscreenShot.h"
 #include "tests/support/ShotFolder.h"
 

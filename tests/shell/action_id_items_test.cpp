@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/economy/items/SimpleItemAssets.h"
-#include "shell/analytics/ActionIdTable.h"
-#include "skins/loading/SkinContentLoader.h"
+#include "shell_base/analytics/ActionIdTable.h"
+#include "skin_model/loading/SkinContentLoader.h"
 
 namespace {
 

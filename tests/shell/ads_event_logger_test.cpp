@@ -16,11 +16,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/save/SaveManager.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/IRewardedAdProvider.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/IRewardedAdProvider.h"
 #include "shell/analytics/game/AdsEventAccData.h"
 #include "shell/analytics/game/AdsEventLogger.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "framework/save/SaveManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Reachability.h"
-#include "shell/analytics/CUIDGenerator.h"
+#include "shell_base/analytics/CUIDGenerator.h"
 #include "shell/analytics/game/CurrencyEventBroadcaster.h"
 #include "shell/analytics/game/NetworkStateTracker.h"
 #include "tests/engine/TestSupport.h"

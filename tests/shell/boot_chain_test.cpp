@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "shell/boot/SystemLoader.h"
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "shell/boot/BootLoader.h"
 #include "shell/boot/BootServices.h"
 #include "shell/boot/SystemLoader.h"
-#include "shell/boot/loader/Loader.h"
+#include "shell_base/boot/loader/Loader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/analytics/Analytics.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/economy/currency/CurrencyManager.h"
-#include "shell/analytics/ActionIdTable.h"
+#include "shell_base/analytics/ActionIdTable.h"
 #include "shell/analytics/game/AdsEventLogger.h"
 #include "shell/analytics/game/CurrencyEventBroadcaster.h"
 #include "shell/analytics/game/CloudAnalyticsEventLogger.h"

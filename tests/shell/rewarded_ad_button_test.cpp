@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/RewardedAdButton.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/RewardedAdButton.h"
 #include "tests/shell/ads_test_support.h"
 #include "tests/support/HandAds.h"
 

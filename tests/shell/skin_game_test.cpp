@@ -15,11 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/economy/items/Inventory.h"
 #include "shell/boot/SkinSystemBoot.h"
-#include "skins/loading/SkinUnlockCondition.h"
-#include "skins/loading/SkinUnlockConditionTable.h"
-#include "skins/model/SkinInfoTable.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/loading/SkinUnlockCondition.h"
+#include "skin_model/loading/SkinUnlockConditionTable.h"
+#include "skin_model/model/SkinInfoTable.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/SkinResourceManager.h"
 #include "tests/core/gameflow_support.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/reactive/Event.h"
 #include "framework/economy/items/Inventory.h"
-#include "skins/model/IPlayerRankSource.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemLockManager.h"
-#include "skins/model/SkinBonusManager.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/model/IPlayerRankSource.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemLockManager.h"
+#include "skin_model/model/SkinBonusManager.h"
+#include "skin_model/model/SkinInfoTable.h"
 
 namespace {
 

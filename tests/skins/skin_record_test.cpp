@@ -9,11 +9,11 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "skins/loading/SkinContentLoader.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinInfoTable.h"
-#include "skins/model/SkinManager.h"
-#include "skins/model/SkinNameTable.h"
+#include "skin_model/loading/SkinContentLoader.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinInfoTable.h"
+#include "skin_model/model/SkinManager.h"
+#include "skin_model/model/SkinNameTable.h"
 
 namespace {
 

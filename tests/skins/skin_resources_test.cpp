@@ -9,9 +9,9 @@
 #include "engine/assets/Addressables.h"
 #include "engine/async/Task.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/SkinResourceManager.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/SkinResourceManager.h"
 #include "framework/save/SaveManager.h"
 #include "tests/engine/TestSupport.h"
 

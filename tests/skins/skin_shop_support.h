@@ -10,8 +10,8 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/ItemManager.h"
 #include "framework/save/SaveManager.h"
-#include "skins/model/IntegratedSkin.h"
-#include "skins/model/ItemPossession.h"
+#include "skin_model/model/IntegratedSkin.h"
+#include "skin_model/model/ItemPossession.h"
 #include "tests/engine/TestSupport.h"
 
 namespace skinshop {

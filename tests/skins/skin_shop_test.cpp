@@ -10,7 +10,7 @@
 #include "framework/economy/shop/Shop.h"
 #include "framework/economy/shop/modules/LumpSum.h"
 #include "framework/economy/shop/modules/PickUpBundle.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "skin_shop_support.h"
 #include "skins/shop/CurrencyBundle.h"
 #include "skins/shop/LeveledCurrencyPayment.h"

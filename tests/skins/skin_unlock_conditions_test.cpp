@@ -7,9 +7,9 @@
 #include "framework/economy/shop/PurchaseController.h"
 #include "framework/economy/shop/modules/CurrencyPayment.h"
 #include "framework/economy/shop/modules/SingleItem.h"
-#include "skins/loading/SkinSystemLoader.h"
-#include "skins/loading/SkinUnlockConditionTable.h"
-#include "skins/model/SkinInfoTable.h"
+#include "skin_model/loading/SkinSystemLoader.h"
+#include "skin_model/loading/SkinUnlockConditionTable.h"
+#include "skin_model/model/SkinInfoTable.h"
 #include "skin_shop_support.h"
 
 namespace {

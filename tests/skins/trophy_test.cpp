@@ -11,10 +11,10 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "skins/model/RandomizedTrophy.h"
-#include "skins/model/SpriteSwapTrophy.h"
-#include "skins/model/Trophy.h"
-#include "skins/model/TrophyAnimationInvoker.h"
+#include "skin_model/model/RandomizedTrophy.h"
+#include "skin_model/model/SpriteSwapTrophy.h"
+#include "skin_model/model/Trophy.h"
+#include "skin_model/model/TrophyAnimationInvoker.h"
 
 namespace {
 

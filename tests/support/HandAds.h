@@ -4,8 +4,8 @@
 
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
-#include "shell/ads/AdsSystem.h"
-#include "shell/analytics/RewardedAdsViewEventLogger.h"
+#include "shell_base/ads/AdsSystem.h"
+#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include "core/records/HighScoreManager.h"
 #include "core/records/IScoreAverageSource.h"
 #include "framework/economy/SaveConvert.h"
-#include "skins/model/KeyNotFoundException.h"
+#include "skin_model/model/KeyNotFoundException.h"
 
 namespace zolt {
 

@@ -2,7 +2,7 @@
 
 #include "core/events/EventBroadcaster.h"
 #include "core/events/GameEvents.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 
 namespace zolt {
 

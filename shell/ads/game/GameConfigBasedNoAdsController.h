@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/reactive/Subscription.h"
-#include "shell/ads/NoAdsController.h"
+#include "shell_base/ads/NoAdsController.h"
 
 namespace zolt {
 

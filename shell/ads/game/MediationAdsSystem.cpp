@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "platform/remoteconfig/InstallMode.h"
-#include "shell/ads/AdsManager.h"
-#include "shell/ads/NoAdsController.h"
+#include "shell_base/ads/AdsManager.h"
+#include "shell_base/ads/NoAdsController.h"
 
 namespace zolt {
 

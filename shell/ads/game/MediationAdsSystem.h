@@ -10,7 +10,7 @@
 #include "engine/ui/ComponentRef.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/SecondaryAdSdk.h"
-#include "shell/ads/AdsSystem.h"
+#include "shell_base/ads/AdsSystem.h"
 
 namespace zolt {
 

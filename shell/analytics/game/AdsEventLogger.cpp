@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/records/RecordIntProperty.h"
 #include "framework/save/SaveManager.h"
-#include "shell/ads/AdsManager.h"
+#include "shell_base/ads/AdsManager.h"
 #include "shell/analytics/game/AdsEventAccData.h"
 
 namespace zolt {

@@ -4,7 +4,7 @@
 #include "core/events/EconomyEvents.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
-#include "shell/ads/AdsPlacement.h"
+#include "shell_base/ads/AdsPlacement.h"
 
 namespace zolt {
 

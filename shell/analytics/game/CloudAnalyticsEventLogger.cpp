@@ -7,8 +7,8 @@
 #include "engine/settings/SettingsStore.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Reachability.h"
-#include "shell/analytics/ActionIdTable.h"
-#include "shell/analytics/EventLoggerProxy.h"
+#include "shell_base/analytics/ActionIdTable.h"
+#include "shell_base/analytics/EventLoggerProxy.h"
 
 namespace zolt {
 

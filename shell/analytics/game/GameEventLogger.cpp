@@ -5,9 +5,9 @@
 #include "core/records/HighScoreManager.h"
 #include "core/records/PlayCounter.h"
 #include "core/scoring/InGameLevelController.h"
-#include "shell/analytics/EventLoggerProxy.h"
-#include "skins/model/Equipment.h"
-#include "skins/model/ITesselSkinItem.h"
+#include "shell_base/analytics/EventLoggerProxy.h"
+#include "skin_model/model/Equipment.h"
+#include "skin_model/model/ITesselSkinItem.h"
 
 namespace zolt {
 

@@ -5,7 +5,7 @@
 #include "core/records/PlayCounter.h"
 #include "engine/async/Awaiters.h"
 #include "platform/device/Reachability.h"
-#include "shell/analytics/EventLoggerProxy.h"
+#include "shell_base/analytics/EventLoggerProxy.h"
 
 namespace zolt {
 
