@@ -80,6 +80,9 @@ class LabelWatch {
   // Another input before the press's effect stood: where it led so far decides, and
   // a press given no second to act is not judged.
   void Interrupted(const ScreenInfo& now, double seconds, int gamesStarted, Faults& faults);
+  // The press is not judged: its target moved from under the finger (a popup still
+  // scaling in), so a finger would have missed it too.
+  void Forget() { pending_.reset(); }
   // The screen before the current one (what BACK returns to).
   void NoteScreen(const ScreenInfo& now);
 

@@ -339,6 +339,11 @@ void AppDriver::Press(const Target& t) {
   labels_.Pressed(t, screen_, Now(), tally_.gamesStarted);
   session_.backend().PointerDown(t.center);
   Frame();
+  for (const Target& now : targets_)
+    if (now.object == t.object) {
+      const engine::Vec2 moved = now.center - t.center;
+      if (moved.x * moved.x + moved.y * moved.y > 64) labels_.Forget();
+    }
   session_.backend().PointerUp();
   Frame();
 }
