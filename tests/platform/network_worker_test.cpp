@@ -26,10 +26,12 @@ TEST(NetworkWorker, AfterWaitIdleEveryResultArrivesInTheNextFrame) {
   });
   engine::Task<int> failing = worker.Run<int>([]() -> int { throw std::runtime_error("no route"); });
   std::thread::id resumedOn;
-  auto watch = [&]() -> engine::Task<> {
+  // Named: the coroutine reads its captures from the closure, which must outlive it.
+  auto watcher = [&]() -> engine::Task<> {
     co_await slow;
     resumedOn = std::this_thread::get_id();
-  }();
+  };
+  engine::Task<> watch = watcher();
   EXPECT_FALSE(slow.IsDone());
 
   worker.WaitIdle();
