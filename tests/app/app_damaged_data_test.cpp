@@ -260,6 +260,8 @@ TEST_F(AppDamagedDataTest, EachDamagedFileKeepsWhatCanBeKeptAndIsMovedAside) {
          WriteText(Save() / (std::string(kCurrencyFile) + ".tmp"), "");
        },
        [&](const Survivors& s) {
+         // The running app's own writes make temporaries too, until they land.
+         Korvi::Save::SaveManager::WaitForPendingWrites();
          for (auto& e : fs::directory_iterator(Save())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
          profileKept(s, true, true);
          EXPECT_TRUE(s.gameSaved);
