@@ -24,6 +24,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/panels/HomeFooterPanel.h"
 #include "home/screen/panels/HomeHeaderPanel.h"
+#include "home/screen/widgets/GuideOverlay.h"
 #include "home/theme/ThemeTutorial.h"
 #include "home/theme/ThemeTutorialInCollection.h"
 #include "skins/collection/Collection.h"
@@ -147,40 +148,16 @@ engine::Prefab ThemeHelpPopupTemplate() {
   });
 }
 
-struct TourParts {
-  DarkScreen* dark = nullptr;
-  FingerPointer* finger = nullptr;
-};
-
-// The dimmer with its hole and the pointing hand, above everything else.
-TourParts BuildTourOverlay(engine::GameObject& root) {
-  engine::GameObject& overlay = root.AddChild("TourOverlay");
-  engine::RectTransform::Ensure(overlay).StretchToParent();
-  auto& canvas = overlay.AddComponent<engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.SetSortingOrder(HomeScreen::kSortingOrder + 50);
-  auto& group = overlay.AddComponent<engine::CanvasGroup>();
-  group.alpha = 0;
-  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.7f});
-  auto& hole = overlay.AddComponent<engine::UnmaskHole>();
-  auto& dark = overlay.AddComponent<DarkScreen>();
-  dark.SetParts(&hole, &canvas, &group);
-
-  engine::GameObject& fingerRoot = root.AddChild("TourFinger");
-  auto& screenRect = engine::RectTransform::Ensure(fingerRoot);
-  screenRect.StretchToParent();
-  auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
-  fingerCanvas.overrideSorting = true;
-  fingerCanvas.SetSortingOrder(HomeScreen::kSortingOrder + 60);
-  engine::GameObject& pointer = Box(fingerRoot, "Pointer", {0, 0}, {10, 10});
-  engine::GameObject& hand = Box(pointer, "Hand", {0, 150}, {110, 110});
-  auto& handImage = hand.AddComponent<engine::Image>();
-  handImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
-  handImage.SetColor({1, 0.9f, 0.6f, 1});
-  handImage.SetRaycastTarget(false);
-  auto& finger = fingerRoot.AddComponent<FingerPointer>();
-  finger.SetParts(&screenRect, &engine::RectTransform::Ensure(pointer), &engine::RectTransform::Ensure(hand), nullptr);
-  return {&dark, &finger};
+// The tour's dimmer with its hole and the pointing hand, above everything else.
+GuideOverlay BuildTourOverlay(engine::GameObject& root) {
+  GuideOverlay::Look look;
+  look.dimmerName = "TourOverlay";
+  look.fingerName = "TourFinger";
+  look.dimmerOrder = HomeScreen::kSortingOrder + 50;
+  look.fingerOrder = HomeScreen::kSortingOrder + 60;
+  look.dim = 0.7f;
+  look.hand = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle());
+  return GuideOverlay::Build(root, look);
 }
 
 }  // namespace
@@ -216,7 +193,7 @@ HomeScreen::WidgetBuilder CollectionWidgetsBuilder(CollectionHomeConfig config) 
     home.AddPopup(kThemeHelpPopupId, ThemeHelpPopupTemplate());
 
     engine::GameObject& root = *home.parts().root;
-    const TourParts tour = BuildTourOverlay(root);
+    const GuideOverlay tour = BuildTourOverlay(root);
     auto& homeTour = root.AddComponent<ThemeTutorial>(
         ThemeTutorial::Parts{&frame, config.inGameConfig, tour.finger, tour.dark});
     home.Interrupts().AddInterrupter(homeTour);

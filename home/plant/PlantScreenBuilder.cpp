@@ -40,6 +40,7 @@
 #include "home/plant/DailyPlantEventLogger.h"
 #include "home/plant/DailyPlantSnail.h"
 #include "home/plant/NewPlantSequencePlayer.h"
+#include "home/screen/widgets/GuideOverlay.h"
 #include "home/plant/PlantScreenViewController.h"
 #include "home/plant/PlantViewer.h"
 #include "home/plant/PlantWitherIndex.h"
@@ -184,36 +185,15 @@ std::function<void(const std::string&)> PlantSound(GameObject& source) {
 
 // The first watering's guide over the whole screen: a dimmer whose light is
 // pinned on the water button, and a hand pointing at it.
-struct FirstWaterPointer {
-  DarkScreen* dark = nullptr;
-  FingerPointer* finger = nullptr;
-};
-FirstWaterPointer BuildFirstWaterPointer(GameObject& screen) {
-  GameObject& overlay = screen.AddChild("FirstWaterDark");
-  engine::RectTransform::Ensure(overlay).StretchToParent();
-  auto& canvas = overlay.AddComponent<engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.SetSortingOrder(HomeScreen::kSortingOrder + 40);
-  auto& group = overlay.AddComponent<engine::CanvasGroup>();
-  group.alpha = 0;
-  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-  auto& hole = overlay.AddComponent<engine::UnmaskHole>();
-  auto& dark = overlay.AddComponent<DarkScreen>();
-  dark.SetParts(&hole, &canvas, &group);
-
-  GameObject& fingerRoot = screen.AddChild("FirstWaterFinger");
-  auto& screenRect = engine::RectTransform::Ensure(fingerRoot);
-  screenRect.StretchToParent();
-  auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
-  fingerCanvas.overrideSorting = true;
-  fingerCanvas.SetSortingOrder(HomeScreen::kSortingOrder + 41);
-  GameObject& pointer = ui::Box(fingerRoot, "Pointer", {10, 10}, {0, 0});
-  engine::Image& hand = Shape(pointer, "Hand", {110, 110}, {0, 150}, Color{1, 0.9f, 0.6f, 1}, Disc());
-  hand.SetRaycastTarget(false);
-  auto& finger = fingerRoot.AddComponent<FingerPointer>();
-  finger.SetParts(&screenRect, &engine::RectTransform::Ensure(pointer), &engine::RectTransform::Ensure(hand.gameObject()),
-                  nullptr);
-  return {&dark, &finger};
+GuideOverlay BuildFirstWaterPointer(GameObject& screen) {
+  GuideOverlay::Look look;
+  look.dimmerName = "FirstWaterDark";
+  look.fingerName = "FirstWaterFinger";
+  look.dimmerOrder = HomeScreen::kSortingOrder + 40;
+  look.fingerOrder = HomeScreen::kSortingOrder + 41;
+  look.dim = 0.6f;
+  look.hand = Disc();
+  return GuideOverlay::Build(screen, look);
 }
 
 GameObject& Face(GameObject& button, const char* name) {
@@ -446,7 +426,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   np.confirmButton = &confirm;
   np.backButton = &close;
   np.waterButtonRect = &engine::RectTransform::Ensure(waterGo);
-  FirstWaterPointer pointer = BuildFirstWaterPointer(screenGo);
+  GuideOverlay pointer = BuildFirstWaterPointer(screenGo);
   np.darkScreen = pointer.dark;
   np.fingerPointer = pointer.finger;
   auto& sequence = naming.AddComponent<NewPlantSequencePlayer>(waterButton, viewer, background, np);
