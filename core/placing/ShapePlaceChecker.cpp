@@ -78,6 +78,52 @@ ShapePlaceChecker::Mask ShapePlaceChecker::MakeMask(std::span<const engine::Vec2
   return m;
 }
 
+ShapePlaceChecker::Forms& ShapePlaceChecker::FormsOf(const Shape& shape) const {
+  const auto& coords = shape.BlockCoords();
+  const uint64_t revision = ShapeCatalog::Revision();
+  Forms* slot = nullptr;
+  for (Forms& f : forms_) {
+    if (f.shape != &shape) continue;
+    if (f.id == shape.Id() && f.rotatedId == shape.RotatedShapeId() && f.catalogueRevision == revision &&
+        f.coords == coords)
+      return f;
+    slot = &f;  // the same object, changed since: refill its entry
+    break;
+  }
+  if (!slot) {
+    slot = &forms_[nextForms_];
+    nextForms_ = (nextForms_ + 1) % kFormsKept;
+  }
+  Forms& f = *slot;
+  f.shape = &shape;
+  f.id = shape.Id();
+  f.rotatedId = shape.RotatedShapeId();
+  f.catalogueRevision = revision;
+  f.coords.assign(coords.begin(), coords.end());
+  f.own = MakeMask(coords);
+  f.turnsReady = false;
+  f.turnCount = 0;
+  return f;
+}
+
+const ShapePlaceChecker::Forms& ShapePlaceChecker::TurnedFormsOf(const Shape& shape) const {
+  Forms& f = FormsOf(shape);
+  if (f.turnsReady) return f;
+  // The same walk as through GetRotatedShape, turning the cells in place: the
+  // successor ids come from the catalogue, and the walk ends back at the start
+  // or where a form has no successor. From the first turn on the pivot is at
+  // 0, 0, so forms repeat after four turns.
+  std::vector<engine::Vec2Int> form = f.coords;
+  for (int id = f.rotatedId; id > 0 && id != f.id && f.turnCount < static_cast<int>(f.turns.size());) {
+    Turn(form);
+    f.turns[static_cast<size_t>(f.turnCount++)] = MakeMask(form);
+    const Shape* next = ShapeCatalog::LoadById(id);
+    id = next ? next->RotatedShapeId() : -1;
+  }
+  f.turnsReady = true;
+  return f;
+}
+
 bool ShapePlaceChecker::FitsMask(const Mask& m, engine::Vec2Int p) const {
   const int cols = _gameBoard->Cols(), rows = _gameBoard->Rows();
   if (m.tooLarge) return false;
@@ -112,7 +158,7 @@ bool ShapePlaceChecker::CheckShapeOnPivotByCells(const Shape& shape, engine::Vec
 
 bool ShapePlaceChecker::CheckShapeOnPivot(const Shape& shape, engine::Vec2Int pivot) const {
   if (!UseBits()) return CheckShapeOnPivotByCells(shape, pivot);
-  return FitsMask(MakeMask(shape.BlockCoords()), pivot);
+  return FitsMask(FormsOf(shape).own, pivot);
 }
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhereByCells(const Shape& shape) const {
@@ -125,7 +171,7 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereByCells(const Shape& shape) const {
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhere(const Shape& shape) const {
   if (!UseBits()) return CheckCanPlaceAnywhereByCells(shape);
-  return AnyFit(shape.BlockCoords());
+  return FitOrigins(FormsOf(shape).own) != 0;
 }
 
 bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& shape) {
@@ -149,7 +195,7 @@ bool ShapePlaceChecker::CheckCanPlaceAnywhereFindingUniquePlace(const Shape& sha
   if (UseBits()) {
     // Which of several placements is visited first changes nothing: the second
     // one clears the buffer again.
-    const Mask m = MakeMask(shape.BlockCoords());
+    const Mask& m = FormsOf(shape).own;
     for (BoardBits fits = FitOrigins(m); fits; fits &= fits - 1)
       if (!visit(PivotOf(m, LowestBit(fits)))) break;
   } else {
@@ -167,9 +213,7 @@ bool ShapePlaceChecker::CheckRotatedShapes(const Shape& shape) const {
 }
 
 bool ShapePlaceChecker::CheckTurnedShapes(const Shape& shape) const {
-  constexpr size_t kMaxCells = 32;
-  const auto& coords = shape.BlockCoords();
-  if (!UseBits() || coords.size() > kMaxCells) {
+  if (!UseBits()) {
     // The reference walk, leaving out the shape itself.
     const int start = shape.Id();
     std::unique_ptr<Shape> turned = shape.GetRotatedShape();
@@ -177,21 +221,9 @@ bool ShapePlaceChecker::CheckTurnedShapes(const Shape& shape) const {
       if (CheckCanPlaceAnywhere(*turned)) return true;
     return false;
   }
-  // The same walk as through GetRotatedShape, turning the cells in place: the
-  // successor ids come from the catalogue, and the walk ends back at the start
-  // or where a form has no successor.
-  std::array<engine::Vec2Int, kMaxCells> buffer;
-  const std::span<engine::Vec2Int> form(buffer.data(), coords.size());
-  std::copy(coords.begin(), coords.end(), form.begin());
-  const int start = shape.Id();
-  int id = shape.RotatedShapeId();
-  // From the first turn on the pivot is at 0, 0, so forms repeat after four turns.
-  for (int turns = 0; id > 0 && id != start && turns < 4; ++turns) {
-    Turn(form);
-    if (AnyFit(form)) return true;
-    const Shape* next = ShapeCatalog::LoadById(id);
-    id = next ? next->RotatedShapeId() : -1;
-  }
+  const Forms& f = TurnedFormsOf(shape);
+  for (int i = 0; i < f.turnCount; ++i)
+    if (FitOrigins(f.turns[static_cast<size_t>(i)]) != 0) return true;
   return false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,14 +56,32 @@ class ShapePlaceChecker {
     bool tooLarge = false;  // wider or taller than the board: fits nowhere
     BoardBits origins = 0;  // bit y * COL + x: the box may start at (x, y)
   };
+  // The masks of one shape and of the turned forms its walk reaches. Kept while the
+  // shape's id, successor and cells and the catalogue stay as they were, since the
+  // scan runs after every placement over the same few tray shapes.
+  struct Forms {
+    const Shape* shape = nullptr;
+    int id = 0, rotatedId = 0;
+    uint64_t catalogueRevision = 0;
+    std::vector<engine::Vec2Int> coords;
+    Mask own;
+    bool turnsReady = false;
+    int turnCount = 0;
+    std::array<Mask, 4> turns;
+  };
+  static constexpr size_t kFormsKept = 8;
+
   // coords[0] is the pivot block; the margins are taken from it, as a shape does.
   Mask MakeMask(std::span<const engine::Vec2Int> coords) const;
+  // The cached forms of the shape, made again when it changed (own mask only).
+  Forms& FormsOf(const Shape& shape) const;
+  // The same with the turned forms' masks filled in.
+  const Forms& TurnedFormsOf(const Shape& shape) const;
   bool FitsMask(const Mask& m, engine::Vec2Int pivot) const;
   // Every origin where the form fits, all pivots at once: the free cells shifted
   // back by each cell's offset, ANDed over the cells.
   BoardBits FitOrigins(const Mask& m) const;
   engine::Vec2Int PivotOf(const Mask& m, int originBit) const;
-  bool AnyFit(std::span<const engine::Vec2Int> coords) const { return FitOrigins(MakeMask(coords)) != 0; }
 
   bool UseBits() const;
 
@@ -71,6 +91,9 @@ class ShapePlaceChecker {
   // column >= c (row >= r).
   BoardBits boardMask_ = 0;
   std::vector<BoardBits> cellBits_, fromColumn_, fromRow_;
+  // A small cache, filled round robin: a memo of MakeMask, so const queries may fill it.
+  mutable std::array<Forms, kFormsKept> forms_;
+  mutable size_t nextForms_ = 0;
   std::optional<UniquePlacement> _uniquePlaceBuffer;
   engine::ReactiveProperty<std::optional<UniquePlacement>> _uniquePlace{std::nullopt};
 };

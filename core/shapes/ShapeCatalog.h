@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,10 +49,16 @@ class ShapeCatalog {
   static std::vector<const Shape*> All();
   static size_t Count() { return Shapes().size(); }
   // Tests and tools start from an empty catalogue.
-  static void Clear() { Shapes().clear(); }
+  static void Clear() {
+    Shapes().clear();
+    ++RevisionCounter();
+  }
+  // Changes whenever the catalogue does, so what was derived from it can be kept until then.
+  static uint64_t Revision() { return RevisionCounter(); }
 
  private:
   static std::map<int, std::unique_ptr<Shape>>& Shapes();
+  static uint64_t& RevisionCounter();
 };
 
 }  // namespace zolt

@@ -122,6 +122,46 @@ TEST(ShapePlaceCheckerTest, BitboardAgreesWithTheCellsOnRandomBoards) {
   zolt::ShapeCatalog::Clear();
 }
 
+TEST(ShapePlaceCheckerTest, AnswersFollowAChangedShapeObjectAndAReloadedCatalogue) {
+  // Free cells (4, 5), (5, 5), (5, 4): of the four turns of an L only the second fits.
+  const std::vector<Vec2Int> ell{{0, 0}, {1, 0}, {0, 1}}, turn1{{0, 0}, {0, 1}, {-1, 0}},
+      turn2{{0, 0}, {-1, 0}, {0, -1}}, turn3{{0, 0}, {0, -1}, {1, 0}};
+  const std::vector<zolt::ScriptableShape> twoForms{{ell, 41, 42}, {turn1, 42, 41}};
+  const std::vector<zolt::ScriptableShape> fourForms{{ell, 41, 42}, {turn1, 42, 43}, {turn2, 43, 44}, {turn3, 44, 41}};
+  Board b;
+  b.FillRows({"##########", "##########", "##########", "##########", "#####.####", "####..####", "##########",
+              "##########", "##########", "##########"});
+  ShapePlaceChecker c(*b.board);
+  ShapePlaceChecker reference(*b.board);
+  reference.SetCellByCell(true);
+  zolt::Shape shape(41, 42, ell);  // the same object throughout, asked again after each change
+  struct Step {
+    const char* what;
+    const std::vector<zolt::ScriptableShape>* catalogue;  // null: keep the catalogue
+    const std::vector<Vec2Int>* coords;                   // null: keep the cells
+    bool fits, fitsTurned;
+  } steps[] = {
+      {"the walk stops after one turn", &twoForms, nullptr, false, false},
+      {"the walk reaches the second turn", &fourForms, nullptr, false, true},
+      {"the shape now is the second turn", nullptr, &turn2, true, false},
+      {"and back to the L", nullptr, &ell, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.catalogue) {
+      zolt::ShapeCatalog::Clear();
+      zolt::ShapeCatalog::LoadShapesTable(*step.catalogue);
+    }
+    if (step.coords) shape.SetCoords(*step.coords);
+    EXPECT_EQ(c.CheckCanPlaceAnywhere(shape), step.fits);
+    EXPECT_EQ(c.CheckShapeOnPivot(shape, {5, 5}), step.fits);
+    EXPECT_EQ(c.CheckTurnedShapes(shape), step.fitsTurned);
+    EXPECT_EQ(reference.CheckCanPlaceAnywhere(shape), step.fits);
+    EXPECT_EQ(reference.CheckTurnedShapes(shape), step.fitsTurned);
+  }
+  zolt::ShapeCatalog::Clear();
+}
+
 TEST(ShapePlaceCheckerTest, ShapesWiderThanTheBoardFitNowhere) {
   Board b(3, 4);
   ShapePlaceChecker c(*b.board);
