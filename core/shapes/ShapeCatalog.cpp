@@ -19,11 +19,6 @@ std::map<int, std::unique_ptr<Shape>>& ShapeCatalog::Shapes() {
   return shapes;
 }
 
-uint64_t& ShapeCatalog::RevisionCounter() {
-  static uint64_t revision = 0;
-  return revision;
-}
-
 void ShapeCatalog::LoadShapesTable(const std::vector<ScriptableShape>& table) {
   auto& shapes = Shapes();
   std::map<int, int> next;  // id -> successor over the catalogue after this load
@@ -49,7 +44,7 @@ void ShapeCatalog::LoadShapesTable(const std::vector<ScriptableShape>& table) {
     }
   }
   for (const ScriptableShape& a : table) shapes.emplace(a.id, ConvertScriptableShape(a));
-  ++RevisionCounter();
+  ++revision_;
 }
 
 std::vector<ScriptableShape> ShapeCatalog::ParseDocument(const engine::ContentNode& doc) {

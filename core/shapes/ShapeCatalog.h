@@ -51,14 +51,14 @@ class ShapeCatalog {
   // Tests and tools start from an empty catalogue.
   static void Clear() {
     Shapes().clear();
-    ++RevisionCounter();
+    ++revision_;
   }
   // Changes whenever the catalogue does, so what was derived from it can be kept until then.
-  static uint64_t Revision() { return RevisionCounter(); }
+  static uint64_t Revision() { return revision_; }
 
  private:
   static std::map<int, std::unique_ptr<Shape>>& Shapes();
-  static uint64_t& RevisionCounter();
+  static inline uint64_t revision_ = 0;
 };
 
 }  // namespace zolt
