@@ -111,7 +111,8 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
 
   int w = std::max(64, options_.windowWidth), h = std::max(64, options_.windowHeight);
   if (options_.offscreen) {
-    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: SDL's software blitters have their fast paths for it; captures convert.
+    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sdl_->surface) {
       Log::Error("Offscreen surface cannot be made: {0}", SDL_GetError());
       return;
