@@ -142,7 +142,7 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
     sdl_->measure = FontTextMeasure::FromPaths(paths);
     if (sdl_->measure) TextMeasure::Install(sdl_->measure.get());
   }
-  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
+  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get(), sdl_->surface);
   if (sdl_->imgInit) SpriteAssets::SetDecoder(DecodeImage);
 
   Screen::SetSize(static_cast<int>(Screen::kLogicalWidth), static_cast<int>(Screen::kLogicalHeight));

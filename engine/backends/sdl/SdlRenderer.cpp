@@ -71,7 +71,8 @@ size_t SdlRenderer::ScaledHash::operator()(const ScaledKey& k) const {
   return static_cast<size_t>(h);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : r_(renderer), fonts_(fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, SDL_Surface* target)
+    : r_(renderer), fonts_(fonts), target_(target) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -249,6 +250,29 @@ SDL_Texture* SdlRenderer::Scaled(const Source& src, const SDL_Rect& from, int w,
   return e.texture;
 }
 
+void SdlRenderer::BlendFill(const SDL_Rect& r, SDL_Color c) {
+  // SDL's blended fill, pixel for pixel: the colour premultiplied, each channel of
+  // what is there times 255 - alpha, divided by 255 in integers. Two channels at a
+  // time in 16-bit lanes, eight pixels a step, which the compiler turns into vectors.
+  SDL_RenderFlush(r_);  // what SDL still holds lands first
+  const uint32_t a = c.a, inva = 255 - a;
+  const uint32_t addRB = (c.r * a / 255) << 16 | c.b * a / 255, addAG = a << 16 | c.g * a / 255;
+  auto blend = [=](uint32_t d) {
+    uint32_t rb = (d & 0x00FF00FFu) * inva, ag = ((d >> 8) & 0x00FF00FFu) * inva;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // t / 255, exact for t < 65536
+    ag = ((ag + 0x00010001u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return (rb + addRB) | (ag + addAG) << 8;
+  };
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                static_cast<ptrdiff_t>(y) * target_->pitch) + r.x;
+    int x = 0;
+    for (; x + 8 <= r.w; x += 8)
+      for (int k = 0; k < 8; ++k) row[x + k] = blend(row[x + k]);
+    for (; x < r.w; ++x) row[x] = blend(row[x]);
+  }
+}
+
 void SdlRenderer::DrawQuad(const Source* src, const Quad& q, Color tint) {
   const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
   if (c.a == 0) return;  // blending it changes nothing
@@ -274,6 +298,11 @@ void SdlRenderer::DrawQuad(const Source* src, const Quad& q, Color tint) {
     to.h = std::max(to.h, 1);
   }
   if (to.w <= 0 || to.h <= 0 || !SDL_HasIntersection(&to, &clip_)) return;
+  if (!src && c.a < 255 && target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_)) {
+    SDL_Rect in;
+    if (SDL_IntersectRect(&to, &clip_, &in)) BlendFill(in, c);
+    return;
+  }
   if (!src) {
     SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
@@ -354,14 +383,53 @@ void SdlRenderer::DrawText(const DrawCommand& cmd, Vec2 center, float unitsToCan
   }
 }
 
-void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, const Fit& f) {
-  Vec2 center = cmd.center;
-  float units = 1;  // command units to canvas units
+SdlRenderer::Placed SdlRenderer::Place(const DrawCommand& cmd, const WorldView& view) {
+  Placed p{cmd.center, 1};
   if (cmd.space == DrawSpace::World) {
-    center = view.WorldToScreen(cmd.center);
-    units = view.PixelsPerUnit() * kCanvasH / std::max(1.0f, view.screenSize.y);
-    center = {center.x * kCanvasW / std::max(1.0f, view.screenSize.x), center.y * kCanvasH / std::max(1.0f, view.screenSize.y)};
+    const Vec2 c = view.WorldToScreen(cmd.center);
+    p.units = view.PixelsPerUnit() * kCanvasH / std::max(1.0f, view.screenSize.y);
+    p.center = {c.x * kCanvasW / std::max(1.0f, view.screenSize.x), c.y * kCanvasH / std::max(1.0f, view.screenSize.y)};
   }
+  return p;
+}
+
+SdlRenderer::Source SdlRenderer::SpriteSource(const DrawCommand& cmd, const Sprite& sp, Color& tint) {
+  // Exposure scales texture x tint. The tint takes as much of it as it can hold (all
+  // of a darkening), the texture copy the rest, so a tinted white sprite (most UI
+  // images) brightens as well as a coloured texture does.
+  const Color graded = Grade(cmd.color, cmd.saturation, 1);
+  const float top = std::max({graded.r, graded.g, graded.b});
+  float onTint = cmd.exposure;
+  if (cmd.exposure > 1) onTint = top > 0 ? std::min(cmd.exposure, 1.0f / top) : 1.0f;
+  Source src = TextureFor(sp.texture, cmd.saturation, cmd.exposure / onTint);
+  if (src.texture) tint = {Clamp01(graded.r * onTint), Clamp01(graded.g * onTint), Clamp01(graded.b * onTint), graded.a};
+  return src;
+}
+
+bool SdlRenderer::Covers(const DrawCommand& cmd, const WorldView& view, const Fit& f, const SDL_Rect& box) {
+  if ((cmd.kind != DrawKind::Rect && cmd.kind != DrawKind::Sprite) || cmd.hasClip || cmd.sliced ||
+      std::fmod(cmd.rotationDeg, 360.0f) != 0 || cmd.fill == FillMethod::Radial360 ||
+      (cmd.fill != FillMethod::None && cmd.fillAmount < 1))
+    return false;
+  const Placed p = Place(cmd, view);
+  const float w = cmd.size.x * p.units, h = cmd.size.y * p.units;
+  SDL_Rect to;
+  Snap(f.offsetX + (p.center.x - w / 2) * f.scale, f.offsetX + (p.center.x + w / 2) * f.scale, -1, to.x, to.w);
+  Snap(f.offsetY + (kCanvasH - p.center.y - h / 2) * f.scale, f.offsetY + (kCanvasH - p.center.y + h / 2) * f.scale, -1,
+       to.y, to.h);
+  if (to.x > box.x || to.y > box.y || to.x + to.w < box.x + box.w || to.y + to.h < box.y + box.h) return false;
+  Color tint = Grade(cmd.color, cmd.saturation, cmd.exposure);
+  if (cmd.sprite) {
+    const Source src = SpriteSource(cmd, *cmd.sprite, tint);
+    if (src.texture && !src.opaque) return false;
+  }
+  return Byte(tint.a) == 255;
+}
+
+void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, const Fit& f) {
+  const Placed placed = Place(cmd, view);
+  const Vec2 center = placed.center;
+  const float units = placed.units;  // command units to canvas units
   Color flat = Grade(cmd.color, cmd.saturation, cmd.exposure);
 
   if (cmd.hasClip) {
@@ -401,15 +469,7 @@ void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, 
       const Sprite* sp = cmd.kind == DrawKind::Sprite ? cmd.sprite.get() : nullptr;
       if (!sp && cmd.sprite) sp = cmd.sprite.get();
       if (sp) {
-        // Exposure scales texture x tint. The tint takes as much of it as it can
-        // hold (all of a darkening), the texture copy the rest, so a tinted white
-        // sprite (most UI images) brightens as well as a coloured texture does.
-        const Color graded = Grade(cmd.color, cmd.saturation, 1);
-        const float top = std::max({graded.r, graded.g, graded.b});
-        float onTint = cmd.exposure;
-        if (cmd.exposure > 1) onTint = top > 0 ? std::min(cmd.exposure, 1.0f / top) : 1.0f;
-        src = TextureFor(sp->texture, cmd.saturation, cmd.exposure / onTint);
-        if (src.texture) tint = {Clamp01(graded.r * onTint), Clamp01(graded.g * onTint), Clamp01(graded.b * onTint), graded.a};
+        src = SpriteSource(cmd, *sp, tint);
         uv = sp->uv;
       }
       float u0 = uv.x, u1 = uv.x + uv.w;
@@ -507,16 +567,29 @@ void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, 
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
   SetClip(nullptr);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  const SDL_Rect output = clip_;
   Fit f = fit();
   // Nothing draws into the letterbox bars.
   SDL_Rect box{static_cast<int>(f.offsetX), static_cast<int>(f.offsetY), static_cast<int>(kCanvasW * f.scale + 0.5f),
                static_cast<int>(kCanvasH * f.scale + 0.5f)};
-  SetClip(&box);
   WorldView view = list.view();
-  for (const DrawCommand* c : list.Sorted()) DrawCommandNow(*c, view, f);
+  const std::vector<const DrawCommand*> sorted = list.Sorted();
+  // What an opaque quad over the whole canvas hides is not drawn (a loading screen
+  // over the home, a full-screen page over the game), nor the clear under it.
+  size_t first = 0;
+  bool covered = false;
+  for (size_t i = sorted.size(); i-- > 0 && !covered;)
+    if (Covers(*sorted[i], view, f, box)) {
+      first = i;
+      covered = true;
+    }
+  if (!covered || !SDL_RectEquals(&box, &output)) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+  SetClip(&box);
+  for (size_t i = first; i < sorted.size(); ++i) DrawCommandNow(*sorted[i], view, f);
   SetClip(nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   if (frame_ % 120 == 0) Purge();

@@ -24,7 +24,9 @@ class SdlFonts;
 // running is kept scaled and tinted, so it then blits without per-pixel scaling.
 class SdlRenderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts);
+  // target: the surface a software renderer draws into, when the caller owns it;
+  // blended fills then go straight into its pixels.
+  SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, SDL_Surface* target = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -63,6 +65,14 @@ class SdlRenderer {
     std::vector<uint8_t> rgba;
   };
   const GlyphEntry& Glyph(const std::string& fontPath, int pixelSize, char32_t cp);
+  struct Placed {
+    Vec2 center;      // canvas units
+    float units = 1;  // command units to canvas units
+  };
+  static Placed Place(const DrawCommand& cmd, const WorldView& view);
+  Source SpriteSource(const DrawCommand& cmd, const Sprite& sp, Color& tint);
+  bool Covers(const DrawCommand& cmd, const WorldView& view, const Fit& f, const SDL_Rect& box);
+  void BlendFill(const SDL_Rect& r, SDL_Color c);
   void DrawCommandNow(const DrawCommand& cmd, const WorldView& view, const Fit& f);
   void DrawText(const DrawCommand& cmd, Vec2 center, float unitsToCanvas, const Fit& f, Color color);
   void Submit(SDL_Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices, Vec2 center,
@@ -81,6 +91,7 @@ class SdlRenderer {
 
   SDL_Renderer* r_;
   SdlFonts* fonts_;
+  SDL_Surface* target_ = nullptr;
   bool software_ = false;
   uint64_t frame_ = 0;
   SDL_Rect clip_{0, 0, 0, 0};  // what draws may touch, output pixels

@@ -52,7 +52,7 @@ SdlSnapshot::SdlSnapshot(int width, int height) : sdl_(std::make_unique<Sdl>()) 
     return;
   }
   sdl_->fonts = std::make_unique<SdlFonts>();
-  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
+  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get(), sdl_->surface);
 }
 
 SdlSnapshot::~SdlSnapshot() = default;
