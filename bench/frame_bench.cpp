@@ -2,8 +2,8 @@
 // frame drawn by SDL's software renderer. Each benchmark boots the app, plays its way
 // to one screen through the pointer (and the app's own buttons), then times Frame():
 //   Home        the home, idle, after what opens at boot is closed
-//   GameClear   a game mid-play with a line clear in flight (the clock held still,
-//               so every timed frame draws the same effects)
+//   GameClear   a game mid-play: the first half second of each line clear, its
+//               effects in flight (CPU time of the frames' thread, per frame)
 //   Result      the result screen with its footer shown
 //   Collection  the skin collection
 //
@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <ctime>
 #include <string>
 
 #include "app/AppStart.h"
@@ -225,8 +226,8 @@ class App {
       for (int x = 0; x < p.board->Col(); ++x) n += p.board->GetBlockCellObject(x, y)->IsFilled();
     return n;
   }
-  // Places shapes by the driver's rule until one clears a line, and stops a few
-  // frames into the clear's effects.
+  // Places shapes by the driver's rule until one clears a line, and stops as the
+  // cleared blocks start to go.
   void PlayToAClear(const zolt::NormalGameScene::Parts& p) {
     for (int move = 0; move < 60; ++move) {
       auto m = driver::ChooseMove(p);
@@ -234,10 +235,7 @@ class App {
       const int before = Filled(p) + static_cast<int>(m->shape->GetShape().BlockCoords().size());
       DragAndDrop(p, *m);
       for (int i = 0; i < 40; ++i) {
-        if (Filled(p) < before) {
-          Frames(6);  // the cleared blocks burst, the score flies
-          return;
-        }
+        if (Filled(p) < before) return;
         if (p.pipeline->CurrentState() == &p.pipeline->WaitPlayerActionState() && i > 20) break;
         Frame();
       }
@@ -276,15 +274,21 @@ class App {
   engine::Input shadow_;
 };
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <typename Setup>
-void Measure(benchmark::State& state, const char* name, Setup&& setup, double dt = kTick) {
+void Measure(benchmark::State& state, const char* name, Setup&& setup) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   try {
     App app;
     setup(app);
     app.Frames(2);
     app.Shot(name);
-    for (auto _ : state) app.Frame(dt);
+    for (auto _ : state) app.Frame();
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }
@@ -295,11 +299,32 @@ void BM_FrameHome(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameHome)->Unit(benchmark::kMillisecond);
 
+// Each iteration plays on (untimed) to the next line clear, then times the first
+// frames of it, the clock running: the blocks burst, particles and the score fly.
 void BM_FrameGameClear(benchmark::State& state) {
-  // The clock stands still: the clear's effects stay in flight for every frame.
-  Measure(state, "game_clear", [](App& a) { a.PlayToAClear(a.Play()); }, 0);
+  constexpr int kClearFrames = 30;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  try {
+    App app;
+    const auto game = app.Play();
+    bool shot = false;
+    for (auto _ : state) {
+      app.PlayToAClear(game);
+      double spent = 0;
+      for (int i = 0; i < kClearFrames; ++i) {
+        const double t0 = ThreadCpuSeconds();
+        app.Frame();
+        spent += ThreadCpuSeconds() - t0;
+        if (!shot && i == 8) app.Shot("game_clear");
+      }
+      shot = true;
+      state.SetIterationTime(spent / kClearFrames);
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
 }
-BENCHMARK(BM_FrameGameClear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGameClear)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void BM_FrameResult(benchmark::State& state) {
   Measure(state, "result", [](App& a) {
