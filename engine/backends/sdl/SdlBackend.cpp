@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/assets/SpriteAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -52,6 +53,24 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_F12: return Key::F12;
     default: return Key::None;
   }
+}
+
+// The name of the GL renderer when it is one that rasterises on the CPU (Mesa's
+// llvmpipe or softpipe, a "Software Rasterizer"); empty for a GPU or another API.
+std::string CpuRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0 ||
+      !SDL_GL_GetCurrentContext())
+    return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return {};
+  const std::string s(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (s.find(cpu) != std::string::npos) return s;
+  return {};
 }
 
 }  // namespace
@@ -127,6 +146,16 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
       return;
     }
     sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_->renderer) {
+      if (const std::string cpu = CpuRasteriser(sdl_->renderer); !cpu.empty()) {
+        // A GL that rasterises on the CPU costs several times what SDL's own software
+        // renderer does with the window's native framebuffer.
+        Log::Info("The GL driver draws on the CPU ({0}): the window is drawn by the software renderer", cpu);
+        SDL_DestroyRenderer(sdl_->renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_->renderer = nullptr;
+      }
+    }
     if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdl_->renderer) {

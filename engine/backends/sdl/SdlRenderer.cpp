@@ -75,6 +75,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, SDL_Surface* t
     : r_(renderer), fonts_(fonts), target_(target) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_ && !target_) window_ = SDL_RenderGetWindow(r_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -298,7 +299,8 @@ void SdlRenderer::DrawQuad(const Source* src, const Quad& q, Color tint) {
     to.h = std::max(to.h, 1);
   }
   if (to.w <= 0 || to.h <= 0 || !SDL_HasIntersection(&to, &clip_)) return;
-  if (!src && c.a < 255 && target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_)) {
+  if (!src && c.a < 255 && target_ && !SDL_MUSTLOCK(target_) &&
+      (target_->format->format == SDL_PIXELFORMAT_ARGB8888 || target_->format->format == SDL_PIXELFORMAT_RGB888)) {
     SDL_Rect in;
     if (SDL_IntersectRect(&to, &clip_, &in)) BlendFill(in, c);
     return;
@@ -566,6 +568,9 @@ void SdlRenderer::DrawCommandNow(const DrawCommand& cmd, const WorldView& view, 
 
 void SdlRenderer::Draw(const DrawList& list) {
   ++frame_;
+  // A software renderer on a window draws into the window's surface, which a resize
+  // replaces.
+  if (window_) target_ = SDL_GetWindowSurface(window_);
   SetClip(nullptr);
   const SDL_Rect output = clip_;
   Fit f = fit();

@@ -24,8 +24,9 @@ class SdlFonts;
 // running is kept scaled and tinted, so it then blits without per-pixel scaling.
 class SdlRenderer {
  public:
-  // target: the surface a software renderer draws into, when the caller owns it;
-  // blended fills then go straight into its pixels.
+  // target: the surface a software renderer draws into, when the caller owns it (a
+  // software renderer on a window finds its own); blended fills then go straight
+  // into its pixels.
   SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, SDL_Surface* target = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
@@ -92,6 +93,7 @@ class SdlRenderer {
   SDL_Renderer* r_;
   SdlFonts* fonts_;
   SDL_Surface* target_ = nullptr;
+  SDL_Window* window_ = nullptr;  // a software renderer's window, whose surface is the target
   bool software_ = false;
   uint64_t frame_ = 0;
   SDL_Rect clip_{0, 0, 0, 0};  // what draws may touch, output pixels
