@@ -44,9 +44,10 @@ std::vector<uint32_t> ToArgb(const uint8_t* rgba, size_t count, bool& opaque) {
   return out;
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, const uint32_t* argb, int w, int h) {
+SDL_Texture* MakeTexture(SDL_Renderer* r, const uint32_t* argb, int w, int h, bool smooth) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
+  if (smooth) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_UpdateTexture(t, nullptr, argb, w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
@@ -76,6 +77,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, SDL_Surface* t
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software_ && !target_) window_ = SDL_RenderGetWindow(r_);
+  // On a window it stands in for a GPU, which filters scaled images linearly.
+  smooth_ = window_ != nullptr;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -144,7 +147,7 @@ SdlRenderer::Source SdlRenderer::TextureFor(const std::shared_ptr<const Texture>
     }
     const uint8_t* pixels = u.graded.empty() ? tex->rgba.data() : u.graded.data();
     const auto argb = ToArgb(pixels, static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height), u.opaque);
-    u.texture = MakeTexture(r_, argb.data(), tex->width, tex->height);
+    u.texture = MakeTexture(r_, argb.data(), tex->width, tex->height, smooth_);
     if (!u.texture) return {};
     it = e.variants.emplace(key, std::move(u)).first;
   }
@@ -165,7 +168,7 @@ const SdlRenderer::GlyphEntry& SdlRenderer::Glyph(const std::string& fontPath, i
       bm.rgba.size() == static_cast<size_t>(bm.w) * static_cast<size_t>(bm.h) * 4) {
     bool opaque = false;
     const auto argb = ToArgb(bm.rgba.data(), static_cast<size_t>(bm.w) * static_cast<size_t>(bm.h), opaque);
-    if (SDL_Texture* t = MakeTexture(r_, argb.data(), bm.w, bm.h)) e = {t, bm.w, bm.h, bm.left, bm.top, frame_, std::move(bm.rgba)};
+    if (SDL_Texture* t = MakeTexture(r_, argb.data(), bm.w, bm.h, smooth_)) e = {t, bm.w, bm.h, bm.left, bm.top, frame_, std::move(bm.rgba)};
   }
   return glyphs_[key] = e;
 }
@@ -219,9 +222,27 @@ SDL_Texture* SdlRenderer::Scaled(const Source& src, const SDL_Rect& from, int w,
   if (added || seen + 1 < frame_) return nullptr;
   const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   if (scaledBytes_ + bytes > kScaledBudget) return nullptr;
+  std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+  uint8_t all = 255;
+  if (smooth_) {
+    if (!Smooth(src, from, w, h, flip, tint, out)) return nullptr;
+    for (uint32_t p : out) all &= static_cast<uint8_t>(p >> 24);
+  } else {
+    Nearest(src, from, w, h, flip, tint, out);
+    for (uint32_t p : out) all &= static_cast<uint8_t>(p >> 24);
+  }
+  e.texture = MakeTexture(r_, out.data(), w, h, smooth_);
+  if (!e.texture) return nullptr;
+  if (all == 255) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+  e.bytes = bytes;
+  scaledBytes_ += bytes;
+  return e.texture;
+}
+
+void SdlRenderer::Nearest(const Source& src, const SDL_Rect& from, int w, int h, SDL_RendererFlip flip,
+                          SDL_Color tint, std::vector<uint32_t>& out) {
   // The nearest source pixel of each drawn one, stepped as SDL's own scaling blit
   // steps (16.16 fixed point from half a step), then the tint as its modulation.
-  std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   const uint64_t incx = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(w);
   const uint64_t incy = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(h);
   std::vector<int> cols(static_cast<size_t>(w));
@@ -229,7 +250,6 @@ SDL_Texture* SdlRenderer::Scaled(const Source& src, const SDL_Rect& from, int w,
     int sx = static_cast<int>((incx / 2 + incx * static_cast<uint64_t>(x)) >> 16);
     cols[static_cast<size_t>((flip & SDL_FLIP_HORIZONTAL) ? w - 1 - x : x)] = from.x + std::min(sx, from.w - 1);
   }
-  uint8_t all = 255;
   for (int y = 0; y < h; ++y) {
     int sy = std::min(static_cast<int>((incy / 2 + incy * static_cast<uint64_t>(y)) >> 16), from.h - 1);
     const int row = from.y + sy;
@@ -239,16 +259,36 @@ SDL_Texture* SdlRenderer::Scaled(const Source& src, const SDL_Rect& from, int w,
       const uint8_t* p = line + static_cast<size_t>(cols[static_cast<size_t>(x)]) * 4;
       const uint32_t r = p[0] * tint.r / 255u, g = p[1] * tint.g / 255u, b = p[2] * tint.b / 255u;
       const uint32_t a = p[3] * tint.a / 255u;
-      all &= static_cast<uint8_t>(a);
       dst[x] = a << 24 | r << 16 | g << 8 | b;
     }
   }
-  e.texture = MakeTexture(r_, out.data(), w, h);
-  if (!e.texture) return nullptr;
-  if (all == 255) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-  e.bytes = bytes;
-  scaledBytes_ += bytes;
-  return e.texture;
+}
+
+bool SdlRenderer::Smooth(const Source& src, const SDL_Rect& from, int w, int h, SDL_RendererFlip flip,
+                         SDL_Color tint, std::vector<uint32_t>& out) {
+  // The tinted part at its own size, stretched by SDL's linear filter, then mirrored.
+  std::vector<uint32_t> part(static_cast<size_t>(from.w) * static_cast<size_t>(from.h));
+  for (int y = 0; y < from.h; ++y)
+    for (int x = 0; x < from.w; ++x) {
+      const uint8_t* p = src.rgba + (static_cast<size_t>(from.y + y) * static_cast<size_t>(src.w) +
+                                     static_cast<size_t>(from.x + x)) * 4;
+      part[static_cast<size_t>(y) * static_cast<size_t>(from.w) + static_cast<size_t>(x)] =
+          (p[3] * tint.a / 255u) << 24 | (p[0] * tint.r / 255u) << 16 | (p[1] * tint.g / 255u) << 8 |
+          p[2] * tint.b / 255u;
+    }
+  SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(part.data(), from.w, from.h, 32, from.w * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  const bool ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  if (!ok) return false;
+  const auto row = [&](int y) { return out.begin() + static_cast<ptrdiff_t>(y) * w; };
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
+  if (flip & SDL_FLIP_VERTICAL)
+    for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+  return true;
 }
 
 void SdlRenderer::BlendFill(const SDL_Rect& r, SDL_Color c) {

@@ -86,6 +86,10 @@ class SdlRenderer {
   };
   void DrawQuad(const Source* src, const Quad& q, Color tint);
   SDL_Texture* Scaled(const Source& src, const SDL_Rect& from, int w, int h, SDL_RendererFlip flip, SDL_Color tint);
+  static void Nearest(const Source& src, const SDL_Rect& from, int w, int h, SDL_RendererFlip flip, SDL_Color tint,
+                      std::vector<uint32_t>& out);
+  static bool Smooth(const Source& src, const SDL_Rect& from, int w, int h, SDL_RendererFlip flip, SDL_Color tint,
+                     std::vector<uint32_t>& out);
   void SetClip(const SDL_Rect* rect);
   void DestroyTexture(SDL_Texture* t);
   void Purge();
@@ -95,6 +99,7 @@ class SdlRenderer {
   SDL_Surface* target_ = nullptr;
   SDL_Window* window_ = nullptr;  // a software renderer's window, whose surface is the target
   bool software_ = false;
+  bool smooth_ = false;  // scaled images filtered linearly (a window), else nearest
   uint64_t frame_ = 0;
   SDL_Rect clip_{0, 0, 0, 0};  // what draws may touch, output pixels
 
