@@ -22,6 +22,7 @@ class SdlFonts;
 // fills; only rotated quads, radial fills and meshes go through SDL_RenderGeometry.
 // On the software renderer an image drawn at the same size and tint in two frames
 // running is kept scaled and tinted, so it then blits without per-pixel scaling.
+// What an opaque quad over the whole canvas hides is not drawn.
 class SdlRenderer {
  public:
   // target: the surface a software renderer draws into, when the caller owns it (a
