@@ -192,6 +192,54 @@ TEST_F(Screenshot, MirroredTintedPartsOfAnImageLandTheSameEveryFrame) {
   Renderer::Current()->RemoveSource(&source);
 }
 
+// A quad over the whole canvas hides what is under it only when nothing of it lets
+// the layer below through: not a see-through tint, not a texture with a clear pixel,
+// not a partial fill, not a quad clipped to part of the screen.
+TEST_F(Screenshot, WhatAFullCanvasQuadLetsThroughStillShows) {
+  auto holed = std::make_shared<Sprite>();
+  auto t = std::make_shared<Texture>();
+  t->width = 2;
+  t->height = 1;
+  t->rgba = {255, 255, 255, 255, 255, 255, 255, 0};  // the right half clear
+  holed->texture = t;
+  holed->pixelSize = {2, 1};
+  auto white = std::make_shared<Sprite>();
+  auto w = std::make_shared<Texture>();
+  w->width = w->height = 1;
+  w->rgba = {255, 255, 255, 255};
+  white->texture = w;
+  white->pixelSize = {1, 1};
+  struct Case {
+    const char* name;
+    std::function<void(DrawCommand&)> cover;
+    bool underShows;  // at the right half's centre
+  };
+  const std::vector<Case> cases = {
+      {"opaque rect", [](DrawCommand&) {}, false},
+      {"opaque image", [&](DrawCommand& c) { c.kind = DrawKind::Sprite, c.sprite = white; }, false},
+      {"see-through tint", [](DrawCommand& c) { c.color = Color(0, 0, 1, 0.5f); }, true},
+      {"image with a clear half", [&](DrawCommand& c) { c.kind = DrawKind::Sprite, c.sprite = holed; }, true},
+      {"half filled", [](DrawCommand& c) { c.fill = FillMethod::Horizontal, c.fillAmount = 0.5f; }, true},
+      {"clipped", [](DrawCommand& c) { c.hasClip = true, c.clip = {0, 0, 540, 1920}; }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    backend_->Frame(1.0 / 60);  // a black frame first: nothing of the last case stays behind
+    FixtureSource source([&](DrawList& l) {
+      l.Add(Rect({810, 960}, {540, 1920}, Color(1, 0, 0)));
+      DrawCommand cover = Rect({540, 960}, {1080, 1920}, Color(0, 0, 1), 1);
+      k.cover(cover);
+      l.Add(cover);
+    });
+    Renderer::Current()->AddSource(&source);
+    backend_->Frame(1.0 / 60);
+    Capture();
+    Renderer::Current()->RemoveSource(&source);
+    const Rgba under = At(810, 960);
+    EXPECT_EQ(under.r > 60, k.underShows) << under.r << "," << under.g << "," << under.b;
+  }
+}
+
 TEST_F(Screenshot, TextUsesTheDesktopFontMetrics) {
   // Layout measures with the font files the desktop draws with.
   const TextMeasure& m = TextMeasure::Current();
