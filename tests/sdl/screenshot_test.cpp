@@ -139,6 +139,107 @@ TEST_F(Screenshot, WorldSpriteGoesThroughTheCameraAndGreysBySaturation) {
   EXPECT_RGB(At(540, 960), 0, 0, 0);  // nothing between them
 }
 
+// Unturned sprites are copied, not drawn as triangles, and from their second frame
+// at one size and tint through a copy kept scaled, mirrored and tinted: each frame
+// must show the same mirrored, tinted part of the image, blended over what is there.
+TEST_F(Screenshot, MirroredTintedPartsOfAnImageLandTheSameEveryFrame) {
+  auto image = [](int w, int h, std::vector<uint8_t> rgba) {
+    auto t = std::make_shared<Texture>();
+    t->width = w;
+    t->height = h;
+    t->rgba = std::move(rgba);
+    return t;
+  };
+  // Columns red, green, blue, white; the sprite is the right half (blue, white).
+  auto columns = std::make_shared<Sprite>();
+  columns->texture = image(4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  columns->uv = {0.5f, 0, 0.5f, 1};
+  columns->pixelSize = {2, 1};
+  // Rows red over green.
+  auto rows = std::make_shared<Sprite>();
+  rows->texture = image(1, 2, {255, 0, 0, 255, 0, 255, 0, 255});
+  rows->pixelSize = {1, 2};
+  FixtureSource source([&](DrawList& l) {
+    l.Add(Rect({540, 960}, {1080, 1920}, Color(0, 0, 1)));
+    DrawCommand flippedX = Rect({540, 1500}, {400, 200}, Color(1, 0.5f, 1), 1);
+    flippedX.kind = DrawKind::Sprite;
+    flippedX.sprite = columns;
+    flippedX.flipX = true;
+    l.Add(flippedX);
+    DrawCommand flippedY = Rect({300, 800}, {200, 400}, Color::White(), 1);
+    flippedY.kind = DrawKind::Sprite;
+    flippedY.sprite = rows;
+    flippedY.flipY = true;
+    l.Add(flippedY);
+    DrawCommand half = Rect({800, 800}, {200, 200}, Color(1, 1, 1, 0.5f), 1);
+    half.kind = DrawKind::Sprite;
+    half.sprite = columns;
+    l.Add(half);
+  });
+  Renderer::Current()->AddSource(&source);
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    backend_->Frame(1.0 / 60);
+    Capture();
+    EXPECT_RGB(At(440, 1500), 255, 128, 255);  // white, on the left once mirrored, green halved
+    EXPECT_RGB(At(640, 1500), 0, 0, 255);      // blue on the right
+    EXPECT_RGB(At(300, 900), 0, 255, 0);       // green on top once mirrored
+    EXPECT_RGB(At(300, 700), 255, 0, 0);
+    EXPECT_RGB(At(750, 800), 0, 0, 255);       // half of blue over blue
+    EXPECT_RGB(At(850, 800), 128, 128, 255);   // half of white over blue
+    EXPECT_RGB(At(50, 50), 0, 0, 255);
+  }
+  Renderer::Current()->RemoveSource(&source);
+}
+
+// A quad over the whole canvas hides what is under it only when nothing of it lets
+// the layer below through: not a see-through tint, not a texture with a clear pixel,
+// not a partial fill, not a quad clipped to part of the screen.
+TEST_F(Screenshot, WhatAFullCanvasQuadLetsThroughStillShows) {
+  auto holed = std::make_shared<Sprite>();
+  auto t = std::make_shared<Texture>();
+  t->width = 2;
+  t->height = 1;
+  t->rgba = {255, 255, 255, 255, 255, 255, 255, 0};  // the right half clear
+  holed->texture = t;
+  holed->pixelSize = {2, 1};
+  auto white = std::make_shared<Sprite>();
+  auto w = std::make_shared<Texture>();
+  w->width = w->height = 1;
+  w->rgba = {255, 255, 255, 255};
+  white->texture = w;
+  white->pixelSize = {1, 1};
+  struct Case {
+    const char* name;
+    std::function<void(DrawCommand&)> cover;
+    bool underShows;  // at the right half's centre
+  };
+  const std::vector<Case> cases = {
+      {"opaque rect", [](DrawCommand&) {}, false},
+      {"opaque image", [&](DrawCommand& c) { c.kind = DrawKind::Sprite, c.sprite = white; }, false},
+      {"see-through tint", [](DrawCommand& c) { c.color = Color(0, 0, 1, 0.5f); }, true},
+      {"image with a clear half", [&](DrawCommand& c) { c.kind = DrawKind::Sprite, c.sprite = holed; }, true},
+      {"half filled", [](DrawCommand& c) { c.fill = FillMethod::Horizontal, c.fillAmount = 0.5f; }, true},
+      {"clipped", [](DrawCommand& c) { c.hasClip = true, c.clip = {0, 0, 540, 1920}; }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    backend_->Frame(1.0 / 60);  // a black frame first: nothing of the last case stays behind
+    FixtureSource source([&](DrawList& l) {
+      l.Add(Rect({810, 960}, {540, 1920}, Color(1, 0, 0)));
+      DrawCommand cover = Rect({540, 960}, {1080, 1920}, Color(0, 0, 1), 1);
+      k.cover(cover);
+      l.Add(cover);
+    });
+    Renderer::Current()->AddSource(&source);
+    backend_->Frame(1.0 / 60);
+    Capture();
+    Renderer::Current()->RemoveSource(&source);
+    const Rgba under = At(810, 960);
+    EXPECT_EQ(under.r > 60, k.underShows) << under.r << "," << under.g << "," << under.b;
+  }
+}
+
 TEST_F(Screenshot, TextUsesTheDesktopFontMetrics) {
   // Layout measures with the font files the desktop draws with.
   const TextMeasure& m = TextMeasure::Current();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/assets/SpriteAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -52,6 +53,24 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_F12: return Key::F12;
     default: return Key::None;
   }
+}
+
+// The name of the GL renderer when it is one that rasterises on the CPU (Mesa's
+// llvmpipe or softpipe, a "Software Rasterizer"); empty for a GPU or another API.
+std::string CpuRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0 ||
+      !SDL_GL_GetCurrentContext())
+    return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return {};
+  const std::string s(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (s.find(cpu) != std::string::npos) return s;
+  return {};
 }
 
 }  // namespace
@@ -111,7 +130,8 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
 
   int w = std::max(64, options_.windowWidth), h = std::max(64, options_.windowHeight);
   if (options_.offscreen) {
-    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: SDL's software blitters have their fast paths for it; captures convert.
+    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sdl_->surface) {
       Log::Error("Offscreen surface cannot be made: {0}", SDL_GetError());
       return;
@@ -126,6 +146,16 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
       return;
     }
     sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_->renderer) {
+      if (const std::string cpu = CpuRasteriser(sdl_->renderer); !cpu.empty()) {
+        // A GL that rasterises on the CPU costs several times what SDL's own software
+        // renderer does with the window's native framebuffer.
+        Log::Info("The GL driver draws on the CPU ({0}): the window is drawn by the software renderer", cpu);
+        SDL_DestroyRenderer(sdl_->renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_->renderer = nullptr;
+      }
+    }
     if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdl_->renderer) {
@@ -141,7 +171,7 @@ SdlBackend::SdlBackend(EngineConfig config, SdlOptions options)
     sdl_->measure = FontTextMeasure::FromPaths(paths);
     if (sdl_->measure) TextMeasure::Install(sdl_->measure.get());
   }
-  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
+  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get(), sdl_->surface);
   if (sdl_->imgInit) SpriteAssets::SetDecoder(DecodeImage);
 
   Screen::SetSize(static_cast<int>(Screen::kLogicalWidth), static_cast<int>(Screen::kLogicalHeight));

@@ -44,14 +44,15 @@ SdlSnapshot::SdlSnapshot(int width, int height) : sdl_(std::make_unique<Sdl>()) 
   }
   sdl_->imgInit = true;
   SpriteAssets::SetDecoder(DecodeImage);
-  sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: SDL's software blitters have their fast paths for it; captures convert.
+  sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (sdl_->surface) sdl_->renderer = SDL_CreateSoftwareRenderer(sdl_->surface);
   if (!sdl_->renderer) {
     Log::Error("No offscreen renderer: {0}", SDL_GetError());
     return;
   }
   sdl_->fonts = std::make_unique<SdlFonts>();
-  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get());
+  sdl_->draw = std::make_unique<SdlRenderer>(sdl_->renderer, sdl_->fonts.get(), sdl_->surface);
 }
 
 SdlSnapshot::~SdlSnapshot() = default;
