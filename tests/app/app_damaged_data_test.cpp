@@ -71,7 +71,8 @@ class AppDamagedDataTest : public apptest::AppFixture {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(folder, ec)) {
       const std::string name = e.path().filename().string();
-      if (name.rfind(original + ".", 0) != 0 || name == original + ".tmp") continue;
+      // A write in flight has its own temporary beside the file.
+      if (name.rfind(original + ".", 0) != 0 || name.rfind(original + ".tmp", 0) == 0) continue;
       EXPECT_TRUE(testsupport::IsUtcStamp(name.substr(original.size() + 1))) << name;
       found.push_back(name);
     }
