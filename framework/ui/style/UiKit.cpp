@@ -1,6 +1,7 @@
 #include "framework/ui/style/UiKit.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/TextMetrics.h"
@@ -213,6 +214,29 @@ Bubble MakeBubble(engine::GameObject& parent, const char* name, engine::Vec2 pos
   b.text = &Label(go, "Text", {0, 0}, {size.x - 2 * space::kL, size.y - 2 * space::kM}, Font::Body, textColor);
   b.text->SetWordWrap(true);
   return b;
+}
+
+engine::GameObject& MakeLogo(engine::GameObject& parent, const char* name, engine::Vec2 pos, float side,
+                             const char* word) {
+  const std::string letters = word ? word : "";
+  const float gap = side * 0.1f;
+  const float width = static_cast<float>(letters.size()) * (side + gap) - gap;
+  engine::GameObject& row = Box(parent, name, pos, {width, side});
+  constexpr size_t kColours = std::size(color::kBlocks);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float x = -width * 0.5f + side * 0.5f + static_cast<float>(i) * (side + gap);
+    // Alternate tilts make the row read as blocks dropped in place.
+    engine::GameObject& block = Box(row, "Block", {x, (i % 2 ? -1.0f : 1.0f) * side * 0.04f}, {side, side});
+    auto& image = block.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Block(color::kBlocks[i % kColours])));
+    image.SetRaycastTarget(false);
+    const std::string letter(1, letters[i]);
+    // Dark letters: every block colour is light enough to carry them.
+    engine::Text& text = Label(block, "Letter", {0, -side * 0.02f}, {side, side}, Font::Display, color::kTextOnAccent);
+    text.SetFontSize(side * 0.72f);
+    text.SetText(letter);
+  }
+  return row;
 }
 
 ButtonLabelTint::ButtonLabelTint(engine::Button* button, engine::Text* label, engine::Image* icon, engine::Color text)
