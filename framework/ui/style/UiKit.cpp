@@ -119,13 +119,29 @@ ButtonLook LookOf(ButtonKind kind) {
   return {color::kSecondary, color::kSecondaryPressed, color::kText};
 }
 
+namespace {
+// The tint that turns `from` into `to` when multiplied (a channel `from` lacks stays).
+engine::Color TintBetween(engine::Color from, engine::Color to) {
+  auto k = [](float f, float t) { return f > 1e-3f ? t / f : 1.0f; };
+  return {k(from.r, to.r), k(from.g, to.g), k(from.b, to.b), k(from.a, to.a)};
+}
+}  // namespace
+
 void ApplyButtonLook(engine::Button& button, ButtonKind kind) {
   const ButtonLook look = LookOf(kind);
-  // The image stays white; the Selectable's colours are the drawn colours.
-  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
-  button.normalColor = look.fill;
-  button.pressedColor = look.pressed;
-  button.disabledColor = kind == ButtonKind::Ghost ? engine::Color::Clear() : color::kDisabled;
+  // The image keeps the fill, so a button whose component is switched off still
+  // looks like itself; the Selectable's tints turn it pressed or disabled.
+  if (kind == ButtonKind::Ghost) {
+    if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.pressed);
+    button.normalColor = engine::Color::Clear();
+    button.pressedColor = engine::Color::White();
+    button.disabledColor = engine::Color::Clear();
+    return;
+  }
+  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.fill);
+  button.normalColor = engine::Color::White();
+  button.pressedColor = TintBetween(look.fill, look.pressed);
+  button.disabledColor = TintBetween(look.fill, color::kDisabled);
 }
 
 StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
