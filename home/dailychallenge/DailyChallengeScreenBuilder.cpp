@@ -138,13 +138,14 @@ HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeSc
   engine::Text& month =
       style::Label(tile, "daily_month", {0, 66}, {164, 48}, style::Font::Caption, style::color::kTextOnPrimary);
   engine::Text& day = style::Label(tile, "daily_day", {0, -8}, {176, 96}, style::Font::Title);
-  // Locked, the tile shows a lock in place of the date (never over it).
-  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 0}, {200, 220});
+  // Locked, the tile shows a lock in place of the date (never over it); the caption
+  // below still names the tile.
+  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 24}, {184, 164});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
   style::RoundedFill(lock, style::color::kRaised, style::radius::kMedium);
-  style::Icon(lock, "lock_icon", {0, 34}, 84, style::icon::kLock, style::color::kMutedText);
-  style::Label(lock, "lock_text", {0, -52}, {180, 48}, style::Font::Caption, style::color::kText,
+  style::Icon(lock, "lock_icon", {0, 28}, 72, style::icon::kLock, style::color::kMutedText);
+  style::Label(lock, "lock_text", {0, -46}, {168, 48}, style::Font::Caption, style::color::kText,
                "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);

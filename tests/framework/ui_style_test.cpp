@@ -83,6 +83,8 @@ TEST(StylePalette, TextColoursReadOnTheirSurfaces) {
       {"text on dimmed surface", kText, style::Over(kBackdrop, kSurface)},
   };
   for (const Pair& p : pairs) EXPECT_GE(style::Contrast(p.text, p.surface), 4.5f) << p.name;
+  // The logo's large letters on each block colour.
+  for (const Color block : kBlocks) EXPECT_GE(style::Contrast(kTextOnAccent, block), 3.0f);
   // And every button kind's label on its own fill.
   for (auto kind : {style::ButtonKind::Primary, style::ButtonKind::Secondary, style::ButtonKind::Accent,
                     style::ButtonKind::Danger}) {
