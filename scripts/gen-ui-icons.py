@@ -114,9 +114,10 @@ def speaker(x, y):
 
 
 def sound_on(x, y):
-    waves = max(ring(x, y, -0.06, 0, 0.2, 0.06), ring(x, y, -0.06, 0, 0.34, 0.06))
-    waves = min(waves, x - 0.1 if x > 0.1 else -1, 0.75 * x - abs(y) + 0.0)
-    return white(union(speaker(x, y), waves))
+    # Two arcs right of the speaker, each a ring cut to a wedge opening rightwards.
+    wedge = 0.9 * x - 0.02 - abs(y) * 0.75
+    waves = max(ring(x, y, 0.0, 0, 0.16, 0.06), ring(x, y, 0.0, 0, 0.3, 0.06))
+    return white(union(speaker(x, y), min(waves, wedge)))
 
 
 def sound_off(x, y):
@@ -150,14 +151,16 @@ def check(x, y):
 
 
 def help_(x, y):
-    # A question mark: the upper arc, the stem and the dot.
-    a = math.atan2(y - 0.12, x)
-    arc = ring(x, y, 0, 0.12, 0.19, 0.12)
-    if not (a > -math.pi * 0.5 or a < -math.pi * 0.85):
-        arc = -1
-    stem = capsule(x, y, 0.0, -0.07, 0.0, -0.12, 0.06)
-    dot = circle(x, y, 0, -0.33, 0.075)
-    return white(union(arc, stem, dot))
+    # A question mark: a hook (three quarters of a ring ending in a short tail down
+    # to the stem), the stem and the dot.
+    a = math.atan2(y - 0.14, x)
+    hook = ring(x, y, 0, 0.14, 0.17, 0.11)
+    if -math.pi * 0.5 < a < -math.pi * 0.05 or (a <= -math.pi * 0.5 and a > -math.pi * 0.85):
+        hook = -1 if a <= -math.pi * 0.5 else hook
+    tail = capsule(x, y, 0.12, 0.02, 0.0, -0.06, 0.055)
+    stem = capsule(x, y, 0.0, -0.06, 0.0, -0.13, 0.055)
+    dot = circle(x, y, 0, -0.32, 0.07)
+    return white(union(hook, tail, stem, dot))
 
 
 def back(x, y):
