@@ -14,8 +14,8 @@ again after changing a picture:
 import json
 import math
 import os
-import struct
-import zlib
+
+from icon_png import png
 
 SIZE = 128
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -252,31 +252,13 @@ ICONS = [("pouch", pouch), ("stats", stats), ("options", options), ("ranking", r
          ("hand", hand), ("calendar", calendar)]
 
 
-def png(paint):
-    rows = []
-    for j in range(SIZE):
-        row = bytearray([0])
-        for i in range(SIZE):
-            x = (i + 0.5) / SIZE - 0.5
-            y = 0.5 - (j + 0.5) / SIZE
-            row.extend(round(max(0.0, min(1.0, c)) * 255) for c in paint(x, y))
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
-
-
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     entries = [{"name": "coin", "image": "economy/icons/coin.png"},
                {"name": "s_coin", "image": "economy/icons/s_coin.png"}]
     for name, paint in ICONS:
         with open(os.path.join(FOLDER, name + ".png"), "wb") as f:
-            f.write(png(paint))
+            f.write(png(paint, SIZE))
         entries.append({"name": name, "image": f"ui/icons/{name}.png"})
         print(f"{name}.png")
     with open(os.path.join(ROOT, "ui", "icons.json"), "w") as f:
