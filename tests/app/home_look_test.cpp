@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/ProceduralSprites.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,12 @@ const std::set<std::string> kHomeParts = {
     "Footer"};
 
 TEST_F(HomeLookTest, TextsReadOnWhatTheySitOnAndStayInsideTheirButtons) {
+  for (const char* locale : {"en", "ko"}) {
+  SCOPED_TRACE(locale);
+  engine().Extension<engine::Localization>().SelectLocale(locale);
+  Frames(2);
+  const std::string play = home_->parts().playButton->gameObject().GetComponentInChildren<engine::Text>()->text();
+  EXPECT_EQ(std::string(locale) == "en", play == "PLAY") << play;
   int checked = 0;
   for (engine::Text* text : Root().GetComponentsInChildren<engine::Text>()) {
     engine::GameObject& go = text->gameObject();
@@ -107,6 +114,7 @@ TEST_F(HomeLookTest, TextsReadOnWhatTheySitOnAndStayInsideTheirButtons) {
     ++checked;
   }
   EXPECT_GT(checked, 8) << "the home's texts were found";
+  }
 }
 
 TEST_F(HomeLookTest, ThePouchShowsItsPictureAndTheLockedDailyTileHidesItsDate) {
