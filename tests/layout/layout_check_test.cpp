@@ -142,6 +142,26 @@ TEST(LayoutCheckTest, TextThatDoesNotFitItsBox) {
        {}},
       {"a label past the screen's right edge",
        [](Tree& t) { t.Label(*t.canvas, "Off the edge", {520, 0}, {300, 80}); }, {Rule::TextFit}},
+      {"two labels on top of each other",
+       [](Tree& t) {
+         t.Label(*t.canvas, "+52", {0, 0}, {300, 80});
+         t.Label(*t.canvas, "x2", {0, 20}, {300, 80});
+       },
+       {Rule::TextFit}},
+      {"a shadow: the same text a little offset",
+       [](Tree& t) {
+         t.Label(*t.canvas, "COMBO", {4, -4}, {300, 80}, 40, {0.3f, 0.3f, 0.3f});
+         t.Label(*t.canvas, "COMBO", {0, 0}, {300, 80});
+       },
+       {}},
+      {"a counter grown into the button beside it",
+       [](Tree& t) {
+         t.Label(*t.canvas, "1,310,000", {0, 0}, {400, 80}).SetAlignment(engine::TextAnchor::MiddleRight);
+         t.Button(*t.canvas, "Pause", {230, 0}, {100, 100});
+       },
+       {Rule::TextFit}},
+      {"a label on its own button",
+       [](Tree& t) { t.Button(*t.canvas, "Play", {0, 0}, {300, 120}); }, {}},
   });
 }
 
@@ -240,6 +260,11 @@ TEST(LayoutCheckTest, TextAgainstWhatIsDrawnBehindIt) {
       {"white on a dark sprite tinted nothing", [](Tree& t) {
          t.Panel(*t.canvas, "Panel", {0, 0}, {600, 300}, kWhite).SetSprite(Solid(20, 30, 60));
          t.Label(*t.canvas, "Night", {0, 0}, {500, 80}, 40, kWhite);
+       }, {}},
+      {"a label hidden under the panel drawn after it", [](Tree& t) {
+         t.Panel(*t.canvas, "Panel", {0, 0}, {600, 300}, kWhite);
+         t.Label(*t.canvas, "Held ready", {0, 0}, {500, 80}, 40, kWhite);
+         t.Panel(*t.canvas, "Cover", {0, 0}, {600, 300}, {0.2f, 0.2f, 0.2f});
        }, {}},
       {"a faded label on black", [](Tree& t) {
          t.Label(*t.canvas, "Ghost", {0, 0}, {500, 80}, 40, {1, 1, 1, 0.3f});

@@ -341,8 +341,16 @@ void AppDriver::JudgeLayout(const std::string& screenKey) {
   const float kx = engine::Screen::kLogicalWidth / static_cast<float>(std::max(1, engine::Screen::width()));
   const float ky = engine::Screen::kLogicalHeight / static_cast<float>(std::max(1, engine::Screen::height()));
   o.safeArea = {safe.x * kx, safe.y * ky, safe.w * kx, safe.h * ky};
+  const size_t before = layoutFailures_.size();
   for (layout::Finding& f : layout::CheckScreen(engine(), renderer->lastFrame(), o))
-    if (layoutSeen_.insert(f.Key()).second) layoutFailures_.push_back({ScreenName(), std::move(f)});
+    if (layoutSeen_.insert(f.Key()).second) layoutFailures_.push_back({ScreenName(), std::move(f), ""});
+  // With pictures on, the frame each failure was found in.
+  if (layoutFailures_.size() > before && snapshot_ && !shotDir_.empty()) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "layout-%03d-", layoutsJudged_);
+    const std::string file = SaveShot(ScreenName(), prefix);
+    for (size_t i = before; i < layoutFailures_.size(); ++i) layoutFailures_[i].picture = file;
+  }
 }
 
 // Once a run per screen: the same screen on a later day may show other things.
@@ -353,18 +361,29 @@ void AppDriver::Shoot() {
   if (galleryNames_ && where == "game")
     if (const auto* g = Game(); g && g->stepCounter->StepCount() < 12) return;
   if (!(galleryNames_ ? shotEver_ : shotToday_).insert(where).second) return;
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
+  SaveShot(where, galleryNames_ ? "" : prefix);
+#endif
+}
+
+// The last frame as DIR/<prefix><where>.png; the file's name, or "" when none was written.
+std::string AppDriver::SaveShot(const std::string& where, const std::string& prefix) {
+#if ZOLT_HAVE_SDL
   const engine::Renderer* renderer = engine::Renderer::Existing();
-  if (!renderer) return;
+  if (!renderer || !snapshot_) return "";
   std::string name;
   for (char c : where)
     if (std::isalnum(static_cast<unsigned char>(c)) || (galleryNames_ && c == '_')) name += c;
     // "home / popup options" as home-popup-options.
     else if (!galleryNames_) name += '_';
     else if (!name.empty() && name.back() != '-') name += '-';
-  char prefix[32];
-  std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
-  snapshot_->Save(renderer->lastFrame(),
-                  (std::filesystem::path(shotDir_) / ((galleryNames_ ? "" : prefix) + name + ".png")).string());
+  const std::string file = (std::filesystem::path(shotDir_) / (prefix + name + ".png")).string();
+  return snapshot_->Save(renderer->lastFrame(), file) ? file : "";
+#else
+  (void)where;
+  (void)prefix;
+  return "";
 #endif
 }
 

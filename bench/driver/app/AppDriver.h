@@ -93,6 +93,7 @@ class AppDriver {
   struct LayoutFailure {
     std::string screen;
     layout::Finding finding;
+    std::string picture;  // the frame it was found in, when pictures are taken
   };
   const std::vector<LayoutFailure>& layoutFailures() const { return layoutFailures_; }
   int layoutsJudged() const { return layoutsJudged_; }
@@ -106,6 +107,7 @@ class AppDriver {
   static constexpr int kLookEvery = 6;
   void Check();
   void Shoot();
+  std::string SaveShot(const std::string& where, const std::string& prefix);
   void JudgeLayout(const std::string& screenKey);
 
   std::string dataDir_;

@@ -92,8 +92,8 @@ void LayoutReport(const AppDriver& d, const AppArgs& a) {
       std::string text = f->finding.text;
       for (char& c : text)
         if (c == '\n') c = ' ';
-      std::printf("  LAYOUT %s: %s \"%s\" %s\n", layout::RuleName(f->finding.rule), f->finding.path.c_str(), text.c_str(),
-                  f->finding.detail.c_str());
+      std::printf("  LAYOUT %s: %s \"%s\" %s%s\n", layout::RuleName(f->finding.rule), f->finding.path.c_str(), text.c_str(),
+                  f->finding.detail.c_str(), f->picture.empty() ? "" : (" [" + f->picture + "]").c_str());
     }
   }
 }

@@ -333,6 +333,29 @@ bool OfInactiveControl(const engine::GameObject& go) {
   return false;
 }
 
+// Not drawn in the frame, or drawn under something solid: a label held ready
+// behind the panel that shows instead of it.
+bool Covered(const Label& l, const engine::DrawList& frame, const std::vector<const DrawCommand*>& sorted) {
+  const DrawCommand& run = l.runs.front();
+  const size_t at = FindInFrame(sorted, run);
+  if (at == sorted.size()) return true;
+  const RectF ink = Intersect(Ink(run), kCanvas);
+  int hidden = 0, points = 0;
+  for (float fx : {0.2f, 0.5f, 0.8f})
+    for (float fy : {0.35f, 0.5f, 0.65f}) {
+      const Vec2 p{ink.x + ink.w * fx, ink.y + ink.h * fy};
+      ++points;
+      for (size_t i = at + 1; i < sorted.size(); ++i) {
+        Color paint;
+        if (sorted[i]->kind != engine::DrawKind::Text && Paint(*sorted[i], frame.view(), p, paint) && paint.a >= 0.9f) {
+          ++hidden;
+          break;
+        }
+      }
+    }
+  return hidden * 3 >= points * 2;
+}
+
 void CheckContrast(const Label& l, const engine::DrawList& frame, const std::vector<const DrawCommand*>& sorted,
                    const CheckOptions& o, std::vector<Finding>& out) {
   if (OfInactiveControl(l.text->gameObject())) return;
@@ -418,6 +441,39 @@ std::vector<Pressable> Pressables(const std::vector<Node>& nodes) {
   return out;
 }
 
+bool Below(const engine::GameObject& go, const engine::GameObject& ancestor) {
+  for (const engine::GameObject* g = &go; g; g = g->parent())
+    if (g == &ancestor) return true;
+  return false;
+}
+
+// Glyphs that run into another label or into a button they are not part of: what
+// a box of their own cannot show (a counter grown into the pause button).
+void CheckCollisions(const std::vector<Label>& labels, const std::vector<Pressable>& presses, std::vector<Finding>& out) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const Label& a = labels[i];
+    const float slack = 0.15f * a.fontSize;
+    auto into = [&](const RectF& r) {
+      const RectF both = Intersect(a.ink, r);
+      return both.w > slack && both.h > slack;
+    };
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const Label& b = labels[j];
+      // A shadow or an outline is the same text again, a little offset.
+      if (a.text->text() == b.text->text() || !into(b.ink) || Intersect(a.ink, b.ink).w <= 0.15f * b.fontSize ||
+          Intersect(a.ink, b.ink).h <= 0.15f * b.fontSize)
+        continue;
+      out.push_back({Rule::TextFit, Path(a.text->gameObject()), a.text->text(),
+                     "runs into the text " + Path(b.text->gameObject()) + " \"" + b.text->text() + "\""});
+    }
+    for (const Pressable& p : presses) {
+      if (Below(a.text->gameObject(), p.receiver->gameObject()) || !into(p.rect) || Inside(a.ink, p.rect, 1)) continue;
+      out.push_back({Rule::TextFit, Path(a.text->gameObject()), a.text->text(),
+                     "runs into the button " + p.path + (p.label.empty() ? "" : " \"" + p.label + "\"")});
+    }
+  }
+}
+
 }  // namespace
 
 const char* RuleName(Rule rule) {
@@ -475,12 +531,20 @@ std::vector<Finding> CheckScreen(engine::Engine& engine, const engine::DrawList&
   if (options.moving)
     std::erase_if(nodes, [&](const Node& n) { return options.moving->count(n.graphic) > 0; });
   const std::vector<const DrawCommand*> sorted = frame.Sorted();
-  for (const Label& l : Labels(nodes)) {
-    if (!Shown(l)) continue;
-    CheckFit(l, out);
-    CheckContrast(l, frame, sorted, options, out);
+  std::vector<Label> labels = Labels(nodes);
+  std::erase_if(labels, [&](const Label& l) { return !Shown(l) || Covered(l, frame, sorted); });
+  for (size_t i = 0; i < labels.size(); ++i) {
+    CheckFit(labels[i], out);
+    // A shadow or an outline is the same text under itself, a little offset: the
+    // text on top is what must read.
+    const bool shadow = std::any_of(labels.begin() + static_cast<std::ptrdiff_t>(i) + 1, labels.end(), [&](const Label& o) {
+      return o.text->text() == labels[i].text->text() && Intersect(o.ink, labels[i].ink).w >= 0.8f * o.ink.w &&
+             Intersect(o.ink, labels[i].ink).h >= 0.8f * o.ink.h;
+    });
+    if (!shadow) CheckContrast(labels[i], frame, sorted, options, out);
   }
   const std::vector<Pressable> presses = Pressables(nodes);
+  CheckCollisions(labels, presses, out);
   for (const Pressable& p : presses)
     if (!Inside(p.rect, options.safeArea, 1))
       out.push_back({Rule::OffScreen, p.path, p.label,
