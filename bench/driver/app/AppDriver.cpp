@@ -360,6 +360,8 @@ void AppDriver::Shoot() {
   // The gallery's game is one under way, with shapes on the board.
   if (galleryNames_ && where == "game")
     if (const auto* g = Game(); g && g->stepCounter->StepCount() < 12) return;
+  // Its result once the board has greyed and the result's buttons stand.
+  if (galleryNames_ && where == "game result" && !Find("HOME") && !Find("RETRY")) return;
   if (!(galleryNames_ ? shotEver_ : shotToday_).insert(where).second) return;
   char prefix[32];
   std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
