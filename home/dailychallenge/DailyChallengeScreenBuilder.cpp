@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,7 @@ using palette::kPanel;
 using palette::kInk;
 constexpr engine::Color kDim{0.62f, 0.66f, 0.78f, 1};
 constexpr engine::Color kCell{0.22f, 0.27f, 0.44f, 1};
+constexpr engine::Color kCellSelected{0.32f, 0.38f, 0.6f, 1};
 constexpr engine::Color kPlay{0.25f, 0.72f, 0.38f, 1};
 constexpr engine::Color kBar{0.98f, 0.78f, 0.25f, 1};
 constexpr engine::Color kTile{0.93f, 0.45f, 0.30f, 1};
@@ -83,6 +85,21 @@ MonthlyTrophy& BuildPage(engine::GameObject& page, int year, int month) {
   return page.AddComponent<MonthlyTrophy>(medal, rings[0], rings[1], rings[2]);
 }
 
+// A cell outside the month shows no tile (and takes no press): its number is off.
+class DayTile : public engine::Component {
+ public:
+  DayTile(engine::Image& tile, engine::Text& number) : _tile(&tile), _number(&number) {}
+
+ protected:
+  void LateUpdate() override {
+    if (_tile && _number) _tile->SetEnabled(_number->enabled());
+  }
+
+ private:
+  engine::ComponentRef<engine::Image> _tile;
+  engine::ComponentRef<engine::Text> _number;
+};
+
 struct CalendarParts {
   Calender* calender = nullptr;
   engine::Text* title = nullptr;
@@ -104,10 +121,19 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
   for (int i = 0; i < 42; ++i) {
     const engine::Vec2 pos{(static_cast<float>(i % 7) - 3) * kPitchX, 210 - kPitchY * static_cast<float>(i / 7)};
     engine::GameObject& go = ui::Box(root, "day", {kCellW, kCellH}, pos);
-    go.AddComponent<engine::Image>().SetColor(kCell);
+    auto& tile = go.AddComponent<engine::Image>();
+    tile.SetColor(kCell);
     auto& toggle = go.AddComponent<engine::Toggle>();
+    // The picked day stops taking presses; its tile must not fade for that. A day
+    // that cannot be picked says so with its number's colour.
+    toggle.disabledColor = toggle.normalColor;
+    engine::Image& frame = Panel(go, "selected_frame", {kCellW, kCellH}, {0, 0}, kBar);
+    Panel(frame.gameObject(), "selected_fill", {kCellW - 12, kCellH - 12}, {0, 0}, kCellSelected);
+    frame.gameObject().SetActive(false);
+    toggle.onValueChanged.AddListener([&frame](bool on) { frame.gameObject().SetActive(on); });
     engine::Image& decorator = Panel(go, "decorator", {kCellW - 12, 10}, {0, -kCellH / 2 + 12}, engine::Color::Clear());
     engine::Text& label = ui::Label(go, "day_number", {kCellW, kCellH}, {0, 0}, 44, kInk);
+    go.AddComponent<DayTile>(tile, label);
     auto& cell = go.AddComponent<DateSelector>();
     cell._selectableColor = kInk;
     cell._selectedColor = kBar;
@@ -179,16 +205,14 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   scroll.SetContent(&engine::RectTransform::Ensure(content));
   auto& snap = pager.AddComponent<engine::HorizontalScrollSnap>(scroll);
 
-  // Progress of the month in view.
-  engine::Text& progress0 = ui::Label(screen, "progress", {300, 60}, {400, 200}, 44, kBar);
-  Panel(screen, "bar_back", {700, 34}, {-60, 150}, kPanel);
-  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-60, 150}, kBar);
+  // Progress of the month in view: the bar and one count beside it.
+  Panel(screen, "bar_back", {700, 34}, {-80, 150}, kPanel);
+  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-80, 150}, kBar);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0);
   auto& bar = fill.gameObject().AddComponent<ProgressBarUI>();
   bar._filledBar = &fill;
-  engine::Text& progress1 = ui::Label(screen, "progress_small", {200, 34}, {-60, 150}, 26, kInk);
-  engine::Text& lastDate = ui::Label(screen, "last_date", {100, 40}, {330, 110}, 28, kDim);
+  engine::Text& progress0 = ui::Label(screen, "progress", {200, 60}, {380, 150}, 44, kBar);
 
   CalendarParts cal = BuildCalendar(screen);
   engine::GameObject& pool = ui::Box(screen, "star_pool", {10, 10}, {0, 0});
@@ -223,8 +247,6 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   mp.calender = cal.calender;
   mp.stars = &stars;
   mp.progress0 = &progress0;
-  mp.progress1 = &progress1;
-  mp.lastDateText = &lastDate;
   mp.progressBar = &bar;
   mp.scrollSnap = &snap;
   mp.trophyScrollRect = &scroll;
