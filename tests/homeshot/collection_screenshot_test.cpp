@@ -95,13 +95,14 @@ struct CollectionShot {
     EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
     // The bonus panel: a card on the dark backdrop.
     EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
-    // The coin page's cells in rank order, shaded while not owned: mint's green,
-    // then wood's brown, then ocean's blue.
+    // The coin page's cells in rank order, shaded while not owned, each a small
+    // board in its skin's blocks: mint's mostly green, ocean's mostly blue.
     auto green = [](const uint8_t* p) { return p[1] > p[0] + 25 && p[1] > p[2] + 5; };
     auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
-    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 100);
-    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 100);
-    EXPECT_EQ(pic.Count(280, 210, 60, 60, green), 0);
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 40);
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 2 * pic.Count(-360, 210, 60, 60, blue));
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 40);
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 2 * pic.Count(280, 210, 60, 60, green));
     // The footer's collection button along the bottom edge.
     EXPECT_GT(pic.Count(0, -900, 500, 40, Gold), 10);
   }

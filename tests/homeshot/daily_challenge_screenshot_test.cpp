@@ -167,8 +167,8 @@ TEST(DailyChallengeShot, ADecoratedDayShowsItsColourAndTheSkinItLends) {
     const uint8_t* plain = DecemberCell(shot, 23, -40);
     EXPECT_LT(plain[2], 200);
     // Ocean's thumbnail beside the play button.
-    const uint8_t* preview = shot.At(410, -855);
-    EXPECT_GT(preview[2], preview[0] + 40);
+    auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
+    EXPECT_GT(shot.Count(410, -855, 60, 60, blue), 40);
     // The background is dressed: brighter than on a plain day.
     const uint8_t* background = shot.At(-500, 100);
     EXPECT_GT(background[0] + background[1] + background[2], plainLight + 30);
