@@ -7,6 +7,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/render/ProceduralSprites.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -153,6 +154,24 @@ TEST_F(StyleTest, ButtonDrawsItsPressedAndDisabledLooks) {
   b.button->SetInteractable(true);
   backend.Step();
   ExpectColor(style::color::kTextOnPrimary, Drawn(*b.label));
+
+  // Screens switch a button's component off while a popup runs: it keeps its look.
+  b.button->SetEnabled(false);
+  backend.Step();
+  ExpectColor(style::color::kPrimary, Drawn(*b.background));
+}
+
+TEST_F(StyleTest, RoundedShapesDrawNineSlicedAndIconsWhole) {
+  style::MakePanel(*root, "Panel", {0, 0}, {800, 300});
+  style::Icon(*root, "Icon", {0, 400}, 96, style::icon::kStar);
+  backend.Step();
+  int sliced = 0, whole = 0;
+  for (const engine::DrawCommand& c : engine::Renderer::Current()->lastFrame().commands()) {
+    if (c.kind != engine::DrawKind::Sprite) continue;
+    (c.sliced ? sliced : whole) += 1;
+  }
+  EXPECT_EQ(1, sliced);
+  EXPECT_EQ(1, whole);
 }
 
 TEST_F(StyleTest, ButtonKeepsItsLabelInsideThePaddingBesideItsIcon) {

@@ -1,6 +1,7 @@
 #include "framework/ui/style/UiKit.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/TextMetrics.h"
@@ -118,13 +119,29 @@ ButtonLook LookOf(ButtonKind kind) {
   return {color::kSecondary, color::kSecondaryPressed, color::kText};
 }
 
+namespace {
+// The tint that turns `from` into `to` when multiplied (a channel `from` lacks stays).
+engine::Color TintBetween(engine::Color from, engine::Color to) {
+  auto k = [](float f, float t) { return f > 1e-3f ? t / f : 1.0f; };
+  return {k(from.r, to.r), k(from.g, to.g), k(from.b, to.b), k(from.a, to.a)};
+}
+}  // namespace
+
 void ApplyButtonLook(engine::Button& button, ButtonKind kind) {
   const ButtonLook look = LookOf(kind);
-  // The image stays white; the Selectable's colours are the drawn colours.
-  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
-  button.normalColor = look.fill;
-  button.pressedColor = look.pressed;
-  button.disabledColor = kind == ButtonKind::Ghost ? engine::Color::Clear() : color::kDisabled;
+  // The image keeps the fill, so a button whose component is switched off still
+  // looks like itself; the Selectable's tints turn it pressed or disabled.
+  if (kind == ButtonKind::Ghost) {
+    if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.pressed);
+    button.normalColor = engine::Color::Clear();
+    button.pressedColor = engine::Color::White();
+    button.disabledColor = engine::Color::Clear();
+    return;
+  }
+  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.fill);
+  button.normalColor = engine::Color::White();
+  button.pressedColor = TintBetween(look.fill, look.pressed);
+  button.disabledColor = TintBetween(look.fill, color::kDisabled);
 }
 
 StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
@@ -213,6 +230,29 @@ Bubble MakeBubble(engine::GameObject& parent, const char* name, engine::Vec2 pos
   b.text = &Label(go, "Text", {0, 0}, {size.x - 2 * space::kL, size.y - 2 * space::kM}, Font::Body, textColor);
   b.text->SetWordWrap(true);
   return b;
+}
+
+engine::GameObject& MakeLogo(engine::GameObject& parent, const char* name, engine::Vec2 pos, float side,
+                             const char* word) {
+  const std::string letters = word ? word : "";
+  const float gap = side * 0.1f;
+  const float width = static_cast<float>(letters.size()) * (side + gap) - gap;
+  engine::GameObject& row = Box(parent, name, pos, {width, side});
+  constexpr size_t kColours = std::size(color::kBlocks);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float x = -width * 0.5f + side * 0.5f + static_cast<float>(i) * (side + gap);
+    // Alternate tilts make the row read as blocks dropped in place.
+    engine::GameObject& block = Box(row, "Block", {x, (i % 2 ? -1.0f : 1.0f) * side * 0.04f}, {side, side});
+    auto& image = block.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Block(color::kBlocks[i % kColours])));
+    image.SetRaycastTarget(false);
+    const std::string letter(1, letters[i]);
+    // Dark letters: every block colour is light enough to carry them.
+    engine::Text& text = Label(block, "Letter", {0, -side * 0.02f}, {side, side}, Font::Display, color::kTextOnAccent);
+    text.SetFontSize(side * 0.72f);
+    text.SetText(letter);
+  }
+  return row;
 }
 
 ButtonLabelTint::ButtonLabelTint(engine::Button* button, engine::Text* label, engine::Image* icon, engine::Color text)
