@@ -75,7 +75,10 @@ void Shoot(const char* name, Body body, bool tourDone = true) {
   Korvi::Save::SaveManager::WaitForPendingWrites();
 }
 
-bool Card(const uint8_t* p) { return p[0] > 40 && p[0] < 65 && p[1] > 48 && p[1] < 72 && p[2] > 78 && p[2] < 100; }
+// The style's panel colour.
+bool Card(const uint8_t* p) { return p[0] > 20 && p[0] < 45 && p[1] > 30 && p[1] < 55 && p[2] > 60 && p[2] < 90; }
+// The coin of the collection's counter, left of the rank badge.
+constexpr float kCoinX = 74;
 bool Gold(const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 110; }
 
 struct CollectionShot {
@@ -92,7 +95,7 @@ struct CollectionShot {
   void Check(const Picture& pic) const {
     // The header's greeting in gold at the top, and the collection's coin beside it.
     EXPECT_GT(pic.Count(0, 820, 300, 40, Gold), 30);
-    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
+    EXPECT_GT(pic.Count(kCoinX, 840, 20, 20, Gold), 10);
     // The bonus panel: a card on the dark backdrop.
     EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
     // The coin page's cells in rank order, shaded while not owned, each a small
@@ -132,7 +135,7 @@ struct PreviewShot {
     auto grey = [](const uint8_t* p) { return p[0] > 95 && p[0] < 135 && p[2] > p[0] + 8 && p[2] < 160; };
     EXPECT_GT(pic.Count(0, -600, 300, 60, grey), 100);
     // The collection's coin counter stays in sight above the preview.
-    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
+    EXPECT_GT(pic.Count(kCoinX, 840, 20, 20, Gold), 10);
   }
 };
 
