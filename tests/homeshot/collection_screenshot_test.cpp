@@ -131,9 +131,9 @@ struct PreviewShot {
     auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 90 && p[1] < 200 && p[2] < 120; };
     EXPECT_GT(pic.Count(0, 170, 190, 190, brown), 300);
     EXPECT_GT(pic.Count(0, 170, 190, 190, orange), 100);
-    // A new player is below wood's rank: the grey lock note under the stage.
-    auto grey = [](const uint8_t* p) { return p[0] > 95 && p[0] < 135 && p[2] > p[0] + 8 && p[2] < 160; };
-    EXPECT_GT(pic.Count(0, -600, 300, 60, grey), 100);
+    // A new player is below wood's rank: the lock note's raised chip under the stage.
+    auto raised = [](const uint8_t* p) { return p[0] > 33 && p[0] < 55 && p[1] > 45 && p[1] < 68 && p[2] > 85 && p[2] < 112; };
+    EXPECT_GT(pic.Count(0, -600, 300, 60, raised), 100);
     // The collection's coin counter stays in sight above the preview.
     EXPECT_GT(pic.Count(kCoinX, 840, 20, 20, Gold), 10);
   }
