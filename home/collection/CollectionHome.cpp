@@ -1,5 +1,8 @@
 #include "home/collection/CollectionHome.h"
 
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+
 #include "engine/render/ProceduralSprites.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -137,11 +140,16 @@ HomeFooterPanel& BuildFooter(engine::GameObject& panels, InGameConfig* config) {
 engine::Prefab ThemeHelpPopupTemplate() {
   return engine::Prefab("ThemeHelpPopup", [](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
-    engine::Image& panel = Panel(go, "Panel", {0, 0}, {860, 700}, kPanel);
-    Label(panel.gameObject(), "Title", {0, 240}, {780, 100}, 60, kGold, "theme_help_title");
-    engine::Text& body = Label(panel.gameObject(), "Body", {0, 20}, {760, 300}, 42, kInk, "theme_help_body");
+    style::Panel panel = style::MakePanel(go, "Panel", {0, 0}, {860, 720}, style::color::kSurface, "theme_help_title");
+    style::Icon(panel.object(), "HelpIcon", {0, 150}, 88, style::icon::kHelp, style::color::kAccent);
+    engine::Text& body = style::Label(panel.object(), "Body", {0, -10}, {760, 220}, style::Font::Body,
+                                      style::color::kText, "theme_help_body");
     body.SetWordWrap(true);
-    engine::Button& ok = skinui::TextButton(panel.gameObject(), "Ok", {0, -240}, {320, 120}, kGreen, "message_popup_ok");
+    style::ButtonSpec okSpec;
+    okSpec.kind = style::ButtonKind::Primary;
+    okSpec.key = "message_popup_ok";
+    okSpec.font = style::Font::Heading;
+    engine::Button& ok = *style::MakeButton(panel.object(), "Ok", {0, -250}, {360, 120}, okSpec).button;
     auto& popup = go.AddComponent<UIPopup>();
     popup.SetId(kThemeHelpPopupId);
     ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
