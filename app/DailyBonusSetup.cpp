@@ -8,13 +8,13 @@
 #include "core/records/HighScoreManager.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/UiParts.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
@@ -38,7 +38,8 @@
 #include "home/statistics/StatisticsUIScreen.h"
 #include "shell_base/ads/AdsPlacement.h"
 #include "shell_base/ads/RewardedAdButton.h"
-#include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/PopupButton.h"
 
@@ -46,10 +47,15 @@ namespace app {
 
 namespace {
 
-constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
-constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
-using zolt::palette::kInk;
-using zolt::palette::kGreen;
+namespace style = zolt::style;
+
+style::ButtonSpec Spec(style::ButtonKind kind, const char* key, const char* icon) {
+  style::ButtonSpec spec;
+  spec.kind = kind;
+  spec.key = key;
+  spec.icon = icon;
+  return spec;
+}
 constexpr const char* kStatisticsPopupId = "statistics_daily";
 
 // What the run's daily features read, alive as long as any home scene.
@@ -102,20 +108,28 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     }
 
     engine::GameObject& widgets = home.WidgetRoot();
-    engine::Button& options = zolt::DailyTextButton(widgets, "options_button", {220, 110}, {-410, -410}, kSlot, "options_button");
+    engine::Button& options = *style::MakeButton(widgets, "options_button", {-410, -410}, {220, 110},
+                                                 Spec(style::ButtonKind::Secondary, "options_button", style::icon::kOptions))
+                                   .button;
     auto& optionsPopup = options.gameObject().AddComponent<zolt::PopupButton>();
     optionsPopup.uiFrame = &frame;
     optionsPopup.popupName = zolt::OptionPopup::kPopupId;
-    engine::Button& pouchButton = zolt::DailyTextButton(widgets, "coin_pouch_button", {200, 110}, {420, 600}, kToday, nullptr);
+    engine::Button& pouchButton = *style::MakeButton(widgets, "coin_pouch_button", {420, 600}, {150, 130},
+                                                     Spec(style::ButtonKind::Secondary, nullptr, style::icon::kPouch))
+                                       .button;
     zolt::CoinPouchButton::Parts pouch;
     pouch.uiFrame = &frame;
     pouch.button = &pouchButton;
     pouch.coinPouch = content->pouch.get();
-    engine::GameObject& badge = zolt::ui::Box(pouchButton.gameObject(), "badge", {100, 60}, {70, 60});
+    // The pouch's bonus factor on a green badge at its top right corner.
+    engine::GameObject& badge = style::Box(pouchButton.gameObject(), "badge", {60, 56}, {92, 56});
     pouch.badgeTransform = &badge.transform();
-    pouch.badgeImage = &zolt::DailyPaint(badge, kGreen);
-    pouch.bonusFactorText = &zolt::ui::Label(badge, "factor", {100, 60}, {0, 0}, 40, kInk);
-    pouchButton.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText("$");
+    pouch.badgeImage = &badge.AddComponent<engine::Image>();
+    pouch.badgeImage->SetRaycastTarget(false);
+    pouch.x4Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kSuccess));
+    pouch.x5Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kDanger));
+    pouch.bonusFactorText =
+        &style::Label(badge, "factor", {0, 0}, {80, 50}, style::Font::Caption, style::color::kTextOnPrimary);
     pouchButton.gameObject().AddComponent<zolt::CoinPouchButton>(pouch);
 
     // The statistics screen, opened from the home and left by its own button.
@@ -127,8 +141,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     layer->AddScreen(statistics);
     statistics.gameObject().SetActive(false);
     // Top left, beside the title: the footer takes the bottom edge.
-    engine::Button& back =
-        zolt::DailyTextButton(statistics.gameObject(), "back", {200, 100}, {-410, 665}, kGreen, "statistics_back");
+    engine::Button& back = *style::MakeButton(statistics.gameObject(), "back", {-400, 665}, {220, 100},
+                                              Spec(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack))
+                                .button;
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();
     // Once a UTC day the week's graph also opens by itself.
@@ -140,7 +155,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
       frame.ShowPopup(kStatisticsPopupId);
     });
-    engine::Button& open = zolt::DailyTextButton(widgets, "statistics_button", {240, 110}, {-410, 600}, kSlot, "footer_statistics");
+    engine::Button& open = *style::MakeButton(widgets, "statistics_button", {-410, 600}, {220, 110},
+                                              Spec(style::ButtonKind::Secondary, "footer_statistics", style::icon::kStats))
+                                .button;
     open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
   };
 }
