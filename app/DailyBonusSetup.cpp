@@ -19,6 +19,8 @@
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -108,28 +110,30 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     }
 
     engine::GameObject& widgets = home.WidgetRoot();
-    engine::Button& options = *style::MakeButton(widgets, "options_button", {-410, -410}, {220, 110},
-                                                 Spec(style::ButtonKind::Secondary, "options_button", style::icon::kOptions))
-                                   .button;
+    // The home's side buttons: tiles with an icon over their label, inside the margins.
+    const zolt::style::ButtonSpec tile{.key = "options_button", .icon = zolt::style::icon::kOptions,
+                                       .font = zolt::style::Font::Caption, .iconAbove = true};
+    engine::Button& options = *zolt::style::MakeButton(widgets, "options_button", {-395, -410}, {200, 170}, tile).button;
     auto& optionsPopup = options.gameObject().AddComponent<zolt::PopupButton>();
     optionsPopup.uiFrame = &frame;
     optionsPopup.popupName = zolt::OptionPopup::kPopupId;
-    engine::Button& pouchButton = *style::MakeButton(widgets, "coin_pouch_button", {420, 600}, {150, 130},
-                                                     Spec(style::ButtonKind::Secondary, nullptr, style::icon::kPouch))
-                                       .button;
+    engine::Button& pouchButton =
+        *zolt::style::MakeButton(widgets, "coin_pouch_button", {420, 630}, {160, 130}, {.icon = zolt::style::icon::kPouch})
+             .button;
     zolt::CoinPouchButton::Parts pouch;
     pouch.uiFrame = &frame;
     pouch.button = &pouchButton;
     pouch.coinPouch = content->pouch.get();
-    // The pouch's bonus factor on a green badge at its top right corner.
-    engine::GameObject& badge = style::Box(pouchButton.gameObject(), "badge", {60, 56}, {92, 56});
+    // The bonus factor on a chip over the pouch's top right corner: green up to x4,
+    // red for the top factor.
+    engine::GameObject& badge = zolt::style::Box(pouchButton.gameObject(), "badge", {30, 55}, {92, 52});
     pouch.badgeTransform = &badge.transform();
     pouch.badgeImage = &badge.AddComponent<engine::Image>();
     pouch.badgeImage->SetRaycastTarget(false);
     pouch.x4Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kSuccess));
     pouch.x5Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kDanger));
     pouch.bonusFactorText =
-        &style::Label(badge, "factor", {0, 0}, {80, 50}, style::Font::Caption, style::color::kTextOnPrimary);
+        &style::Label(badge, "factor", {0, 0}, {84, 48}, style::Font::Caption, style::color::kTextOnPrimary);
     pouchButton.gameObject().AddComponent<zolt::CoinPouchButton>(pouch);
 
     // The statistics screen, opened from the home and left by its own button.
@@ -155,8 +159,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
       frame.ShowPopup(kStatisticsPopupId);
     });
-    engine::Button& open = *style::MakeButton(widgets, "statistics_button", {-410, 600}, {220, 110},
-                                              Spec(style::ButtonKind::Secondary, "footer_statistics", style::icon::kStats))
+    engine::Button& open = *zolt::style::MakeButton(widgets, "statistics_button", {-400, 630}, {200, 120},
+                                                    {.key = "footer_statistics", .icon = zolt::style::icon::kStats,
+                                                     .font = zolt::style::Font::Caption})
                                 .button;
     open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
   };

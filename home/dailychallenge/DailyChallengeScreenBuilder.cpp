@@ -157,20 +157,29 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
 
 HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeScreenConfig& config) {
   // Left of the home board, clear of the title and the play button.
-  engine::GameObject& tile = style::Box(home.WidgetRoot(), HomeDailyChallengeButton::kElementId, {-410, -150}, {200, 200});
-  style::RoundedFill(tile, color::kSecondary, style::radius::kMedium, true);
-  auto& button = tile.AddComponent<engine::Button>();
-  engine::Text& day = style::Label(tile, "daily_day", {0, 22}, {180, 104}, Font::Title, color::kText);
-  day.SetFontSize(86);
-  engine::Text& month = style::Label(tile, "daily_month", {0, -58}, {180, 44}, Font::Caption, color::kAccent);
-  style::Label(tile, "daily_caption", {0, -132}, {240, 50}, Font::Caption, color::kText, "daily_challenge_button");
-  // Locked: the tile darkens under a lock, and the word sits below it, clear of the date.
-  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 0}, {200, 200});
+  // A calendar page: the month on its band, the day under it, the caption below.
+  const style::StyledButton built =
+      style::MakeButton(home.WidgetRoot(), HomeDailyChallengeButton::kElementId, {-395, -130}, {200, 220},
+                        {.kind = style::ButtonKind::Secondary, .key = "daily_challenge_button",
+                         .font = style::Font::Caption});
+  engine::GameObject& tile = built.object();
+  auto& button = *built.button;
+  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({180, 44});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -82});
+  engine::GameObject& band = style::Box(tile, "daily_band", {0, 66}, {176, 56});
+  style::RoundedFill(band, style::color::kDanger, style::radius::kSmall);
+  engine::Text& month =
+      style::Label(tile, "daily_month", {0, 66}, {164, 48}, style::Font::Caption, style::color::kTextOnPrimary);
+  engine::Text& day = style::Label(tile, "daily_day", {0, -8}, {176, 96}, style::Font::Title);
+  // Locked, the tile shows a lock in place of the date (never over it); the caption
+  // below still names the tile.
+  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 24}, {184, 164});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
-  Panel(lock, "lock_shade", {200, 200}, {0, 0}, color::kBackground.WithAlpha(0.85f), false, style::radius::kMedium);
-  style::Icon(lock, "lock_icon", {0, 24}, 88, style::icon::kLock, color::kText);
-  style::Label(lock, "lock_text", {0, -58}, {180, 44}, Font::Caption, color::kText, "daily_challenge_locked");
+  style::RoundedFill(lock, style::color::kRaised, style::radius::kMedium);
+  style::Icon(lock, "lock_icon", {0, 28}, 72, style::icon::kLock, style::color::kMutedText);
+  style::Label(lock, "lock_text", {0, -46}, {168, 48}, style::Font::Caption, style::color::kText,
+               "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);
   // Where the daily quest box's unlock picture lands.

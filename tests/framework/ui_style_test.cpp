@@ -83,6 +83,8 @@ TEST(StylePalette, TextColoursReadOnTheirSurfaces) {
       {"text on dimmed surface", kText, style::Over(kBackdrop, kSurface)},
   };
   for (const Pair& p : pairs) EXPECT_GE(style::Contrast(p.text, p.surface), 4.5f) << p.name;
+  // The logo's large letters on each block colour.
+  for (const Color block : kBlocks) EXPECT_GE(style::Contrast(kTextOnAccent, block), 3.0f);
   // And every button kind's label on its own fill.
   for (auto kind : {style::ButtonKind::Primary, style::ButtonKind::Secondary, style::ButtonKind::Accent,
                     style::ButtonKind::Danger}) {
@@ -174,21 +176,29 @@ TEST_F(StyleTest, RoundedShapesDrawNineSlicedAndIconsWhole) {
   EXPECT_EQ(1, whole);
 }
 
-TEST_F(StyleTest, ButtonKeepsItsLabelInsideThePaddingBesideItsIcon) {
-  style::StyledButton b = style::MakeButton(*root, "Options", {0, 0}, {360, 120},
-                                            {.key = nullptr, .text = "OPTIONS", .icon = style::icon::kOptions});
-  ASSERT_NE(nullptr, b.icon);
-  const engine::RectF button = b.background->rectTransform().rect();
+TEST_F(StyleTest, ButtonCentresItsIconAndLabelInsideItsPadding) {
   auto canvasRect = [](engine::Graphic& g) {
     engine::RectF r = g.rectTransform().rect();
     const engine::Vec2 at = g.rectTransform().anchoredPosition();
     return engine::RectF{r.x + at.x, r.y + at.y, r.w, r.h};
   };
-  const engine::RectF icon = canvasRect(*b.icon), label = canvasRect(*b.label);
-  EXPECT_GE(icon.x, button.x + style::kPadding - 0.5f);
-  EXPECT_GE(label.x, icon.x + icon.w);
-  EXPECT_LE(label.x + label.w, button.x + button.w - style::kPadding + 0.5f);
-  EXPECT_LE(WidestLine(*b.label), label.w + 0.5f);
+  for (const char* text : {"OK", "OPTIONS", "A LABEL FAR LONGER THAN ITS BUTTON"}) {
+    style::StyledButton b =
+        style::MakeButton(*root, "Button", {0, 0}, {360, 120}, {.text = text, .icon = style::icon::kOptions});
+    ASSERT_NE(nullptr, b.icon);
+    backend.Step();
+    const engine::RectF button = b.background->rectTransform().rect();
+    const engine::RectF icon = canvasRect(*b.icon), label = canvasRect(*b.label);
+    const float textWidth = WidestLine(*b.label);
+    const float textLeft = label.x + (label.w - textWidth) * 0.5f;
+    EXPECT_GE(icon.x, button.x + style::kPadding - 0.5f) << text;
+    EXPECT_LE(icon.x + icon.w, textLeft) << text;
+    EXPECT_LE(label.x + label.w, button.x + button.w - style::kPadding + 0.5f) << text;
+    EXPECT_LE(textWidth, label.w + 0.5f) << text;
+    EXPECT_NEAR(0, (icon.x + textLeft + textWidth) * 0.5f, 1) << text << ": the pair sits centred";
+    engine::Engine::Current()->Destroy(b.object());
+    backend.Step();
+  }
 }
 
 TEST_F(StyleTest, CounterHoldsSevenDigitsWithoutShrinkingOrMoving) {

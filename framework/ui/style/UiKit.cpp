@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/TextMetrics.h"
@@ -158,7 +159,9 @@ StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Ve
   if (spec.icon) {
     const engine::Color tint = spec.kind == ButtonKind::Accent ? color::kTextOnAccent : look.text;
     if (!hasLabel) {
-      b.icon = &Icon(go, "Icon", {0, 0}, std::min(inner.x, inner.y), spec.icon, tint);
+      // Alone, the icon takes half the padding: it is the button's whole message.
+      const float side = std::min(size.x, size.y) - kPadding;
+      b.icon = &Icon(go, "Icon", {0, 0}, std::max(0.0f, side), spec.icon, tint);
     } else if (spec.iconAbove) {
       const float side = std::min(inner.x, inner.y * 0.58f);
       b.icon = &Icon(go, "Icon", {0, inner.y * 0.5f - side * 0.5f}, side, spec.icon, tint);
@@ -182,6 +185,7 @@ StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Ve
     if (!spec.key) b.label->SetText(spec.text);
   }
   go.AddComponent<ButtonLabelTint>(b.button, b.label, b.icon, look.text);
+  if (b.icon && b.label && !spec.iconAbove) go.AddComponent<IconBesideLabel>(b.icon, b.label, space::kS);
   return b;
 }
 
@@ -264,6 +268,23 @@ void ButtonLabelTint::LateUpdate() {
   const bool on = b->IsInteractable();
   if (engine::Text* t = label_.get()) t->SetColor(on ? text_ : color::kDisabledText.WithAlpha(t->color().a));
   if (engine::Image* i = icon_.get()) i->SetTint(on ? engine::Color::White() : color::kDisabledText);
+}
+
+IconBesideLabel::IconBesideLabel(engine::Image* icon, engine::Text* label, float gap)
+    : icon_(icon), label_(label), gap_(gap) {}
+
+void IconBesideLabel::LateUpdate() {
+  engine::Image* icon = icon_.get();
+  engine::Text* label = label_.get();
+  if (!icon || !label) return;
+  float width = 0;
+  for (const auto& line : label->LayoutAt(std::numeric_limits<float>::infinity())) width = std::max(width, line.width);
+  auto& labelRect = engine::RectTransform::Ensure(label->gameObject());
+  auto& iconRect = engine::RectTransform::Ensure(icon->gameObject());
+  // The label's text is centred in its box; the icon goes just left of the text.
+  const float textLeft = labelRect.anchoredPosition().x - std::min(width, labelRect.sizeDelta().x) * 0.5f;
+  const float x = textLeft - gap_ - iconRect.sizeDelta().x * 0.5f;
+  if (iconRect.anchoredPosition().x != x) iconRect.SetAnchoredPosition({x, iconRect.anchoredPosition().y});
 }
 
 }  // namespace zolt::style

@@ -131,4 +131,19 @@ class ButtonLabelTint : public engine::Component {
   engine::Color text_;
 };
 
+// Keeps a button's icon just left of its label's text, so the two sit centred as one
+// whatever the text's length in the current locale.
+class IconBesideLabel : public engine::Component {
+ public:
+  IconBesideLabel(engine::Image* icon, engine::Text* label, float gap);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::ComponentRef<engine::Image> icon_;
+  engine::ComponentRef<engine::Text> label_;
+  float gap_;
+};
+
 }  // namespace zolt::style
