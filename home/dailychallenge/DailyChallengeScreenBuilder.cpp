@@ -93,19 +93,21 @@ MonthlyTrophy& BuildPage(engine::GameObject& page, int year, int month) {
   return page.AddComponent<MonthlyTrophy>(medal, rings[0], rings[1], rings[2]);
 }
 
-// A cell outside the month shows no tile (and takes no press): its number is off.
+// A cell outside the month shows no tile: its number is off. It still takes its own
+// presses (and does nothing with them), so nothing behind it does.
 class DayTile : public engine::Component {
  public:
-  DayTile(engine::Image& tile, engine::Text& number) : _tile(&tile), _number(&number) {}
+  DayTile(engine::Image& tile, engine::Text& number) : _tile(&tile), _number(&number), _color(tile.color()) {}
 
  protected:
   void LateUpdate() override {
-    if (_tile && _number) _tile->SetEnabled(_number->enabled());
+    if (_tile && _number) _tile->SetColor(_number->enabled() ? _color : engine::Color::Clear());
   }
 
  private:
   engine::ComponentRef<engine::Image> _tile;
   engine::ComponentRef<engine::Text> _number;
+  engine::Color _color;
 };
 
 struct CalendarParts {
