@@ -114,13 +114,14 @@ engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* i
     // The popup's card behind the medal, the gauge and the reward.
     style::MakePanel(go, "Panel", {0, 10}, {960, 1420});
     engine::GameObject& slot = Box(go, "MedalSlot", {0, 300}, {260, 260});
-    engine::GameObject& gauge = Box(go, "Gauge", {0, 60}, {760, 56});
+    // The popup puts the medal in the middle; the gauge and its count sit under it.
+    engine::GameObject& gauge = Box(go, "Gauge", {0, -160}, {760, 56});
     style::RoundedFill(Box(gauge, "Back", {0, 0}, {760, 56}), color::kRaised, style::radius::kSmall);
     auto& filled = Box(gauge, "Filled", {0, 0}, {740, 40}).AddComponent<engine::Image>();
     filled.SetColor(color::kAccent);
     filled.SetRaycastTarget(false);
     filled.SetFillMethod(engine::FillMethod::Horizontal);
-    engine::Text& plus = style::Label(go, "Plus", {0, -40}, {700, 90}, Font::Heading, color::kText);
+    engine::Text& plus = style::Label(go, "Plus", {0, -250}, {700, 90}, Font::Heading, color::kText);
     auto& plusKey = plus.gameObject().AddComponent<engine::LocalizedText>();
     plusKey.Set("rank_blocks_plus", int64_t{0});
     engine::GameObject& title = Box(go, "RankUp", {0, 560}, {860, 140});

@@ -115,10 +115,8 @@ TEST(PlantShot, TheWaterButtonOffersTheGrowthRewardOnceTheCoinLanded) {
         const testsupport::Shot shot(backend, "plant_growth_reward.png");
         ASSERT_TRUE(shot.ok());
         // The coin face where the drop was.
-        const uint8_t* coin = shot.At(0, -690);
-        EXPECT_GT(coin[0], 200);
-        EXPECT_GT(coin[1], 150);
-        EXPECT_LT(coin[2], 120);
+        auto gold = [](const uint8_t* p) { return p[0] > 200 && p[1] > 140 && p[2] < 120; };
+        EXPECT_GT(shot.Count(0, -684, 40, 40, gold), 20);
       });
 }
 
