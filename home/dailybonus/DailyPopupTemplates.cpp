@@ -56,21 +56,6 @@ RewardedAdButton& AdButton(engine::GameObject& parent, engine::Vec2 size, engine
 
 }  // namespace
 
-engine::Image& DailyPaint(engine::GameObject& go, engine::Color c, bool raycast) {
-  auto& image = go.AddComponent<engine::Image>();
-  image.SetColor(c);
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-engine::Button& DailyTextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
-                           engine::Color c, const char* key) {
-  engine::GameObject& go = ui::Box(parent, name, size, pos);
-  DailyPaint(go, c, true);
-  ui::Label(go, "text", size, {0, 0}, 48, color::kText, key);
-  return go.AddComponent<engine::Button>();
-}
-
 void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
                           const std::vector<AdsPlacement>& placements, Korvi::Currency::CurrencyAssets& currencies,
                           AdsManager* ads) {

@@ -124,8 +124,9 @@ engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* i
     engine::Text& plus = style::Label(go, "Plus", {0, -250}, {700, 90}, Font::Heading, color::kText);
     auto& plusKey = plus.gameObject().AddComponent<engine::LocalizedText>();
     plusKey.Set("rank_blocks_plus", int64_t{0});
-    engine::GameObject& title = Box(go, "RankUp", {0, 560}, {860, 140});
-    style::Label(title, "Text", {0, 0}, {860, 140}, Font::Title, color::kAccent, "rank_up_title").SetFontSize(96);
+    // High on the card: the medal grows and climbs under it as skins unlock.
+    engine::GameObject& title = Box(go, "RankUp", {0, 630}, {860, 120});
+    style::Label(title, "Text", {0, 0}, {860, 120}, Font::Title, color::kAccent, "rank_up_title").SetFontSize(96);
     engine::GameObject& point = Box(go, "UnlockPoint", {0, -180}, {700, 170});
     engine::GameObject& single = Box(go, "SingleCoin", {0, -520}, {420, 160});
     style::StyledButton singleParts =
