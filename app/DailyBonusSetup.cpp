@@ -21,6 +21,7 @@
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -51,13 +52,6 @@ namespace {
 
 namespace style = zolt::style;
 
-style::ButtonSpec Spec(style::ButtonKind kind, const char* key, const char* icon) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  return spec;
-}
 constexpr const char* kStatisticsPopupId = "statistics_daily";
 
 // What the run's daily features read, alive as long as any home scene.
@@ -146,7 +140,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     statistics.gameObject().SetActive(false);
     // Top left, beside the title: the footer takes the bottom edge.
     engine::Button& back = *style::MakeButton(statistics.gameObject(), "back", {-400, 665}, {220, 100},
-                                              Spec(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack))
+                                              zolt::ButtonSpecOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
                                 .button;
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();

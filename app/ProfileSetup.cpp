@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/collection/CollectionRecords.h"
@@ -39,11 +40,9 @@ engine::Prefab NoticePopupTemplate(Korvi::Currency::CurrencyAssets* currencies) 
     style::RoundedFill(gift, style::color::kRaised, style::radius::kMedium);
     style::Icon(gift, "Coin", {-140, 0}, 80, style::icon::kCoin);
     style::Label(gift, "Reward", {40, 0}, {280, 110}, style::Font::Title, style::color::kAccent).SetText("+500");
-    style::ButtonSpec okSpec;
-    okSpec.kind = style::ButtonKind::Primary;
-    okSpec.key = "message_popup_ok";
-    okSpec.font = style::Font::Heading;
-    engine::Button& ok = *style::MakeButton(go, "Ok", {0, -330}, {360, 120}, okSpec).button;
+    engine::Button& ok = *style::MakeButton(go, "Ok", {0, -330}, {360, 120},
+                                            zolt::ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok"))
+                              .button;
     Korvi::Currency::ICurrencyManager* manager = currencies ? &currencies->Manager() : nullptr;
     const Korvi::Currency::CurrencyType* coin = currencies ? &currencies->Get("coin") : nullptr;
     auto& popup = go.AddComponent<zolt::UpdateNoticePopup>(manager, coin);

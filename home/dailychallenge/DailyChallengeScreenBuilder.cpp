@@ -37,6 +37,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -58,15 +59,6 @@ engine::Image& Panel(engine::GameObject& parent, const char* name, engine::Vec2 
   image.SetColor(c);
   image.SetRaycastTarget(catches);
   return image;
-}
-
-style::ButtonSpec Spec(style::ButtonKind kind, const char* key, const char* icon, Font font) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  spec.font = font;
-  return spec;
 }
 
 std::string MonthName(int month) {
@@ -214,7 +206,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
 
   engine::Button& closeButton =
       *style::MakeButton(screen, "close", {-400, 665}, {220, 100},
-                         Spec(style::ButtonKind::Secondary, "daily_challenge_close", style::icon::kBack, Font::Body))
+                         ButtonSpecOf(style::ButtonKind::Secondary, "daily_challenge_close", style::icon::kBack, Font::Body))
            .button;
   engine::GameObject& close = closeButton.gameObject();
   close.AddComponent<BackButton>();
@@ -249,7 +241,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
 
   engine::Button& playButton =
       *style::MakeButton(screen, "play_button", {0, -820}, {560, 140},
-                         Spec(style::ButtonKind::Primary, "daily_challenge_play", style::icon::kPlay, Font::Title))
+                         ButtonSpecOf(style::ButtonKind::Primary, "daily_challenge_play", style::icon::kPlay, Font::Title))
            .button;
   engine::GameObject& play = playButton.gameObject();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "framework/ui/transport/UITransportable.h"
 #include "home/dailyquest/DailyQuestBoxAnimation.h"
 #include "home/dailyquest/DailyQuestBoxSkeleton.h"
@@ -25,11 +26,8 @@ namespace color = style::color;
 
 style::StyledButton Button(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                            style::ButtonKind kind, const char* key = nullptr) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.text = key ? "" : " ";
-  spec.font = Font::Heading;
+  style::ButtonSpec spec = ButtonSpecOf(kind, key);
+  spec.text = key ? "" : " ";  // a label to write the amount into
   return style::MakeButton(parent, name, pos, size, spec);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/CreditPopup.h"
 
@@ -34,11 +35,9 @@ void BuildCreditPopup(engine::GameObject& go, const CreditContent& content) {
   style::Label(go, "heading", {0, 270}, {760, 80}, style::Font::Body, style::color::kMutedText, "credit_heading");
   engine::Text& names = style::Label(go, "developers", {0, 0}, {760, 440}, style::Font::Heading, style::color::kText);
   names.SetWordWrap(true);
-  style::ButtonSpec closeSpec;
-  closeSpec.kind = style::ButtonKind::Primary;
-  closeSpec.key = "credit_close";
-  closeSpec.font = style::Font::Heading;
-  engine::Button& close = *style::MakeButton(go, "close", {0, -400}, {360, 120}, closeSpec).button;
+  engine::Button& close = *style::MakeButton(go, "close", {0, -400}, {360, 120},
+                                             ButtonSpecOf(style::ButtonKind::Primary, "credit_close"))
+                               .button;
   close.gameObject().AddComponent<BackButton>();
 
   auto& popup = go.AddComponent<CreditPopup>();

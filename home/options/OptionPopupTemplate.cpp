@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
 #include "shell/boot/cloud/UserIdentityUI.h"
@@ -46,12 +47,7 @@ engine::Toggle& Switch(engine::GameObject& parent, const char* name, float y, co
 
 engine::Button& Button(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                        style::ButtonKind kind, const char* key, const char* icon = nullptr) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  spec.font = Font::Heading;
-  return *style::MakeButton(parent, name, pos, size, spec).button;
+  return *style::MakeButton(parent, name, pos, size, ButtonSpecOf(kind, key, icon)).button;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/rank/RankGraph.h"
@@ -65,13 +66,6 @@ engine::Text& Trophy(engine::GameObject& parent, const char* name, float x, Trop
   return style::Label(go, "Count", {0, -60}, {200, 70}, Font::Heading, color::kText);
 }
 
-style::ButtonSpec Spec(style::ButtonKind kind, const char* key) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.font = Font::Heading;
-  return spec;
-}
 }  // namespace
 
 engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* highScores,
@@ -88,7 +82,7 @@ engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* 
     markerImage.SetColor(color::kMutedText);
     markerImage.SetRaycastTarget(false);
     style::StyledButton diceParts =
-        style::MakeButton(go, "RandomName", {370, 380}, {120, 120}, Spec(style::ButtonKind::Secondary, nullptr));
+        style::MakeButton(go, "RandomName", {370, 380}, {120, 120}, ButtonSpecOf(style::ButtonKind::Secondary, nullptr));
     auto& dieImage = Box(diceParts.object(), "Icon", {0, 0}, {72, 72}).AddComponent<engine::Image>();
     dieImage.SetSprite(Painted("ui_die", &DieDistance));
     dieImage.SetRaycastTarget(false);
@@ -114,7 +108,7 @@ engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* 
     engine::Text& best = style::Label(go, "BestScore", {0, -380}, {860, 100}, Font::Title, color::kAccent);
 
     engine::Button& close =
-        *style::MakeButton(go, "Close", {0, -520}, {360, 120}, Spec(style::ButtonKind::Primary, "message_popup_ok")).button;
+        *style::MakeButton(go, "Close", {0, -520}, {360, 120}, ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok")).button;
     close.gameObject().AddComponent<BackButton>();
 
     ProfilePopup::Parts p;

@@ -18,6 +18,7 @@
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 
 namespace zolt {
 
@@ -27,11 +28,8 @@ using style::Font;
 namespace color = style::color;
 
 style::ButtonSpec CoinButton(style::ButtonKind kind) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
+  style::ButtonSpec spec = ButtonSpecOf(kind, nullptr, style::icon::kSkinCoin, Font::Title);
   spec.text = "0";
-  spec.icon = style::icon::kSkinCoin;
-  spec.font = Font::Title;
   return spec;
 }
 

@@ -42,6 +42,7 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 
 namespace zolt {
 
@@ -297,10 +298,10 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   go.AddComponent<TabToggle>(std::vector<TabToggle::TabLink>{{&skinTabToggle, &tabObject}});
 
   // Previews the skin in use, from the free space under the cells.
-  style::ButtonSpec previewSpec;
-  previewSpec.kind = style::ButtonKind::Accent;
-  previewSpec.key = "collection_preview";
-  engine::Button& preview = *style::MakeButton(go, "collection_preview_button", {0, -700}, {520, 112}, previewSpec).button;
+  engine::Button& preview =
+      *style::MakeButton(go, "collection_preview_button", {0, -700}, {520, 112},
+                         ButtonSpecOf(style::ButtonKind::Accent, "collection_preview", nullptr, Font::Body))
+           .button;
   go.AddComponent<CollectionPreviewer_Zolt>(&frame, s.equipment, &preview);
 
   auto& opener = go.AddComponent<SkinPreviewOpener>(&frame, SkinPreviewPopup::kId, headerCanvas);

@@ -17,6 +17,7 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -25,16 +26,6 @@ namespace {
 using style::Box;
 using style::Font;
 namespace color = style::color;
-
-style::ButtonSpec Spec(style::ButtonKind kind, const char* key = nullptr, const char* icon = nullptr,
-                       Font font = Font::Heading) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  spec.font = font;
-  return spec;
-}
 
 // A rounded chip that lets touches through.
 engine::Image& Chip(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, engine::Color c) {
@@ -57,7 +48,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
 
     engine::Button& close =
         *style::MakeButton(root, "Close", {400, 730}, {style::kMinTouch, style::kMinTouch},
-                           Spec(style::ButtonKind::Secondary, nullptr, style::icon::kClose))
+                           ButtonSpecOf(style::ButtonKind::Secondary, nullptr, style::icon::kClose))
              .button;
     close.gameObject().AddComponent<BackButton>();
 
@@ -90,7 +81,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
 
     engine::GameObject& purchasable = Box(info, "Purchasable", {0, -40}, {900, 200});
     engine::GameObject& viewObject = Box(purchasable, "UnlockByPurchase", {0, 0}, {900, 200});
-    style::ButtonSpec buySpec = Spec(style::ButtonKind::Primary, nullptr, style::icon::kCoin);
+    style::ButtonSpec buySpec = ButtonSpecOf(style::ButtonKind::Primary, nullptr, style::icon::kCoin);
     buySpec.text = "0";
     style::StyledButton buyParts = style::MakeButton(viewObject, "purchase_button", {0, 0}, {400, 140}, buySpec);
     engine::Button& buy = *buyParts.button;
@@ -101,7 +92,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     if (services.adsManager) {
       // The coins an ad adds, beside the buy button.
       style::StyledButton watchParts =
-          style::MakeButton(viewObject, "ad_button", {220, 0}, {400, 140}, Spec(style::ButtonKind::Secondary));
+          style::MakeButton(viewObject, "ad_button", {220, 0}, {400, 140}, ButtonSpecOf(style::ButtonKind::Secondary));
       engine::Button& watch = *watchParts.button;
       engine::GameObject& content = Box(watch.gameObject(), "Content", {0, 0}, {352, 92});
       style::Icon(content, "Coin", {-130, 0}, 64, style::icon::kCoin)
@@ -131,7 +122,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     engine::GameObject& select = Box(info, "Select", {0, -40}, {900, 200});
     engine::Button& selectButton =
         *style::MakeButton(select, "select_button", {0, 0}, {420, 140},
-                           Spec(style::ButtonKind::Primary, "skin_preview_select"))
+                           ButtonSpecOf(style::ButtonKind::Primary, "skin_preview_select"))
              .button;
     // The skin in use: a plain chip with a check, nothing to press.
     engine::GameObject& selected = Box(select, "Selected", {0, 0}, {420, 140});
@@ -168,7 +159,7 @@ engine::Prefab ThemePurchasedPopupTemplate() {
     engine::Text& counter = style::Label(root, "Counter", {0, -150}, {600, 120}, Font::Display, color::kAccent);
     engine::GameObject& okHolder = Box(root, "OkHolder", {0, -320}, {360, 120});
     engine::Button& ok =
-        *style::MakeButton(okHolder, "Ok", {0, 0}, {360, 120}, Spec(style::ButtonKind::Primary, "message_popup_ok"))
+        *style::MakeButton(okHolder, "Ok", {0, 0}, {360, 120}, ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok"))
              .button;
     ok.gameObject().AddComponent<BackButton>();
     ThemePurchasedPopup::Parts p;
