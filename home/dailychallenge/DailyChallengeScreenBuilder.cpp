@@ -158,16 +158,16 @@ HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeSc
                          .font = style::Font::Caption});
   engine::GameObject& tile = built.object();
   auto& button = *built.button;
-  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({180, 44});
-  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -82});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({176, 40});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -78});
   engine::GameObject& band = style::Box(tile, "daily_band", {0, 66}, {176, 56});
   style::RoundedFill(band, style::color::kDanger, style::radius::kSmall);
   engine::Text& month =
       style::Label(tile, "daily_month", {0, 66}, {164, 48}, style::Font::Caption, style::color::kTextOnPrimary);
-  engine::Text& day = style::Label(tile, "daily_day", {0, -8}, {176, 96}, style::Font::Title);
+  engine::Text& day = style::Label(tile, "daily_day", {0, -6}, {176, 84}, style::Font::Title);
   // Locked, the tile shows a lock in place of the date (never over it); the caption
   // below still names the tile.
-  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 24}, {184, 164});
+  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 26}, {184, 160});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
   style::RoundedFill(lock, style::color::kRaised, style::radius::kMedium);

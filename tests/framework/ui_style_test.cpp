@@ -250,8 +250,9 @@ TEST(StyleIcons, TheShippedListLoadsEveryIconTheUiNames) {
     EXPECT_EQ(128, style::Icons::Get(name)->pixelSize.x) << name;
   }
   style::Icons::Clear();
-  // Before loading, a plain disc stands in.
-  EXPECT_NE(nullptr, style::Icons::Get(style::icon::kClose));
+  // Read before loading, the shipped list loads itself; an unknown name gets a disc.
+  EXPECT_EQ(128, style::Icons::Get(style::icon::kClose)->pixelSize.x);
+  EXPECT_EQ(engine::ProceduralSprites::Disc(), style::Icons::Get("no such icon"));
 }
 
 // Shapes are smooth: their rims blend over a pixel or so instead of stepping from
