@@ -15,6 +15,7 @@
 #include "bench/driver/app/Monkey.h"
 #include "bench/driver/app/PlayerBot.h"
 #include "bench/driver/ParseNumber.h"
+#include "engine/assets/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "framework/time/DeviceClock.h"
 
@@ -60,6 +61,8 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
     } else if (k == "--layout") {
       a.layout = true;
     } else if (k == "--locale" && (v = value())) {
+      if (!engine::ContentLoader::Exists("locales/" + *v + ".json"))
+        return error = "--locale needs a language of content/locales (en, ko), not \"" + *v + "\"", false;
       a.locale = *v;
     } else if (k == "--size" && (v = value())) {
       const size_t x = v->find('x');
