@@ -111,11 +111,12 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
   engine::GameObject& root = style::Box(screen, "calendar", {0, kCalendarY}, {1040, 820});
   // Built asleep: the cells take their colours before they first wake.
   root.SetActive(false);
-  Panel(root, "calendar_panel", {1040, 820}, {0, 0}, color::kSurface, false, style::radius::kLarge);
+  Panel(root, "calendar_panel", {1040, 750}, {0, -37}, color::kSurface, false, style::radius::kLarge);
   auto& group = root.AddComponent<engine::ToggleGroup>();
   group.allowSwitchOff = true;
   CalendarParts out;
-  out.title = &style::Label(root, "calendar_title", {0, 360}, {600, 70}, Font::Heading, color::kText);
+  // The month page above names the month in the player's language: the calendar
+  // shows no second, untranslated title.
   for (int d = 0; d < 7; ++d)
     style::Label(root, "weekday", {(static_cast<float>(d) - 3) * kPitchX, 290}, {kCellW, 50}, Font::Caption,
                  color::kMutedText)

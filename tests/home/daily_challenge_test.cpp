@@ -547,10 +547,13 @@ TEST_F(ScreenTest, AWonDailyLevelIsRecordedStampedAndCounted) {
   EXPECT_EQ(trophy->Shown(), TrophyLevel::BRONZE);  // 12 of 31
   auto text = [&](const char* name) { return parts.screen->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
   EXPECT_EQ(text("progress"), "12/31");
-  // The count shows once: no second copy, no bare number of days beside it.
+  // The count shows once: no second copy, no bare number of days beside it; and the
+  // month is named by its page alone, not again by an untranslated calendar title.
   int counts = 0;
-  for (engine::Text* t : parts.screen->gameObject().GetComponentsInChildren<engine::Text>())
+  for (engine::Text* t : parts.screen->gameObject().GetComponentsInChildren<engine::Text>()) {
     if (t->text() == "12/31" || (t->text() == "31" && !t->gameObject().parent()->GetComponent<DateSelector>())) ++counts;
+    EXPECT_NE(t->text(), "Mar 2021");
+  }
   EXPECT_EQ(counts, 1);
   auto* bar = parts.screen->gameObject().GetComponentInChildren<ProgressBarUI>();
   EXPECT_EQ(bar->Max().Value(), 31);
