@@ -8,6 +8,7 @@
 #include "core/records/HighScoreManager.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -39,7 +41,8 @@
 #include "home/statistics/StatisticsUIScreen.h"
 #include "shell_base/ads/AdsPlacement.h"
 #include "shell_base/ads/RewardedAdButton.h"
-#include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/PopupButton.h"
 
@@ -47,7 +50,8 @@ namespace app {
 
 namespace {
 
-using zolt::palette::kGreen;
+namespace style = zolt::style;
+
 constexpr const char* kStatisticsPopupId = "statistics_daily";
 
 // What the run's daily features read, alive as long as any home scene.
@@ -114,13 +118,16 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     pouch.uiFrame = &frame;
     pouch.button = &pouchButton;
     pouch.coinPouch = content->pouch.get();
-    // The bonus factor on a chip over the pouch's top right corner.
+    // The bonus factor on a chip over the pouch's top right corner: green up to x4,
+    // red for the top factor.
     engine::GameObject& badge = zolt::style::Box(pouchButton.gameObject(), "badge", {30, 55}, {92, 52});
     pouch.badgeTransform = &badge.transform();
-    pouch.badgeImage = &zolt::style::RoundedFill(badge, zolt::style::color::kAccent, zolt::style::radius::kSmall);
-    pouch.x4Sprite = pouch.x5Sprite = pouch.badgeImage->sprite();
-    pouch.bonusFactorText = &zolt::style::Label(badge, "factor", {0, 0}, {84, 48}, zolt::style::Font::Caption,
-                                                zolt::style::color::kTextOnAccent);
+    pouch.badgeImage = &badge.AddComponent<engine::Image>();
+    pouch.badgeImage->SetRaycastTarget(false);
+    pouch.x4Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kSuccess));
+    pouch.x5Sprite = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(style::color::kDanger));
+    pouch.bonusFactorText =
+        &style::Label(badge, "factor", {0, 0}, {84, 48}, style::Font::Caption, style::color::kTextOnPrimary);
     pouchButton.gameObject().AddComponent<zolt::CoinPouchButton>(pouch);
 
     // The statistics screen, opened from the home and left by its own button.
@@ -132,8 +139,9 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     layer->AddScreen(statistics);
     statistics.gameObject().SetActive(false);
     // Top left, beside the title: the footer takes the bottom edge.
-    engine::Button& back =
-        zolt::DailyTextButton(statistics.gameObject(), "back", {200, 100}, {-410, 665}, kGreen, "statistics_back");
+    engine::Button& back = *style::MakeButton(statistics.gameObject(), "back", {-400, 665}, {220, 100},
+                                              zolt::ButtonSpecOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
+                                .button;
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();
     // Once a UTC day the week's graph also opens by itself.

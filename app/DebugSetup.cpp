@@ -32,14 +32,14 @@
 #include "core/records/RankManager.h"
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
-#include "features/ui/UiParts.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
-#include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "home/screen/panels/HomeHeaderPanel.h"
 #include "framework/ui/frame/UIPanel.h"
 #include "skin_model/model/Equipment.h"
+#include "skins/ui/TextFieldLook.h"
 #include "platform/download/Downloader.h"
 #include "shell/boot/PauseMenuSceneExtension.h"
 #include "shell/boot/SkinSystemBoot.h"
@@ -70,22 +70,36 @@ namespace app {
 
 namespace {
 
-constexpr engine::Color kPanel{0.10f, 0.10f, 0.14f, 0.92f};
-constexpr engine::Color kTool{0.55f, 0.22f, 0.30f, 1};
-constexpr engine::Color kOn{0.25f, 0.60f, 0.35f, 1};
-constexpr engine::Color kOff{0.30f, 0.30f, 0.36f, 1};
-constexpr engine::Color kInk{0.92f, 0.94f, 1.0f, 1};
+namespace style = zolt::style;
+namespace color = zolt::style::color;
+
+// The debug tools: plain secondary buttons and switches on dark panels.
+constexpr engine::Color kPanel = color::kSurface;
+
+engine::Image& Paint(engine::GameObject& go, engine::Color c, bool raycast = false) {
+  return style::RoundedFill(go, c, style::radius::kSmall, raycast);
+}
+
+engine::Button& Tool(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, const char* key,
+                     const std::string& text = {}) {
+  style::ButtonSpec spec;
+  spec.key = key;
+  spec.text = text;
+  spec.font = style::Font::Caption;
+  return *style::MakeButton(parent, name, pos, size, spec).button;
+}
 
 void BuildDebugPopup(engine::GameObject& go) {
   engine::RectTransform::Ensure(go).SetSizeDelta({860, 520});
-  zolt::DailyPaint(go, kPanel, true);
-  zolt::ui::Label(go, "title", {800, 100}, {0, 170}, 60, kInk, "debug_code_title");
+  Paint(go, kPanel, true);
+  style::Label(go, "title", {0, 170}, {800, 100}, style::Font::Heading, color::kText, "debug_code_title");
   auto& popup = go.AddComponent<zolt::DebugPopup>();
   engine::InputField& field = engine::InputField::Create(go, "code", {700, 110}, 52);
+  zolt::ApplyTextFieldLook(field);
   engine::RectTransform::Ensure(field.gameObject()).SetAnchoredPosition({0, 20});
   field.SetCharacterLimit(static_cast<int>(zolt::DebugAccessCode::kLength));
   popup.inputField = &field;
-  popup.okButton = &zolt::DailyTextButton(go, "ok", {300, 120}, {0, -170}, kTool, "debug_ok");
+  popup.okButton = &Tool(go, "ok", {0, -170}, {300, 120}, "debug_ok");
   popup.closeByBlocker = true;
 }
 
@@ -96,26 +110,27 @@ engine::GameObject& DebugPanel(engine::GameObject& parent, engine::Vec2 size, en
   engine::RectTransform::Ensure(canvasGo).StretchToParent();
   auto& canvas = canvasGo.AddComponent<zolt::DebugCanvas>();
   canvasGo.AddComponent<zolt::DisableIfNotDebugMode>();
-  engine::GameObject& panel = zolt::ui::Box(canvasGo, "Panel", size, pos);
-  zolt::DailyPaint(panel, kPanel, true);
+  engine::GameObject& panel = style::Box(canvasGo, "Panel", pos, size);
+  Paint(panel, kPanel, true);
   canvas.debuggingPanel = &panel;
   return panel;
 }
 
 engine::InputField& Field(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos) {
   engine::InputField& field = engine::InputField::Create(parent, name, size, 44);
+  zolt::ApplyTextFieldLook(field);
   engine::RectTransform::Ensure(field.gameObject()).SetAnchoredPosition(pos);
   return field;
 }
 
 // An on/off switch, starting at `on`; its colour shows its state.
 engine::Toggle& Switch(engine::GameObject& parent, const char* name, engine::Vec2 pos, const char* key, bool on) {
-  engine::GameObject& go = zolt::ui::Box(parent, name, {300, 90}, pos);
-  engine::Image& face = zolt::DailyPaint(go, on ? kOn : kOff, true);
-  zolt::ui::Label(go, "text", {290, 80}, {0, 0}, 34, kInk, key);
+  engine::GameObject& go = style::Box(parent, name, pos, {300, 90});
+  engine::Image& face = Paint(go, on ? color::kSuccess : color::kRaised, true);
+  style::Label(go, "text", {0, 0}, {290, 80}, style::Font::Caption, color::kText, key);
   auto& toggle = go.AddComponent<engine::Toggle>();
   toggle.SetIsOnWithoutNotify(on);
-  toggle.onValueChanged.AddListener([&face](bool v) { face.SetColor(v ? kOn : kOff); });
+  toggle.onValueChanged.AddListener([&face](bool v) { face.SetColor(v ? color::kSuccess : color::kRaised); });
   return toggle;
 }
 
@@ -130,30 +145,30 @@ engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) 
 
 void SkinButton(engine::GameObject& go) {
   engine::RectTransform::Ensure(go).SetSizeDelta({100, 100});
-  zolt::DailyPaint(go, kOff, true);
+  Paint(go, color::kRaised, true);
   go.AddComponent<engine::Button>();
-  engine::GameObject& thumbnail = zolt::ui::Box(go, zolt::DebugSelectSkin::kThumbnailChild, {88, 88}, {0, 0});
-  zolt::DailyPaint(thumbnail, {1, 1, 1, 1});
+  engine::GameObject& thumbnail = style::Box(go, zolt::DebugSelectSkin::kThumbnailChild, {0, 0}, {88, 88});
+  Paint(thumbnail, {1, 1, 1, 1});
 }
 
 // The read-outs of the dealing, the board and the default score: a canvas of their
 // own, shown and hidden from the panel.
 zolt::GamePlayDebugCanvas& Readouts(zolt::GameSceneContext& c, const zolt::Equipment* equipment) {
   zolt::NormalGameServices* services = zolt::NormalGameServices::Current();
-  engine::GameObject& go = zolt::ui::Box(*c.hud, "DebugReadouts", {1000, 330}, {0, -760});
-  zolt::DailyPaint(go, {0, 0, 0, 0.55f});
+  engine::GameObject& go = style::Box(*c.hud, "DebugReadouts", {0, -760}, {1000, 330});
+  Paint(go, {0, 0, 0, 0.55f});
   auto& blocks = go.AddComponent<zolt::BlockOnBoard>();
-  blocks.text = &zolt::ui::Label(go, "blocks", {960, 50}, {0, 135}, 34, kInk);
+  blocks.text = &style::Label(go, "blocks", {0, 135}, {960, 50}, style::Font::Caption, color::kText);
   blocks.blockManager = c.blocks;
   auto& scores = go.AddComponent<zolt::DefaultScoreData>();
-  scores.text = &zolt::ui::Label(go, "default_score", {960, 130}, {0, 45}, 30, kInk);
+  scores.text = &style::Label(go, "default_score", {0, 45}, {960, 130}, style::Font::Caption, color::kText);
   scores.scoreController = c.score;
   scores.highScoreManager = services ? services->highScores.get() : nullptr;
   engine::Engine* e = engine::Engine::Current();
   if (auto* statistics = e ? e->PersistentScene().FindComponent<StatisticsHost>() : nullptr)
     scores.defaultScoreAverage = [statistics] { return statistics->statistics.DefaultScoreAverage(); };
   auto& factory = go.AddComponent<zolt::debugtools::ShapeFactoryPullData>();
-  factory.text = &zolt::ui::Label(go, "factory", {960, 130}, {0, -95}, 30, kInk);
+  factory.text = &style::Label(go, "factory", {0, -95}, {960, 130}, style::Font::Caption, color::kText);
   factory.equipment = equipment;
   auto& canvas = go.AddComponent<zolt::GamePlayDebugCanvas>();
   canvas.equipment = equipment;
@@ -183,14 +198,14 @@ class DebugGameSceneExtension : public zolt::IGameSceneExtension {
     loader.blockManager = c.blocks;
     loader.shapeObjectPanel = c.tray;
     if (c.scene) loader.progressMonitor = c.scene->FindComponent<zolt::ProgressMonitor>();
-    zolt::DailyTextButton(panel, "load", {340, 100}, {260, 480}, kTool, "debug_preset_load")
+    Tool(panel, "load", {260, 480}, {340, 100}, "debug_preset_load")
         .onClick.AddListener([&loader] { loader.LoadPreset().Forget(); });
 
     auto& score = panel.AddComponent<zolt::GetScore>();
     score.scoreController = c.score;
-    zolt::DailyTextButton(panel, "score", {400, 100}, {-230, 350}, kTool, "debug_score")
+    Tool(panel, "score", {-230, 350}, {400, 100}, "debug_score")
         .onClick.AddListener([&score] { score.GainScore(100); });
-    zolt::DailyTextButton(panel, "readouts", {400, 100}, {230, 350}, kTool, "debug_readouts")
+    Tool(panel, "readouts", {230, 350}, {400, 100}, "debug_readouts")
         .onClick.AddListener([&readouts] { readouts.Toggle(); });
 
     auto& over = panel.AddComponent<zolt::GameOverWithScore>();
@@ -199,11 +214,11 @@ class DebugGameSceneExtension : public zolt::IGameSceneExtension {
     over.blockClearedInputField = &Field(panel, "over_blocks", {180, 100}, {80, 220});
     over.scoreController = c.score;
     over.environment = c.environment;
-    zolt::DailyTextButton(panel, "game_over", {280, 100}, {330, 220}, kTool, "debug_game_over")
+    Tool(panel, "game_over", {330, 220}, {280, 100}, "debug_game_over")
         .onClick.AddListener([&over] { over.Over(); });
 
     if (skins) {
-      engine::GameObject& row = zolt::ui::Box(panel, "skins", {960, 110}, {0, 90});
+      engine::GameObject& row = style::Box(panel, "skins", {0, 90}, {960, 110});
       auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
       layout.spacing = 12;
       layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -240,7 +255,7 @@ class DebugGameSceneExtension : public zolt::IGameSceneExtension {
       });
     }
 
-    zolt::DailyTextButton(panel, "close", {200, 80}, {380, -500}, kTool, "debug_ok")
+    Tool(panel, "close", {380, -500}, {200, 80}, "debug_ok")
         .onClick.AddListener([&panel] { panel.SetActive(false); });
   }
 
@@ -269,9 +284,9 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     // The gesture's control: the home's top left corner, unmarked. It sits on the
     // header, which covers the top of every screen and would take the taps.
     UIPanel* header = home.Frame().GetPanel(zolt::HomeHeaderPanel::kId);
-    engine::GameObject& corner = header ? zolt::ui::Box(header->gameObject(), "debug_corner", {160, 160}, {-460, 40})
-                                        : zolt::ui::Box(widgets, "debug_corner", {160, 160}, {-460, 880});
-    zolt::DailyPaint(corner, {0, 0, 0, 0}, true);
+    engine::GameObject& corner = header ? style::Box(header->gameObject(), "debug_corner", {-460, 40}, {160, 160})
+                                        : style::Box(widgets, "debug_corner", {-460, 880}, {160, 160});
+    Paint(corner, {0, 0, 0, 0}, true);
     auto& controller = corner.AddComponent<zolt::DebugPopupController>();
     controller.button = &corner.AddComponent<engine::Button>();
     controller.accessCode = code;
@@ -300,13 +315,13 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     engine::InputField& date = Field(panel, "date", {460, 100}, {-190, 400});
     auto& overrider = panel.AddComponent<zolt::TodayOverrider>();
     overrider.inputField = &date;
-    zolt::DailyTextButton(panel, "set_date", {320, 100}, {230, 400}, kTool, "debug_set_date")
+    Tool(panel, "set_date", {230, 400}, {320, 100}, "debug_set_date")
         .onClick.AddListener([&overrider] { overrider.Override(); });
     if (currencies) {
       auto& gainer = panel.AddComponent<zolt::CurrencyGainer>();
       gainer.currencyManager = &currencies->Manager();
       gainer.currencyType = &currencies->Get("coin");
-      zolt::DailyTextButton(panel, "coins", {400, 100}, {0, 280}, kTool, "debug_coins")
+      Tool(panel, "coins", {0, 280}, {400, 100}, "debug_coins")
           .onClick.AddListener([&gainer] { gainer.Gain(); });
     }
     // One of an in-game item per click: two rows of two, wide enough for the names.
@@ -317,8 +332,8 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
         if (!item) continue;
         const std::string id = std::string("item_") + name;
         const engine::Vec2 pos{slot % 2 == 0 ? -220.0f : 220.0f, slot < 2 ? 160.0f : 50.0f};
-        engine::Button& button = zolt::DailyTextButton(panel, id.c_str(), {400, 100}, pos, kTool, nullptr);
-        button.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText(std::string("+1 ") + name);
+        engine::Button& button = Tool(panel, id.c_str(), pos, {400, 100}, nullptr, std::string("+1 ") + name);
+        
         auto& grant = button.gameObject().AddComponent<zolt::GetItem>();
         grant.inventory = s->inventory.get();
         grant.item = item;
@@ -327,19 +342,19 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
       }
     }
     auto& wipe = panel.AddComponent<zolt::GameInitializer>();
-    wipe.button = &zolt::DailyTextButton(panel, "wipe", {400, 100}, {-220, -60}, kTool, "debug_wipe");
+    wipe.button = &Tool(panel, "wipe", {-220, -60}, {400, 100}, "debug_wipe");
     wipe.plantInitbutton =
-        &zolt::DailyTextButton(panel, "wipe_plant", {400, 100}, {220, -60}, kTool, "debug_wipe_plant");
-    zolt::DailyTextButton(panel, "wipe_inventory", {400, 100}, {-220, -170}, kTool, "debug_wipe_inventory")
+        &Tool(panel, "wipe_plant", {220, -60}, {400, 100}, "debug_wipe_plant");
+    Tool(panel, "wipe_inventory", {-220, -170}, {400, 100}, "debug_wipe_inventory")
         .onClick.AddListener([&wipe] { wipe.InitializeInventory(); });
-    zolt::DailyTextButton(panel, "debug_off", {400, 100}, {220, -170}, kTool, "debug_off")
+    Tool(panel, "debug_off", {220, -170}, {400, 100}, "debug_off")
         .gameObject().AddComponent<zolt::TurnOffDebugMode>();
     // The fly-to check while the panel is open: A sends a square to be consumed at
     // the right-hand mark, S to stay there.
-    engine::GameObject& from = zolt::ui::Box(panel, "transport_src", {80, 80}, {-330, -300});
-    zolt::DailyPaint(from, kOff);
-    engine::GameObject& to = zolt::ui::Box(panel, "transport_dst", {120, 120}, {0, -300});
-    zolt::DailyPaint(to, kOff);
+    engine::GameObject& from = style::Box(panel, "transport_src", {-330, -300}, {80, 80});
+    Paint(from, color::kRaised);
+    engine::GameObject& to = style::Box(panel, "transport_dst", {0, -300}, {120, 120});
+    Paint(to, color::kRaised);
     auto& destination = to.AddComponent<UITransportDestination>();
     destination.SetId("debug_transport_test");
     auto& flights = panel.AddComponent<zolt::UITransporterTest>();
@@ -347,10 +362,10 @@ zolt::HomeScreen::WidgetBuilder DebugWidgets(engine::Engine& /*engine*/, zolt::N
     flights.dst = &destination;
     flights.transportable = engine::Prefab("DebugTransportable", [](engine::GameObject& go) {
       engine::RectTransform::Ensure(go).SetSizeDelta({80, 80});
-      zolt::DailyPaint(go, kOn);
+      Paint(go, color::kSuccess);
       go.AddComponent<UITransportable>();
     });
-    zolt::DailyTextButton(panel, "close", {200, 80}, {330, -410}, kTool, "debug_ok")
+    Tool(panel, "close", {330, -410}, {200, 80}, "debug_ok")
         .onClick.AddListener([&panel] { panel.SetActive(false); });
   };
 }

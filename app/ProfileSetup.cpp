@@ -6,11 +6,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/ui/UiParts.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/collection/CollectionRecords.h"
-#include "home/dailybonus/DailyPopupTemplates.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/profile/ProfilePopupTemplate.h"
@@ -27,19 +29,20 @@ namespace {
 
 constexpr const char* kNoticePopupId = "update_notice";
 constexpr const char* kHomeHelpPopupId = "home_help";
-constexpr engine::Color kPanel{0.16f, 0.18f, 0.28f, 1};
-constexpr engine::Color kInk{0.95f, 0.95f, 1, 1};
-constexpr engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-constexpr engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
-
 engine::Prefab NoticePopupTemplate(Korvi::Currency::CurrencyAssets* currencies) {
   return engine::Prefab("UpdateNoticePopup", [currencies](engine::GameObject& go) {
-    engine::RectTransform::Ensure(go).SetSizeDelta({900, 900});
-    zolt::DailyPaint(go, kPanel, true);
-    zolt::ui::Label(go, "Title", {820, 110}, {0, 330}, 64, kGold, "update_notice_title");
-    zolt::ui::Label(go, "Body", {780, 300}, {0, 100}, 44, kInk, "update_notice_body").SetWordWrap(true);
-    zolt::ui::Label(go, "Reward", {600, 110}, {0, -120}, 70, kGold).SetText("+500");
-    engine::Button& ok = zolt::DailyTextButton(go, "Ok", {320, 120}, {0, -330}, kGreen, "message_popup_ok");
+    namespace style = zolt::style;
+    style::PopupFrame(go, {900, 900}, "update_notice_title");
+    style::Label(go, "Body", {0, 110}, {780, 260}, style::Font::Body, style::color::kText, "update_notice_body")
+        .SetWordWrap(true);
+    // The gift: coins on a chip.
+    engine::GameObject& gift = style::Box(go, "Gift", {0, -120}, {420, 120});
+    style::RoundedFill(gift, style::color::kRaised, style::radius::kMedium);
+    style::Icon(gift, "Coin", {-140, 0}, 80, style::icon::kCoin);
+    style::Label(gift, "Reward", {40, 0}, {280, 110}, style::Font::Title, style::color::kAccent).SetText("+500");
+    engine::Button& ok = *style::MakeButton(go, "Ok", {0, -330}, {360, 120},
+                                            zolt::ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok"))
+                              .button;
     Korvi::Currency::ICurrencyManager* manager = currencies ? &currencies->Manager() : nullptr;
     const Korvi::Currency::CurrencyType* coin = currencies ? &currencies->Get("coin") : nullptr;
     auto& popup = go.AddComponent<zolt::UpdateNoticePopup>(manager, coin);

@@ -18,63 +18,40 @@
 #include "home/dailybonus/DailyBonusTransportableHandler.h"
 #include "home/screen/widgets/CoinBurst.h"
 #include "shell_base/ads/RewardedAdButton.h"
-#include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
 namespace {
-using palette::kPanel;
-constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
-constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
-using palette::kInk;
-using palette::kGreen;
-constexpr engine::Color kAd{0.35f, 0.55f, 0.95f, 1};
-constexpr engine::Color kShade{0, 0, 0, 0.35f};
-constexpr engine::Color kPast{0.13f, 0.15f, 0.25f, 1};
-constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
-constexpr engine::Color kRedBadge{0.90f, 0.25f, 0.22f, 1};
-constexpr engine::Color kSCoin{0.75f, 0.45f, 0.95f, 1};
+using style::Box;
+using style::Font;
+namespace color = style::color;
 
 RewardedAdButton& AdButton(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 pos, const char* key,
-                                 AdsManager* ads) {
-  engine::GameObject& go = ui::Box(parent, "ad_button", size, pos);
-  DailyPaint(go, kAd, true);
-  engine::GameObject& content = ui::Box(go, "content", size, {0, 0});
-  ui::Label(content, "text", size, {0, 0}, 48, kInk, key);
-  engine::GameObject& waiting = ui::Box(go, "waiting", size, {0, 0});
-  ui::Label(waiting, "text", size, {0, 0}, 48, kShade, "daily_ad_loading");
-  auto& button = go.AddComponent<engine::Button>();
+                           AdsManager* ads) {
+  style::StyledButton b = style::MakeButton(parent, "ad_button", pos, size, ButtonSpecOf(style::ButtonKind::Secondary, nullptr));
+  engine::GameObject& go = b.object();
+  const engine::Vec2 inner{size.x - 2 * style::kPadding, size.y - 2 * style::kPadding};
+  engine::GameObject& content = Box(go, "content", {0, 0}, inner);
+  style::Label(content, "text", {0, 0}, inner, Font::Heading, color::kText, key);
+  engine::GameObject& waiting = Box(go, "waiting", {0, 0}, inner);
+  style::Label(waiting, "text", {0, 0}, inner, Font::Body, color::kMutedText, "daily_ad_loading");
   auto& rewarded = go.AddComponent<RewardedAdButton>();
-  rewarded.SetParts(ads, &waiting, &content, &button);
+  rewarded.SetParts(ads, &waiting, &content, b.button);
   go.AddComponent<RewardedAdsViewEventLogger>();
   return rewarded;
 }
 
 }  // namespace
 
-engine::Image& DailyPaint(engine::GameObject& go, engine::Color c, bool raycast) {
-  auto& image = go.AddComponent<engine::Image>();
-  image.SetColor(c);
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-engine::Button& DailyTextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
-                           engine::Color c, const char* key) {
-  engine::GameObject& go = ui::Box(parent, name, size, pos);
-  DailyPaint(go, c, true);
-  ui::Label(go, "text", size, {0, 0}, 48, kInk, key);
-  return go.AddComponent<engine::Button>();
-}
-
 void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
                           const std::vector<AdsPlacement>& placements, Korvi::Currency::CurrencyAssets& currencies,
                           AdsManager* ads) {
-  engine::RectTransform::Ensure(go).SetSizeDelta({960, 1240});
-  DailyPaint(go, kPanel, true);
-  ui::Label(go, "title", {900, 100}, {0, 540}, 72, kInk, "daily_bonus_title");
+  style::PopupFrame(go, {960, 1240}, "daily_bonus_title");
   DailyBonusPopup::Parts parts;
   parts.dailyBonusData = &data;
   parts.currencyManager = &currencies.Manager();
@@ -88,34 +65,40 @@ void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
     const float x = row == 0 ? (static_cast<float>(col) - 1.5f) * 220 : (static_cast<float>(col) - 1.0f) * 220;
     const engine::Vec2 at{x, 280 - 340.0f * static_cast<float>(row)};
     // A drop shadow behind the slot, shown from today back.
-    engine::GameObject& shadow = ui::Box(go, "shadow", {200, 300}, {at.x + 10, at.y - 10});
-    DailyPaint(shadow, kShade);
-    engine::GameObject& slotGo = ui::Box(go, "slot", {200, 300}, at);
-    engine::Image& bg = DailyPaint(slotGo, kSlot);
+    engine::GameObject& shadow = Box(go, "shadow", {at.x + 8, at.y - 8}, {200, 300});
+    style::RoundedFill(shadow, color::kBackdrop.WithAlpha(0.5f), style::radius::kMedium);
+    engine::GameObject& slotGo = Box(go, "slot", at, {200, 300});
+    engine::Image& bg = style::RoundedFill(slotGo, color::kRaised, style::radius::kMedium);
     DailyBonusPopupSlot::Parts slot;
     slot.day = day;
-    engine::Text& dayText = ui::Label(slotGo, "day", {200, 50}, {0, 115}, 36, kInk);
+    engine::Text& dayText = style::Label(slotGo, "day", {0, 112}, {176, 52}, Font::Caption, color::kMutedText);
     slot.dayText = &dayText.gameObject().AddComponent<engine::LocalizedText>();
-    slot.todayObject = &ui::Box(slotGo, "today", {200, 50}, {0, 115});
-    DailyPaint(*slot.todayObject, kToday);
-    ui::Label(*slot.todayObject, "day", {200, 50}, {0, 0}, 36, kInk, "statistics_today");
+    slot.todayObject = &Box(slotGo, "today", {0, 112}, {184, 56});
+    style::RoundedFill(*slot.todayObject, color::kAccent, style::radius::kSmall);
+    style::Label(*slot.todayObject, "day", {0, 0}, {168, 52}, Font::Caption, color::kTextOnAccent, "statistics_today");
     slot.bgImage = &bg;
-    slot.rewardViewParent = &ui::Box(slotGo, "rewards", {200, 220}, {0, -20});
+    slot.rewardViewParent = &Box(slotGo, "rewards", {0, -20}, {200, 220});
     for (int i = 0; i < 2; ++i) {
-      engine::GameObject& view = ui::Box(*slot.rewardViewParent, "reward", {180, 90}, {0, 45 - 95.0f * static_cast<float>(i)});
+      engine::GameObject& view =
+          Box(*slot.rewardViewParent, "reward", {0, 45 - 95.0f * static_cast<float>(i)}, {184, 90});
       DailyBonusRewardView::Parts v;
-      v.rewardImage = &DailyPaint(ui::Box(view, "currency", {40, 40}, {-60, 0}), kCoin);
-      v.coinColor = kCoin;
-      v.sCoinColor = kSCoin;
-      v.rewardText = &ui::Label(view, "amount", {120, 90}, {25, 0}, 44, kInk);
+      // The currency's own icon, untinted.
+      v.rewardImage = &style::Icon(view, "currency", {-58, 0}, 60, style::icon::kCoin);
+      v.coinSprite = style::Icons::Get(style::icon::kCoin);
+      v.sCoinSprite = style::Icons::Get(style::icon::kSkinCoin);
+      v.coinColor = v.sCoinColor = engine::Color::White();
+      v.rewardText = &style::Label(view, "amount", {30, 0}, {112, 80}, Font::Body, color::kText);
       slot.rewardViews.push_back(&view.AddComponent<DailyBonusRewardView>(v));
     }
     slot.shadow = &shadow;
-    slot.pastColor = kPast;
-    slot.futureColor = kSlot;
+    slot.futureSprite = slot.pastSprite = bg.sprite();
+    slot.pastColor = color::kSurface;
+    slot.futureColor = color::kRaised;
     parts.slots.push_back(&slotGo.AddComponent<DailyBonusPopupSlot>(slot));
   }
-  parts.claimButton = &DailyTextButton(go, "claim", {400, 140}, {-220, -470}, kGreen, "daily_bonus_claim");
+  parts.claimButton =
+      style::MakeButton(go, "claim", {-220, -470}, {400, 140}, ButtonSpecOf(style::ButtonKind::Primary, "daily_bonus_claim"))
+          .button;
   parts.claimDoubleButton = &AdButton(go, {400, 140}, {220, -470}, "daily_bonus_double", ads);
   parts.transportables = &go.AddComponent<DailyBonusTransportableHandler>(currencies.Get("coin").currencyImage,
                                                                          currencies.Get("s_coin").currencyImage);
@@ -124,17 +107,21 @@ void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
 
 void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
                          Korvi::Currency::CurrencyAssets& currencies, AdsManager* ads) {
-  engine::RectTransform::Ensure(go).SetSizeDelta({800, 800});
-  DailyPaint(go, kPanel, true);
-  ui::Label(go, "title", {700, 100}, {0, 300}, 72, kInk, "coin_pouch_title");
+  style::PopupFrame(go, {800, 860}, "coin_pouch_title");
   CoinPouchPopup::Parts parts;
   parts.coinPouch = &pouch;
   parts.coin = &currencies.Get("coin");
-  parts.badge = &ui::Box(go, "badge", {160, 90}, {230, 180}).transform();
-  parts.badgeImage = &DailyPaint(parts.badge->gameObject(), engine::Color::White());
+  // The pouch itself, and the coins it holds on a chip under it.
+  style::Icon(go, "pouch", {0, 110}, 200, style::icon::kPouch);
+  engine::GameObject& amountChip = Box(go, "amount_chip", {0, -80}, {420, 120});
+  style::RoundedFill(amountChip, color::kRaised, style::radius::kMedium);
+  style::Icon(amountChip, "coin", {-150, 0}, 76, style::icon::kCoin);
+  parts.badge = &Box(go, "badge", {190, 190}, {150, 80}).transform();
+  parts.badgeImage = &parts.badge->gameObject().AddComponent<engine::Image>();
+  parts.badgeImage->SetRaycastTarget(false);
   // Green up to x4, red for the top factor.
-  parts.greenBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kGreen));
-  parts.redBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(kRedBadge));
+  parts.greenBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(color::kSuccess));
+  parts.redBadge = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Cell(color::kDanger));
   // Coins that burst from the pouch as it opens, one per 50 of its amount.
   CoinBurstLook burst;
   burst.speedMax = 800;
@@ -142,20 +129,23 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   burst.size = 44;
   burst.gravity = 1800;
   burst.lifetime = 1.2f;
-  parts.coinParticle = &AddCoinBurst(ui::Box(go, "coin_burst", {10, 10}, {0, 20}), kCoin, burst);
-  parts.bonusFactorText = &ui::Label(parts.badge->gameObject(), "factor", {160, 90}, {0, 0}, 52, kInk);
-  engine::Button& claim = DailyTextButton(go, "claim", {460, 150}, {0, -240}, kGreen, "coin_pouch_claim");
+  parts.coinParticle = &AddCoinBurst(Box(go, "coin_burst", {0, 110}, {10, 10}), color::kAccent, burst);
+  parts.bonusFactorText =
+      &style::Label(parts.badge->gameObject(), "factor", {0, 0}, {136, 72}, Font::Heading, color::kTextOnPrimary);
+  engine::Button& claim =
+      *style::MakeButton(go, "claim", {0, -260}, {460, 140}, ButtonSpecOf(style::ButtonKind::Primary, "coin_pouch_claim")).button;
   parts.claimButton = &claim;
   parts.claimButtonObject = &claim.gameObject();
-  parts.coinCountText = &ui::Label(go, "amount", {600, 120}, {0, 20}, 84, kInk);
-  RewardedAdButton& ad = AdButton(go, {460, 150}, {0, -240}, "coin_pouch_claim", ads);
+  parts.coinCountText = &style::Label(amountChip, "amount", {40, 0}, {300, 110}, Font::Title, color::kAccent);
+  RewardedAdButton& ad = AdButton(go, {460, 140}, {0, -260}, "coin_pouch_claim", ads);
   parts.adClaimButton = &ad;
   parts.claimButtonObjectWithAds = &ad.gameObject();
-  // A tap beside the pouch, its X or the back key leave it unclaimed.
+  // A tap beside the pouch, its close button or the back key leave it unclaimed.
   auto& popup = go.AddComponent<CoinPouchPopup>(parts);
   popup.closeByBlocker = true;
-  engine::Button& close = DailyTextButton(go, "close", {100, 100}, {330, 330}, kSlot, nullptr);
-  close.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText("X");
+  engine::Button& close = *style::MakeButton(go, "close", {320, 350}, {style::kMinTouch, style::kMinTouch},
+                                             ButtonSpecOf(style::ButtonKind::Ghost, nullptr, style::icon::kClose))
+                               .button;
   close.gameObject().AddComponent<BackButton>();
   close.onClick.AddListener([&popup] { popup.CloseSelf(); });
 }

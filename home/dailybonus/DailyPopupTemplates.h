@@ -27,9 +27,4 @@ void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
 void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch, Korvi::Currency::CurrencyAssets& currencies,
                          AdsManager* ads);
 
-// A flat coloured rectangle, and a button of that colour with a label (its locale key, or none).
-engine::Image& DailyPaint(engine::GameObject& go, engine::Color c, bool raycast = false);
-engine::Button& DailyTextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
-                                engine::Color c, const char* key);
-
 }  // namespace zolt

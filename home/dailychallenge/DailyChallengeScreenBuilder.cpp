@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/ui/UiParts.h"
+#include "engine/render/ProceduralSprites.h"
 #include "framework/ui/calendar/Calender.h"
 #include "framework/ui/calendar/DateSelector.h"
 #include "framework/ui/counters/ProgressBarUI.h"
@@ -34,28 +35,27 @@
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/UIScreenInterruptController.h"
-#include "features/ui/Palette.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
 namespace {
 
-constexpr engine::Color kBackground{0.10f, 0.13f, 0.24f, 1};
-using palette::kPanel;
-using palette::kInk;
-constexpr engine::Color kDim{0.62f, 0.66f, 0.78f, 1};
-constexpr engine::Color kCell{0.22f, 0.27f, 0.44f, 1};
-constexpr engine::Color kPlay{0.25f, 0.72f, 0.38f, 1};
-constexpr engine::Color kBar{0.98f, 0.78f, 0.25f, 1};
+namespace color = style::color;
+using style::Font;
+// The calendar sits high enough to leave the play button clear of the bottom margin.
+constexpr float kCalendarY = -320;
 constexpr float kCellW = 136, kCellH = 104, kPitchX = 146, kPitchY = 112;
 const char* const kWeekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
 
 engine::Image& Panel(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
-                     engine::Color c, bool catches = false) {
-  auto& image = ui::Box(parent, name, size, pos).AddComponent<engine::Image>();
+                     engine::Color c, bool catches = false, int radius = 0) {
+  engine::GameObject& go = style::Box(parent, name, pos, size);
+  if (radius > 0) return style::RoundedFill(go, c, radius, catches);
+  auto& image = go.AddComponent<engine::Image>();
   image.SetColor(c);
   image.SetRaycastTarget(catches);
   return image;
@@ -67,22 +67,40 @@ std::string MonthName(int month) {
   return l ? l->Get(key) : key;
 }
 
-// One month page: the trophy medal with its rings, and the month's name.
+// One month page: the trophy with its rings of light, and the month's name.
 MonthlyTrophy& BuildPage(engine::GameObject& page, int year, int month) {
   engine::RectTransform::Ensure(page);
   engine::GameObject* rings[3];
   for (int i = 2; i >= 0; --i) {
-    const float size = 210.0f + 30.0f * static_cast<float>(i + 1);
-    engine::Image& ring = Panel(page, "shining", {size, size}, {0, 25}, {1, 0.95f, 0.7f, 0.10f + 0.06f * (2 - i)});
-    ring.transform().SetLocalRotationZ(45);
+    const float size = 250.0f + 44.0f * static_cast<float>(i);
+    engine::Image& ring = Panel(page, "shining", {size, size}, {0, 40}, color::kAccent.WithAlpha(0.5f - 0.12f * static_cast<float>(i)));
+    ring.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Ring(0.06f)));
     rings[i] = &ring.gameObject();
   }
-  engine::Image& medal = Panel(page, "trophy", {190, 190}, {0, 25}, MonthlyTrophy::GetSprite(TrophyLevel::IRON));
-  medal.transform().SetLocalRotationZ(45);
-  engine::Text& name = ui::Label(page, "month_name", {800, 70}, {0, -150}, 52, kInk);
+  engine::Image& medal = Panel(page, "trophy", {210, 210}, {0, 40}, MonthlyTrophy::GetSprite(TrophyLevel::IRON));
+  medal.SetSprite(style::Icons::Get(style::icon::kTrophy));
+  medal.SetPreserveAspect(true);
+  engine::Text& name = style::Label(page, "month_name", {0, -155}, {800, 70}, Font::Heading, color::kText);
   name.SetText(fmt::format("{0} {1}", MonthName(month), year));
   return page.AddComponent<MonthlyTrophy>(medal, rings[0], rings[1], rings[2]);
 }
+
+// A cell outside the month shows no tile: its number is off. It still takes its own
+// presses (and does nothing with them), so nothing behind it does.
+class DayTile : public engine::Component {
+ public:
+  DayTile(engine::Image& tile, engine::Text& number) : _tile(&tile), _number(&number), _color(tile.color()) {}
+
+ protected:
+  void LateUpdate() override {
+    if (_tile && _number) _tile->SetColor(_number->enabled() ? _color : engine::Color::Clear());
+  }
+
+ private:
+  engine::ComponentRef<engine::Image> _tile;
+  engine::ComponentRef<engine::Text> _number;
+  engine::Color _color;
+};
 
 struct CalendarParts {
   Calender* calender = nullptr;
@@ -90,29 +108,39 @@ struct CalendarParts {
 };
 
 CalendarParts BuildCalendar(engine::GameObject& screen) {
-  engine::GameObject& root = ui::Box(screen, "calendar", {1040, 820}, {0, -350});
+  engine::GameObject& root = style::Box(screen, "calendar", {0, kCalendarY}, {1040, 820});
   // Built asleep: the cells take their colours before they first wake.
   root.SetActive(false);
-  Panel(root, "calendar_panel", {1040, 820}, {0, 0}, kPanel);
+  Panel(root, "calendar_panel", {1040, 750}, {0, -37}, color::kSurface, false, style::radius::kLarge);
   auto& group = root.AddComponent<engine::ToggleGroup>();
   group.allowSwitchOff = true;
   CalendarParts out;
-  out.title = &ui::Label(root, "calendar_title", {600, 70}, {0, 360}, 50, kInk);
+  // The month page above names the month in the player's language: the calendar
+  // shows no second, untranslated title.
   for (int d = 0; d < 7; ++d)
-    ui::Label(root, "weekday", {kCellW, 50}, {(static_cast<float>(d) - 3) * kPitchX, 290}, 36, kDim)
+    style::Label(root, "weekday", {(static_cast<float>(d) - 3) * kPitchX, 290}, {kCellW, 50}, Font::Caption,
+                 color::kMutedText)
         .SetText(kWeekdays[d]);
   std::vector<DateSelector*> cells;
   for (int i = 0; i < 42; ++i) {
     const engine::Vec2 pos{(static_cast<float>(i % 7) - 3) * kPitchX, 210 - kPitchY * static_cast<float>(i / 7)};
-    engine::GameObject& go = ui::Box(root, "day", {kCellW, kCellH}, pos);
-    go.AddComponent<engine::Image>().SetColor(kCell);
+    engine::GameObject& go = style::Box(root, "day", pos, {kCellW, kCellH});
+    auto& tile = style::RoundedFill(go, color::kRaised, style::radius::kSmall, true);
     auto& toggle = go.AddComponent<engine::Toggle>();
+    // The picked day stops taking presses; its tile must not fade for that. A day
+    // that cannot be picked says so with its number's colour.
+    toggle.disabledColor = toggle.normalColor;
+    engine::Image& frame = Panel(go, "selected_frame", {kCellW, kCellH}, {0, 0}, color::kAccent, false, style::radius::kSmall);
+    Panel(frame.gameObject(), "selected_fill", {kCellW - 12, kCellH - 12}, {0, 0}, color::kSecondary, false, 12);
+    frame.gameObject().SetActive(false);
+    toggle.onValueChanged.AddListener([&frame](bool on) { frame.gameObject().SetActive(on); });
     engine::Image& decorator = Panel(go, "decorator", {kCellW - 12, 10}, {0, -kCellH / 2 + 12}, engine::Color::Clear());
-    engine::Text& label = ui::Label(go, "day_number", {kCellW, kCellH}, {0, 0}, 44, kInk);
+    engine::Text& label = style::Label(go, "day_number", {0, 0}, {kCellW, kCellH}, Font::Body, color::kText);
+    go.AddComponent<DayTile>(tile, label);
     auto& cell = go.AddComponent<DateSelector>();
-    cell._selectableColor = kInk;
-    cell._selectedColor = kBar;
-    cell._unselectableColor = {0.45f, 0.48f, 0.58f, 1};
+    cell._selectableColor = color::kText;
+    cell._selectedColor = color::kAccent;
+    cell._unselectableColor = color::kMutedText;
     cell.SetParts(&toggle, &label, &decorator);
     cells.push_back(&cell);
   }
@@ -172,18 +200,20 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   if (!layer) return out;
   engine::GameObject& screen = layer->gameObject().AddChild("DailyChallenge");
   engine::RectTransform::Ensure(screen).StretchToParent();
-  engine::Image& background = Panel(screen, "background", {1080, 1920}, {0, 0}, kBackground, true);
-  // Everything sits below the home header, which stays over every screen.
-  ui::Label(screen, "title", {900, 90}, {0, 665}, 66, kInk, "daily_challenge_title");
+  engine::Image& background = Panel(screen, "background", {1080, 1920}, {0, 0}, color::kBackground, true);
+  // Everything sits below the home header, which stays over every screen; the title
+  // keeps clear of the back button at its left.
+  style::Label(screen, "title", {70, 665}, {620, 90}, Font::Title, color::kText, "daily_challenge_title");
 
-  engine::GameObject& close = ui::Box(screen, "close", {200, 100}, {-410, 665});
-  close.AddComponent<engine::Image>().SetColor(kPanel);
-  auto& closeButton = close.AddComponent<engine::Button>();
+  engine::Button& closeButton =
+      *style::MakeButton(screen, "close", {-400, 665}, {220, 100},
+                         ButtonSpecOf(style::ButtonKind::Secondary, "daily_challenge_close", style::icon::kBack, Font::Body))
+           .button;
+  engine::GameObject& close = closeButton.gameObject();
   close.AddComponent<BackButton>();
-  ui::Label(close, "close_text", {200, 100}, {0, 0}, 40, kInk, "daily_challenge_close");
 
   // The month pages.
-  engine::GameObject& pager = ui::Box(screen, "month_pages", {1080, 400}, {0, 400});
+  engine::GameObject& pager = style::Box(screen, "month_pages", {0, 400}, {1080, 400});
   auto& scroll = pager.AddComponent<engine::ScrollRect>();
   scroll.vertical = false;
   scroll.inertia = false;
@@ -192,33 +222,32 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   scroll.SetContent(&engine::RectTransform::Ensure(content));
   auto& snap = pager.AddComponent<engine::HorizontalScrollSnap>(scroll);
 
-  // Progress of the month in view.
-  engine::Text& progress0 = ui::Label(screen, "progress", {300, 60}, {400, 200}, 44, kBar);
-  Panel(screen, "bar_back", {700, 34}, {-60, 150}, kPanel);
-  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-60, 150}, kBar);
+  // Progress of the month in view: the bar and one count beside it.
+  Panel(screen, "bar_back", {700, 34}, {-80, 150}, color::kRaised, false, style::radius::kSmall);
+  engine::Image& fill = Panel(screen, "bar_fill", {700, 34}, {-80, 150}, color::kAccent);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0);
   auto& bar = fill.gameObject().AddComponent<ProgressBarUI>();
   bar._filledBar = &fill;
-  engine::Text& progress1 = ui::Label(screen, "progress_small", {200, 34}, {-60, 150}, 26, kInk);
-  engine::Text& lastDate = ui::Label(screen, "last_date", {100, 40}, {330, 110}, 28, kDim);
+  engine::Text& progress0 = style::Label(screen, "progress", {380, 150}, {200, 60}, Font::Heading, color::kAccent);
 
   CalendarParts cal = BuildCalendar(screen);
-  engine::GameObject& pool = ui::Box(screen, "star_pool", {10, 10}, {0, 0});
+  engine::GameObject& pool = style::Box(screen, "star_pool", {0, 0}, {10, 10});
   pool.SetActive(false);
-  engine::GameObject& starsRoot = ui::Box(screen, "stars", {1080, 1920}, {0, 0});
+  engine::GameObject& starsRoot = style::Box(screen, "stars", {0, 0}, {1080, 1920});
   auto& stars = starsRoot.AddComponent<DailyStarController>(*cal.calender, pool);
 
-  engine::Text& status = ui::Label(screen, "status", {900, 160}, {0, -350}, 40, kInk);
+  engine::Text& status = style::Label(screen, "status", {0, kCalendarY}, {900, 160}, Font::Body, color::kText);
   status.gameObject().SetActive(false);
 
-  engine::GameObject& play = ui::Box(screen, "play_button", {560, 170}, {0, -855});
-  play.AddComponent<engine::Image>().SetColor(kPlay);
-  auto& playButton = play.AddComponent<engine::Button>();
-  ui::Label(play, "play_text", {560, 170}, {0, 0}, 80, kInk, "daily_challenge_play");
+  engine::Button& playButton =
+      *style::MakeButton(screen, "play_button", {0, -820}, {560, 140},
+                         ButtonSpecOf(style::ButtonKind::Primary, "daily_challenge_play", style::icon::kPlay, Font::Title))
+           .button;
+  engine::GameObject& play = playButton.gameObject();
 
   // The skin a decorated day lends, beside the play button.
-  engine::GameObject& preview = ui::Box(screen, "skin_preview", {150, 150}, {410, -855});
+  engine::GameObject& preview = style::Box(screen, "skin_preview", {410, -820}, {150, 150});
   auto& previewImage = preview.AddComponent<engine::Image>();
   previewImage.SetRaycastTarget(false);
 
@@ -236,8 +265,6 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
   mp.calender = cal.calender;
   mp.stars = &stars;
   mp.progress0 = &progress0;
-  mp.progress1 = &progress1;
-  mp.lastDateText = &lastDate;
   mp.progressBar = &bar;
   mp.scrollSnap = &snap;
   mp.trophyScrollRect = &scroll;

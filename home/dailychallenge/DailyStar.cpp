@@ -4,17 +4,19 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/calendar/Calender.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/Style.h"
 #include "framework/ui/calendar/DateSelector.h"
 #include "home/dailychallenge/DailyChallengeRecord.h"
 
 namespace zolt {
 
 namespace {
-constexpr engine::Color kStar{1.0f, 0.78f, 0.18f, 1};
-constexpr float kStarSize = 64;
-// A diamond reads as a star at this size: the picture rests turned by this much,
-// and the stamp turns back to it.
-constexpr float kRestRotation = 45;
+constexpr float kStarSize = 50;
+// A badge in the day's top right corner, clear of its number.
+constexpr engine::Vec2 kStarOffset{42, 22};
+// The star rests upright; the stamp turns back to it.
+constexpr float kRestRotation = 0;
 constexpr float kStampTurn = 80;
 }  // namespace
 
@@ -56,8 +58,10 @@ DailyStar& DailyStarController::GetDailyStar() {
     rt.SetSizeDelta({kStarSize, kStarSize});
     engine::GameObject& picture = go.AddChild("star_image");
     engine::RectTransform::Ensure(picture).SetSizeDelta({kStarSize, kStarSize});
+    engine::RectTransform::Ensure(picture).SetAnchoredPosition(kStarOffset);
     auto& image = picture.AddComponent<engine::Image>();
-    image.SetColor(kStar);
+    image.SetSprite(style::Icons::Get(style::icon::kStar));
+    image.SetColor(style::color::kAccent);
     image.SetRaycastTarget(false);
     picture.transform().SetLocalRotationZ(kRestRotation);
     _dailyStarPool.push_back(&go.AddComponent<DailyStar>(image));

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/UiParts.h"
+#include "engine/render/ProceduralSprites.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIScreen.h"
 #include "home/dailyquest/DailyQuestBoxAnimation.h"
@@ -20,19 +22,16 @@ namespace zolt {
 
 namespace {
 
-using ui::Box;
+using style::Box;
+namespace color = style::color;
 
-const engine::Color kCard{0.16f, 0.19f, 0.32f, 1};
-const engine::Color kText{0.95f, 0.95f, 0.98f, 1};
-const engine::Color kBar{0.28f, 0.32f, 0.5f, 1};
-const engine::Color kDot{0.42f, 0.47f, 0.68f, 1};
-const engine::Color kStar{0.98f, 0.8f, 0.3f, 1};
-const engine::Color kWalker{0.3f, 0.8f, 0.5f, 1};
 constexpr float kBarWidth = 700;
 constexpr int kMarkers = 3;
 
-engine::Image& Picture(engine::GameObject& go, engine::Color c) {
+engine::Image& Picture(engine::GameObject& go, engine::Color c,
+                       const std::shared_ptr<const engine::Sprite>& sprite = engine::ProceduralSprites::Disc()) {
   auto& image = go.AddComponent<engine::Image>();
+  image.SetSprite(std::const_pointer_cast<engine::Sprite>(sprite));
   image.SetColor(c);
   image.SetRaycastTarget(false);
   return image;
@@ -52,12 +51,12 @@ engine::GameObject& OnBar(engine::GameObject& bar, const char* name, engine::Vec
 
 DailyQuestUI& BuildDailyQuestWidget(engine::GameObject& parent, ::UIFrame& frame, DailyQuestManager& manager) {
   // Between the play button and the footer.
-  engine::GameObject& card = Box(parent, "daily_quest", {900, 150}, {0, -600});
-  Picture(card, kCard);
+  engine::GameObject& card = style::MakePanel(parent, "daily_quest", {0, -600}, {900, 150}).object();
+  card.GetComponent<engine::Image>()->SetRaycastTarget(false);
   DailyQuestUI::Parts p;
   p.uiFrame = &frame;
   p.dailyQuestManager = &manager;
-  engine::Text& name = ui::Label(card, "quest_name", {860, 70}, {0, 45}, 40, kText);
+  engine::Text& name = style::Label(card, "quest_name", {0, 40}, {860, 64}, style::Font::Body, color::kText);
   p.questNameLocalize = &name.gameObject().AddComponent<engine::LocalizedText>();
   using Type = DailyQuest::Type;
   p.localizedQuestNames = {{Type::Beginner, "daily_quest_name_beginner"},
@@ -65,17 +64,20 @@ DailyQuestUI& BuildDailyQuestWidget(engine::GameObject& parent, ::UIFrame& frame
                            {Type::Normal, "daily_quest_name_normal"},
                            {Type::Bonus, "daily_quest_name_bonus"}};
 
-  engine::GameObject& bar = Box(card, "progress_bar", {kBarWidth, 16}, {0, -40});
-  Picture(bar, kBar);
+  engine::GameObject& bar = Box(card, "progress_bar", {0, -36}, {kBarWidth, 16});
+  Picture(bar, color::kRaised, engine::ProceduralSprites::RoundedRect(8));
   p.progressBar = &engine::RectTransform::Ensure(bar);
   for (int i = 0; i < kMarkers; ++i) {
     engine::GameObject& dot = OnBar(bar, "quest_marker", {44, 44});
-    Picture(dot, kDot);
-    engine::GameObject& star = Box(dot, "star", {40, 40}, {0, 0});
-    Picture(star, kStar);
+    Picture(dot, color::kSecondary);
+    engine::GameObject& star = Box(dot, "star", {0, 0}, {44, 44});
+    auto& starImage = star.AddComponent<engine::Image>();
+    starImage.SetSprite(style::Icons::Get(style::icon::kStar));
+    starImage.SetColor(color::kAccent);
+    starImage.SetRaycastTarget(false);
     auto& burst = star.AddChild("burst").AddComponent<engine::ParticleSystem>();
     burst.space = engine::DrawSpace::Canvas;
-    burst.startColor = kStar;
+    burst.startColor = color::kAccent;
     burst.startSpeedMin = 150;
     burst.startSpeedMax = 300;
     burst.startSizeMin = 8;
@@ -88,8 +90,9 @@ DailyQuestUI& BuildDailyQuestWidget(engine::GameObject& parent, ::UIFrame& frame
   }
   engine::GameObject& walker = OnBar(bar, "progress_marker", {60, 60});
   p.progressMarker = &engine::RectTransform::Ensure(walker);
-  engine::GameObject& walkerImage = Box(walker, "image", {56, 56}, {0, 0});
-  Picture(walkerImage, kWalker);
+  engine::GameObject& walkerImage = Box(walker, "image", {0, 0}, {52, 52});
+  Picture(walkerImage, color::kSuccess);
+  Picture(Box(walkerImage, "ring", {0, 0}, {52, 52}), color::kText, engine::ProceduralSprites::Ring(0.16f));
   p.progressMarkerImage = &engine::RectTransform::Ensure(walkerImage);
   return card.AddComponent<DailyQuestUI>(std::move(p));
 }

@@ -6,20 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/Palette.h"
-#include "features/ui/UiParts.h"
-#include "home/dailybonus/DailyPopupTemplates.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/CreditPopup.h"
 
 namespace zolt {
-
-namespace {
-using palette::kInk;
-using palette::kPanel;
-constexpr engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-constexpr engine::Color kClose{0.30f, 0.72f, 0.42f, 1};
-}  // namespace
 
 CreditContent CreditContent::Load(const engine::ContentNode& node) {
   CreditContent c;
@@ -36,13 +28,16 @@ CreditContent CreditContent::Load(const engine::ContentNode& node) {
 }
 
 void BuildCreditPopup(engine::GameObject& go, const CreditContent& content) {
-  engine::RectTransform::Ensure(go).SetSizeDelta({840, 1100});
-  DailyPaint(go, kPanel, true);
-  engine::Text& title = ui::Label(go, "title", {760, 130}, {0, 420}, 96, kGold);
-  ui::Label(go, "heading", {760, 80}, {0, 290}, 48, kInk, "credit_heading");
-  engine::Text& names = ui::Label(go, "developers", {760, 520}, {0, 0}, 48, kInk);
+  style::PopupFrame(go, {840, 1100});
+  engine::Text& title =
+      style::Label(go, "title", {0, 400}, {760, 140}, style::Font::Title, style::color::kAccent);
+  title.SetFontSize(96);
+  style::Label(go, "heading", {0, 270}, {760, 80}, style::Font::Body, style::color::kMutedText, "credit_heading");
+  engine::Text& names = style::Label(go, "developers", {0, 0}, {760, 440}, style::Font::Heading, style::color::kText);
   names.SetWordWrap(true);
-  engine::Button& close = DailyTextButton(go, "close", {340, 120}, {0, -400}, kClose, "credit_close");
+  engine::Button& close = *style::MakeButton(go, "close", {0, -400}, {360, 120},
+                                             ButtonSpecOf(style::ButtonKind::Primary, "credit_close"))
+                               .button;
   close.gameObject().AddComponent<BackButton>();
 
   auto& popup = go.AddComponent<CreditPopup>();

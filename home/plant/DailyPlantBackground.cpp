@@ -1,5 +1,7 @@
 #include "home/plant/DailyPlantBackground.h"
 
+#include "framework/ui/style/Style.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/time/KorviDateTime.h"
@@ -30,7 +32,8 @@ void DailyPlantBackground::OnEnterWorld() {
 void DailyPlantBackground::ShowWhiteBackground() {
   for (engine::Image* w : parts_.white) {
     w->gameObject().SetActive(true);
-    w->SetColor(engine::Color::White());
+    // The cover of the naming page, in the screens' own backdrop colour.
+    w->SetColor(style::color::kBackground);
   }
 }
 

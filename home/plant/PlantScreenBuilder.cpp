@@ -1,5 +1,6 @@
 #include "home/plant/PlantScreenBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UnmaskHole.h"
 #include "features/ui/UiParts.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/TextFieldLook.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/counters/CurrencyUi.h"
@@ -61,23 +66,82 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+namespace color = style::color;
+using style::Font;
+
+// The plant's own colours: the world it stands in has no place in the UI palette.
 const Color kStem{0.29f, 0.62f, 0.3f, 1};
 const Color kLeaf{0.38f, 0.76f, 0.36f, 1};
 const Color kPetal{0.97f, 0.55f, 0.7f, 1};
 const Color kHeart{0.99f, 0.85f, 0.3f, 1};
 const Color kPot{0.78f, 0.45f, 0.28f, 1};
 const Color kRim{0.7f, 0.38f, 0.22f, 1};
-const Color kInk{0.2f, 0.22f, 0.3f, 1};
 const Color kWaterBlue{0.25f, 0.6f, 0.95f, 1};
-const Color kCoin{0.98f, 0.78f, 0.22f, 1};
+const Color kCoin = color::kAccent;
+
+// A white shape painted from a signed distance (in texture units, negative inside),
+// anti-aliased over one pixel; tint it with the image colour.
+template <typename F>
+std::shared_ptr<engine::Sprite> PaintShape(const char* key, int w, int h, F&& distance) {
+  const float px = static_cast<float>(std::max(w, h));
+  return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::WholeTexture(
+      engine::ProceduralSprites::Paint(key, w, h,
+                                       [&](float u, float v) {
+                                         return Color{1, 1, 1, engine::Clamp01(0.5f - distance(u, v) * px)};
+                                       }),
+      px));
+}
 
 std::shared_ptr<engine::Sprite> Disc() {
-  static std::shared_ptr<const engine::Sprite> disc = engine::ProceduralSprites::WholeTexture(
-      engine::ProceduralSprites::Paint("plant_disc", 64, 64, [](float u, float v) {
-        const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
-        return Color{1, 1, 1, engine::Clamp01((0.5f - d) * 64)};
-      }));
-  return std::const_pointer_cast<engine::Sprite>(disc);
+  return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Disc());
+}
+
+// A leaf: two arcs meeting in a point at each end.
+std::shared_ptr<engine::Sprite> Leaf() {
+  static const auto leaf = PaintShape("plant_leaf", 128, 64, [](float u, float v) {
+    // The intersection of two discs, one above and one below the middle: a lens
+    // pointed at both tips (x and y in half-widths and half-heights).
+    const float x = (u - 0.5f) * 2, y = (v - 0.5f) * 2;
+    constexpr float b = 0.9f, c = (1 - b * b) / (2 * b), r = b + c;
+    return std::max(std::hypot(x, y + c) - r, std::hypot(x, y - c) - r) * 0.5f;
+  });
+  return leaf;
+}
+
+// A petal: round at its outer end, narrowing to the flower's heart.
+std::shared_ptr<engine::Sprite> Petal() {
+  static const auto petal = PaintShape("plant_petal", 96, 96, [](float u, float v) {
+    const float x = u - 0.5f, y = v - 0.5f;
+    const float round = std::hypot(x, y) - 0.42f;
+    const float taper = std::abs(x) - (0.42f - 0.3f * std::max(0.0f, -y) / 0.5f);
+    return y < 0 ? std::max(round, taper) : round;
+  });
+  return petal;
+}
+
+// The pot's body: wider at the top than at its foot, with rounded corners.
+std::shared_ptr<engine::Sprite> PotBody() {
+  static const auto body = PaintShape("plant_pot", 128, 96, [](float u, float v) {
+    const float halfWidth = 0.30f + 0.16f * v;  // in u, at height v
+    const float side = std::abs(u - 0.5f) - halfWidth;
+    const float bottom = 0.04f - v, top = v - 0.98f;
+    return std::max({side * 0.9f, bottom * 0.75f, top * 0.75f}) - 0.01f;
+  });
+  return body;
+}
+
+// The snail's shell: a disc with a spiral groove.
+std::shared_ptr<engine::Sprite> Shell() {
+  static const auto shell = PaintShape("plant_shell", 96, 96, [](float u, float v) {
+    const float x = u - 0.5f, y = v - 0.5f, r = std::hypot(x, y);
+    const float disc = r - 0.46f;
+    const float a = std::atan2(y, x) + 3.14159265f;  // 0 .. 2 pi
+    const float turn = 0.09f;
+    float groove = 1;
+    for (int k = 0; k < 4; ++k) groove = std::min(groove, std::abs(r - turn * (a / 6.2831853f + static_cast<float>(k))));
+    return std::max(disc, 0.018f - groove);
+  });
+  return shell;
 }
 
 std::shared_ptr<engine::Sprite> Rounded() {
@@ -102,17 +166,6 @@ engine::Image& Stretch(GameObject& parent, const char* name, Color color) {
   return image;
 }
 
-engine::Button& TextButton(GameObject& parent, const char* name, Vec2 size, Vec2 pos, Color color, const char* key,
-                           float fontSize = 56) {
-  GameObject& go = ui::Box(parent, name, size, pos);
-  auto& image = go.AddComponent<engine::Image>();
-  image.SetColor(color);
-  image.SetSprite(Rounded());
-  auto& button = go.AddComponent<engine::Button>();
-  ui::Label(go, "Text", size, {0, 0}, fontSize, Color::White(), key);
-  return button;
-}
-
 // One growth level's plant, drawn at twice the size it is shown (the viewer
 // shows it at half scale): a stem that gets taller, a pair of leaves per level
 // and, from level 6, a flower that opens wider.
@@ -130,7 +183,7 @@ GameObject& LevelPlant(GameObject& parent, int level, const std::shared_ptr<engi
   for (int i = 0; i < pairs; ++i) {
     const float y = 70 + (h - 110) * static_cast<float>(i) / static_cast<float>(std::max(1, pairs));
     for (int side : {-1, 1}) {
-      engine::Image& leaf = Shape(body, "Leaf", {120, 56}, {side * 70.0f, y + (side > 0 ? 24 : 0)}, kLeaf, Disc());
+      engine::Image& leaf = Shape(body, "Leaf", {128, 60}, {side * 72.0f, y + (side > 0 ? 24 : 0)}, kLeaf, Leaf());
       leaf.transform().SetLocalRotationZ(side * 28.0f);
       paint(leaf);
       leaves.push_back(&leaf.gameObject());
@@ -140,7 +193,11 @@ GameObject& LevelPlant(GameObject& parent, int level, const std::shared_ptr<engi
     const float r = 70 + 18.0f * static_cast<float>(level - 6);
     for (int p = 0; p < 6; ++p) {
       const float a = static_cast<float>(p) * 3.14159265f / 3;
-      paint(Shape(body, "Petal", {r, r}, {std::cos(a) * r * 0.55f, h + std::sin(a) * r * 0.55f}, kPetal, Disc()));
+      engine::Image& petal =
+          Shape(body, "Petal", {r, r}, {std::cos(a) * r * 0.5f, h + std::sin(a) * r * 0.5f}, kPetal, Petal());
+      // Each petal points out from the heart.
+      petal.transform().SetLocalRotationZ(a * 180 / 3.14159265f - 90);
+      paint(petal);
     }
     paint(Shape(body, "Heart", {r * 0.7f, r * 0.7f}, {0, h}, kHeart, Disc()));
   } else {
@@ -156,13 +213,13 @@ class PlantHelpPopup : public UIPopup {};
 
 engine::Prefab HelpPopup(const char* textKey) {
   return engine::Prefab("PlantHelp", [textKey](GameObject& go) {
-    engine::RectTransform::Ensure(go).SetSizeDelta({820, 560});
-    auto& panel = go.AddComponent<engine::Image>();
-    panel.SetColor(Color{0.98f, 0.98f, 0.96f, 1});
-    panel.SetSprite(Rounded());
-    engine::Text& text = ui::Label(go, "Text", {740, 300}, {0, 70}, 52, kInk, textKey);
+    style::PopupFrame(go, {820, 600});
+    style::Icon(go, "Icon", {0, 200}, 88, style::icon::kHelp, color::kAccent);
+    engine::Text& text = style::Label(go, "Text", {0, 20}, {720, 220}, Font::Body, color::kText, textKey);
     text.SetWordWrap(true);
-    engine::Button& ok = TextButton(go, "Ok", {300, 120}, {0, -180}, kWaterBlue, "plant_help_ok");
+    engine::Button& ok = *style::MakeButton(go, "Ok", {0, -200}, {320, 120},
+                                            ButtonSpecOf(style::ButtonKind::Primary, "plant_help_ok"))
+                              .button;
     ok.gameObject().AddComponent<BackButton>();
     auto& popup = go.AddComponent<PlantHelpPopup>();
     ok.onClick.AddListener([&popup] { popup.CloseSelf(); });
@@ -192,7 +249,7 @@ GuideOverlay BuildFirstWaterPointer(GameObject& screen) {
   look.dimmerOrder = HomeScreen::kSortingOrder + 40;
   look.fingerOrder = HomeScreen::kSortingOrder + 41;
   look.dim = 0.6f;
-  look.hand = Disc();
+  look.hand = style::Icons::Get(style::icon::kHand);
   return GuideOverlay::Build(screen, look);
 }
 
@@ -228,10 +285,11 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   set.manager = &manager;
 
   GameObject& pot = ui::Box(world, "Pot", {10, 10}, {0, -330});
-  Shape(pot, "Shadow", {420, 60}, {0, -140}, Color{0, 0, 0, 0.18f}, Disc());
-  Shape(pot, "Body", {340, 250}, {0, -20}, kPot, Rounded());
-  Shape(pot, "Rim", {400, 70}, {0, 110}, kRim, Rounded());
-  engine::Text& nameTag = ui::Label(pot, "NameTag", {320, 70}, {0, -20}, 46, Color::White());
+  Shape(pot, "Shadow", {420, 56}, {0, -145}, Color{0, 0, 0, 0.18f}, Disc());
+  Shape(pot, "Body", {400, 260}, {0, -12}, kPot, PotBody());
+  Shape(pot, "Rim", {400, 72}, {0, 110}, kRim, Rounded());
+  // Dark ink reads on the clay.
+  engine::Text& nameTag = style::Label(pot, "NameTag", {0, -20}, {280, 70}, Font::Body, color::kTextOnAccent);
 
   GameObject& seed = ui::Box(pot, "SeedBag", {10, 10}, {0, 1500});
   engine::Image& bag = Shape(seed, "Bag", {170, 210}, {0, 240}, Color{0.86f, 0.72f, 0.5f, 1}, Rounded());
@@ -242,12 +300,16 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   engine::RectTransform::Ensure(viewerGo).StretchToParent();
   GameObject& plantParent = ui::Box(viewerGo, "PlantParent", {10, 10}, {0, -185});
   auto material = std::make_shared<engine::Material>("Plant");
-  engine::Text& nameText = ui::Label(viewerGo, "Name", {800, 90}, {0, 560}, 72, kInk);
+  // The plant's name on a chip of its own, readable on the day's sky and the night's.
+  GameObject& nameChip = ui::Box(viewerGo, "NameChip", {520, 110}, {0, 560});
+  style::RoundedFill(nameChip, color::kSurface.WithAlpha(0.9f), style::radius::kLarge);
+  engine::Text& nameText = style::Label(nameChip, "Name", {0, 0}, {480, 96}, Font::Title, color::kText);
 
-  GameObject& balloon = ui::Box(viewerGo, "StateBalloon", {340, 130}, {250, 330});
-  balloon.AddComponent<engine::Image>().SetSprite(Rounded());
-  engine::Image& face = Shape(balloon, "Face", {84, 84}, {-110, 0}, kHeart, Disc());
-  engine::Text& moodText = ui::Label(balloon, "Mood", {220, 80}, {45, 0}, 40, kInk, "plant_mood_perfect");
+  GameObject& balloon = ui::Box(viewerGo, "StateBalloon", {420, 130}, {230, 330});
+  style::RoundedFill(balloon, Color::White(), style::radius::kLarge);
+  engine::Image& face = Shape(balloon, "Face", {84, 84}, {-148, 0}, kHeart, Disc());
+  engine::Text& moodText =
+      style::Label(balloon, "Mood", {50, 0}, {290, 96}, Font::Body, color::kTextOnAccent, "plant_mood_perfect");
 
   GameObject& dropGo = ui::Box(viewerGo, "WaterDrop", {10, 10}, {0, 480});
   auto& drop = dropGo.AddComponent<engine::ParticleSystem>();
@@ -306,13 +368,13 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   GameObject& snail = ui::Box(world, "Snail", {200, 130}, {-380, -560});
   GameObject& snailSprite = ui::Box(snail, "Sprite", {200, 130}, {0, 0});
   Shape(snailSprite, "Body", {180, 50}, {0, -35}, Color{0.93f, 0.8f, 0.55f, 1}, Rounded());
-  Shape(snailSprite, "Shell", {110, 110}, {-15, 10}, Color{0.72f, 0.45f, 0.3f, 1}, Disc());
-  Shape(snailSprite, "Eye", {22, 22}, {75, 10}, kInk, Disc());
+  Shape(snailSprite, "Shell", {110, 110}, {-15, 10}, Color{0.72f, 0.45f, 0.3f, 1}, Shell());
+  Shape(snailSprite, "Eye", {22, 22}, {75, 10}, color::kTextOnAccent, Disc());
   auto& snailButton = snail.AddComponent<engine::Button>();
   snail.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0});
   GameObject& crying = ui::Box(snail, "Crying", {160, 90}, {40, 120});
-  crying.AddComponent<engine::Image>().SetSprite(Rounded());
-  ui::Label(crying, "Text", {160, 90}, {0, 0}, 48, kWaterBlue).SetText(";_;");
+  style::RoundedFill(crying, Color::White(), style::radius::kMedium);
+  style::Label(crying, "Text", {0, 0}, {140, 80}, Font::Heading, color::kTextOnAccent).SetText(";_;");
   GameObject& snailCoins = ui::Box(snail, "Coins", {10, 10}, {0, 40});
   auto& coinPs = AddCoinBurst(snailCoins, kCoin, {});
   DailyPlantSnail::Parts sn;
@@ -332,49 +394,60 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   // over every screen.
   GameObject& ui = screenGo.AddChild("Controls");
   engine::RectTransform::Ensure(ui).StretchToParent();
-  engine::Button& close = TextButton(ui, "Close", {160, 120}, {-420, 640}, kInk, "plant_back");
+  engine::Button& close = *style::MakeButton(ui, "Close", {-400, 640}, {220, 110},
+                                             ButtonSpecOf(style::ButtonKind::Secondary, "plant_back", style::icon::kBack))
+                               .button;
   // Not interactable while the new plant is named: the back key waits too.
   close.gameObject().AddComponent<BackButton>();
-  GameObject& coinUi = ui::Box(ui, "CoinUi", {200, 110}, {400, 640});
-  coinUi.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.9f});
-  Shape(coinUi, "Coin", {70, 70}, {-55, 0}, kCoin, Disc());
-  engine::Text& coinCount = ui::Label(coinUi, "Count", {120, 90}, {35, 0}, 40, kInk);
+  style::Counter coins = style::MakeCounter(ui, "CoinUi", {0, 640}, style::icon::kCoin, Font::Body);
+  GameObject& coinUi = coins.object();
+  const float coinWidth = engine::RectTransform::Ensure(coinUi).sizeDelta().x;
+  engine::RectTransform::Ensure(coinUi).SetAnchoredPosition({540 - style::margin::kSide - coinWidth / 2, 640});
+  engine::Text& coinCount = *coins.value;
+  coinCount.gameObject().SetName("Count");
   auto& coinCounter = coinUi.AddComponent<CurrencyUi>();
   coinCounter._counterText = &coinCount.gameObject().AddComponent<CounterText>();
   coinCounter._currencyType = config.coin;
   coinCounter._currencyManager = dynamic_cast<Korvi::Currency::CurrencyManager*>(config.currencyManager);
   coinUi.AddComponent<UITransportDestination>(DailyPlantScreen::kCoinDestination);
-  engine::Text& flower = ui::Label(ui, "FlowerText", {560, 90}, {220, 470}, 48, kPetal, "plant_flower");
+  // The flowering note on a chip of its own, readable on any sky.
+  GameObject& flowerChip = ui::Box(ui, "FlowerText", {560, 90}, {220, 470});
+  style::RoundedFill(flowerChip, color::kSurface.WithAlpha(0.9f), style::radius::kMedium);
+  engine::Text& flower = style::Label(flowerChip, "Text", {0, 0}, {520, 80}, Font::Body, color::kAccent, "plant_flower");
 
   auto& rewardController = ui.AddComponent<DailyPlantRewardController>(manager);
 
   GameObject& waterGo = ui::Box(ui, "WaterButton", {300, 300}, {0, -720});
   auto& waterImage = waterGo.AddComponent<engine::Image>();
   waterImage.SetSprite(Disc());
-  waterImage.SetColor(Color::White());
+  waterImage.SetColor(color::kSecondary);
   engine::Button& waterButtonButton = waterGo.AddComponent<engine::Button>();
+  waterButtonButton.pressedColor = {0.8f, 0.8f, 0.8f, 1};
+  Shape(waterGo, "Rim", {300, 300}, {0, 0}, color::kText, std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Ring(0.05f)));
   waterGo.AddComponent<UITransportDestination>("water_plant_button");
   WaterPlantButton::Parts wp;
   wp.button = &waterButtonButton;
-  wp.highlight = &Shape(waterGo, "Highlight", {340, 340}, {0, 0}, Color{1, 0.9f, 0.4f, 0.45f}, Disc()).gameObject();
+  wp.highlight = &Shape(waterGo, "Highlight", {350, 350}, {0, 0}, color::kAccent.WithAlpha(0.8f),
+                        std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Ring(0.08f)))
+                      .gameObject();
   GameObject& fWater = Face(waterGo, "Water");
-  Shape(fWater, "Drop", {130, 130}, {0, 30}, kWaterBlue, Disc());
-  ui::Label(fWater, "Text", {280, 70}, {0, -90}, 44, kInk, "plant_water");
+  Shape(fWater, "Drop", {120, 120}, {0, 36}, kWaterBlue, Petal()).transform().SetLocalRotationZ(180);
+  style::Label(fWater, "Text", {0, -86}, {240, 64}, Font::Body, color::kText, "plant_water");
   GameObject& fCooldown = Face(waterGo, "WaterCooldown");
-  engine::Image& fill = Shape(fCooldown, "Fill", {130, 130}, {0, 30}, kWaterBlue, Disc());
+  engine::Image& fill = Shape(fCooldown, "Fill", {120, 120}, {0, 36}, kWaterBlue, Disc());
   fill.SetFillMethod(engine::FillMethod::Vertical);
   wp.waterImage = &fill;
-  wp.timeLeftText = &ui::Label(fCooldown, "Time", {280, 70}, {0, -90}, 48, kInk);
+  wp.timeLeftText = &style::Label(fCooldown, "Time", {0, -86}, {240, 64}, Font::Body, color::kText);
   GameObject& fReward = Face(waterGo, "Reward");
-  Shape(fReward, "Coin", {130, 130}, {0, 30}, kCoin, Disc());
-  ui::Label(fReward, "Text", {280, 70}, {0, -90}, 44, kInk, "plant_reward");
+  style::Icon(fReward, "Coin", {0, 36}, 120, style::icon::kCoin);
+  style::Label(fReward, "Text", {0, -86}, {240, 64}, Font::Body, color::kAccent, "plant_reward");
   GameObject& fRecover = Face(waterGo, "Recover");
-  ui::Label(fRecover, "Text", {280, 120}, {0, 0}, 48, kInk, "plant_recover");
+  style::Label(fRecover, "Text", {0, 0}, {240, 120}, Font::Body, color::kText, "plant_recover").SetWordWrap(true);
   GameObject& fRecoverAd = Face(waterGo, "RecoverWithAd");
-  ui::Label(fRecoverAd, "Text", {280, 120}, {0, 20}, 44, kInk, "plant_recover_ad");
+  style::Label(fRecoverAd, "Text", {0, 20}, {240, 110}, Font::Body, color::kText, "plant_recover_ad").SetWordWrap(true);
   GameObject& fRecovering = Face(waterGo, "Recovering");
   wp.recoveringColoredImage = &Shape(fRecovering, "Pulse", {200, 200}, {0, 0}, Color::White(), Disc());
-  wp.recoveringTimeLeftText = &ui::Label(fRecovering, "Time", {280, 70}, {0, 0}, 48, kInk);
+  wp.recoveringTimeLeftText = &style::Label(fRecovering, "Time", {0, 0}, {240, 64}, Font::Body, color::kTextOnAccent);
   wp.water = &fWater;
   wp.waterCooldown = &fCooldown;
   wp.reward = &fReward;
@@ -387,7 +460,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
     auto& adButton = adGo.AddComponent<engine::Button>();
     adGo.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0});
     GameObject& waiting = ui::Box(adGo, "Waiting", {10, 10}, {0, -80});
-    ui::Label(waiting, "Text", {280, 50}, {0, 0}, 32, kInk, "plant_ad_waiting");
+    style::Label(waiting, "Text", {0, 0}, {240, 50}, Font::Caption, color::kText, "plant_ad_waiting");
     GameObject& content = ui::Box(adGo, "Content", {10, 10}, {0, -80});
     auto& rewarded = adGo.AddComponent<RewardedAdButton>();
     rewarded.SetParts(config.adsManager, &waiting, &content, &adButton);
@@ -399,18 +472,23 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   ui.AddComponent<PlantCoinSender>(viewer, rewardController, ui, waterGo);
   set.waterButton = &waterButton;
 
-  // The naming page of the first visit, on a white cover.
-  engine::Image& white = Stretch(screenGo, "WhiteCover", Color::White());
+  // The naming page of the first visit, on a cover over the whole screen: a panel
+  // with the question, the name field and the button that confirms it.
+  engine::Image& white = Stretch(screenGo, "WhiteCover", color::kBackground);
   bg.white.push_back(&white);
   auto& background = backdrop.AddComponent<DailyPlantBackground>(manager, bg);
   GameObject& naming = screenGo.AddChild("Naming");
   engine::RectTransform::Ensure(naming).StretchToParent();
-  GameObject& giveAName = ui::Box(naming, "GiveAName", {900, 120}, {0, 420});
-  ui::Label(giveAName, "Text", {900, 120}, {0, 0}, 70, kInk, "plant_give_name");
-  engine::InputField& input = engine::InputField::Create(naming, "NameInput", {700, 130}, 68);
+  style::MakePanel(naming, "NamingPanel", {0, 250}, {860, 620});
+  GameObject& giveAName = ui::Box(naming, "GiveAName", {780, 120}, {0, 440});
+  style::Label(giveAName, "Text", {0, 0}, {780, 110}, Font::Title, color::kText, "plant_give_name");
+  engine::InputField& input = engine::InputField::Create(naming, "NameInput", {700, 130}, style::type::kHeading);
+  ApplyTextFieldLook(input);
   input.SetCharacterLimit(10);
-  engine::RectTransform::Ensure(input.gameObject()).SetAnchoredPosition({0, 240});
-  engine::Button& confirm = TextButton(naming, "Confirm", {320, 130}, {0, 60}, kWaterBlue, "plant_confirm", 60);
+  engine::RectTransform::Ensure(input.gameObject()).SetAnchoredPosition({0, 260});
+  engine::Button& confirm = *style::MakeButton(naming, "Confirm", {0, 80}, {360, 130},
+                                               ButtonSpecOf(style::ButtonKind::Primary, "plant_confirm"))
+                                 .button;
   set.nameInput = &input;
   set.confirmButton = &confirm;
   NewPlantSequencePlayer::Parts np;
@@ -444,7 +522,8 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   sp.coinCounter = &coinCounter;
   // The claimed coins' landing has a sound of its own, apart from the button's.
   sp.playCoinSound = [sound = PlantSound(coinUi)] { sound("coin_effect"); };
-  sp.flowerText = &engine::RectTransform::Ensure(flower.gameObject());
+  sp.flowerText = &engine::RectTransform::Ensure(flowerChip);
+  (void)flower;
   auto& screen = screenGo.AddComponent<DailyPlantScreen>(manager, sp);
   screen.SetId(DailyPlantScreen::kScreenId);
   set.screen = &screen;
@@ -464,8 +543,8 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   // The plant's button on the home screen, which opens the plant screen.
   GameObject& homeGo = ui::Box(home.WidgetRoot(), "DailyPlantButton", {220, 250}, {390, -330});
   auto& homeImage = homeGo.AddComponent<engine::Image>();
-  homeImage.SetColor(Color{1, 1, 1, 0.14f});
-  homeImage.SetSprite(Rounded());
+  homeImage.SetColor(color::kSurface);
+  homeImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(style::radius::kMedium)));
   engine::Button& homeButtonButton = homeGo.AddComponent<engine::Button>();
   homeButtonButton.onClick.AddListener([&frame] { frame.ShowScreen(DailyPlantScreen::kScreenId); });
   homeGo.AddComponent<UITransportDestination>(DailyPlantUnlocked::kDestination);
@@ -476,15 +555,17 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   bp.desatMaterial = desat;
   bp.button = &homeButtonButton;
   bp.highlight = &Shape(homeGo, "Highlight", {250, 280}, {0, 0}, Color{1, 0.9f, 0.4f, 0.35f}, Rounded()).gameObject();
-  bp.images.push_back(&Shape(homeGo, "Pot", {110, 70}, {0, -40}, kPot, Rounded()));
+  bp.images.push_back(&Shape(homeGo, "Pot", {110, 76}, {0, -40}, kPot, PotBody()));
   bp.images.push_back(&Shape(homeGo, "Stem", {14, 90}, {0, 30}, kStem, Rounded()));
-  bp.images.push_back(&Shape(homeGo, "LeafL", {60, 30}, {-26, 40}, kLeaf, Disc()));
-  bp.images.push_back(&Shape(homeGo, "LeafR", {60, 30}, {26, 52}, kLeaf, Disc()));
+  bp.images.push_back(&Shape(homeGo, "LeafL", {60, 30}, {-26, 40}, kLeaf, Leaf()));
+  bp.images.push_back(&Shape(homeGo, "LeafR", {60, 30}, {26, 52}, kLeaf, Leaf()));
   bp.images.push_back(&Shape(homeGo, "Bud", {40, 40}, {0, 80}, kPetal, Disc()));
-  bp.waterTimerText = &ui::Label(homeGo, "Timer", {220, 50}, {0, -100}, 36, Color::White());
-  bp.callToAction = &ui::Label(homeGo, "Action", {220, 50}, {0, -100}, 36, Color::White(), "plant_button_water");
+  bp.waterTimerText = &style::Label(homeGo, "Timer", {0, -100}, {210, 50}, Font::Caption, color::kText);
+  bp.callToAction =
+      &style::Label(homeGo, "Action", {0, -100}, {210, 50}, Font::Caption, color::kText, "plant_button_water");
   GameObject& lock = ui::Box(homeGo, "Lock", {220, 50}, {0, -100});
-  ui::Label(lock, "Text", {220, 50}, {0, 0}, 32, Color::White(), "plant_locked");
+  style::Icon(lock, "Icon", {-80, 0}, 36, style::icon::kLock, color::kMutedText);
+  style::Label(lock, "Text", {20, 0}, {170, 50}, Font::Caption, color::kText, "plant_locked");
   bp.lockInfo = &lock;
   auto& homeButton = homeGo.AddComponent<DailyPlantButton>(manager, config.inGameConfig, bp);
   set.homeButton = &homeButton;

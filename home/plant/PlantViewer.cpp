@@ -25,14 +25,15 @@ struct Mood {
   const char* key;
 };
 
-// One entry per mood: the face's colour, the text's colour and its text.
+// One entry per mood: the face's colour, the text's colour and its text. The texts
+// are dark shades of their faces, readable on the white balloon.
 constexpr Mood kMoods[] = {
-    {PlantState::Happy, {1.0f, 0.82f, 0.3f, 1}, {0.95f, 0.55f, 0.1f, 1}, "plant_mood_happy"},
-    {PlantState::Perfect, {0.5f, 0.85f, 0.4f, 1}, {0.2f, 0.6f, 0.2f, 1}, "plant_mood_perfect"},
-    {PlantState::Satisfied, {0.55f, 0.8f, 0.95f, 1}, {0.2f, 0.5f, 0.8f, 1}, "plant_mood_satisfied"},
-    {PlantState::Thirsty, {0.95f, 0.65f, 0.35f, 1}, {0.8f, 0.4f, 0.1f, 1}, "plant_mood_thirsty"},
-    {PlantState::Dry, {0.6f, 0.55f, 0.5f, 1}, {0.45f, 0.4f, 0.35f, 1}, "plant_mood_dry"},
-    {PlantState::Recovering, {0.7f, 0.6f, 0.95f, 1}, {0.45f, 0.35f, 0.8f, 1}, "plant_mood_recovering"},
+    {PlantState::Happy, {1.0f, 0.82f, 0.3f, 1}, {0.6f, 0.3f, 0.0f, 1}, "plant_mood_happy"},
+    {PlantState::Perfect, {0.5f, 0.85f, 0.4f, 1}, {0.1f, 0.4f, 0.1f, 1}, "plant_mood_perfect"},
+    {PlantState::Satisfied, {0.55f, 0.8f, 0.95f, 1}, {0.1f, 0.3f, 0.6f, 1}, "plant_mood_satisfied"},
+    {PlantState::Thirsty, {0.95f, 0.65f, 0.35f, 1}, {0.6f, 0.25f, 0.0f, 1}, "plant_mood_thirsty"},
+    {PlantState::Dry, {0.6f, 0.55f, 0.5f, 1}, {0.35f, 0.3f, 0.25f, 1}, "plant_mood_dry"},
+    {PlantState::Recovering, {0.7f, 0.6f, 0.95f, 1}, {0.35f, 0.2f, 0.65f, 1}, "plant_mood_recovering"},
 };
 
 const Mood& MoodOf(PlantState s) {

@@ -16,37 +16,40 @@
 #include "shell_base/ads/RewardedAdButton.h"
 #include "shell_base/analytics/ButtonEventLogger.h"
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
-#include "skins/ui/SkinUiBuild.h"
-#include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 
 namespace zolt {
 
 namespace {
-using skinui::Box;
-using skinui::Label;
-using skinui::Panel;
+using style::Box;
+using style::Font;
+namespace color = style::color;
 
-using palette::kInk;
-using palette::kGold;
-using palette::kGreen;
-const engine::Color kMedal{0.35f, 0.45f, 0.95f, 1};
-const engine::Color kAd{0.3f, 0.5f, 0.95f, 1};
+style::ButtonSpec CoinButton(style::ButtonKind kind) {
+  style::ButtonSpec spec = ButtonSpecOf(kind, nullptr, style::icon::kSkinCoin, Font::Title);
+  spec.text = "0";
+  return spec;
+}
+
+// The currency's own picture where it has one.
+void UseCurrencyPicture(engine::Image* icon, const Korvi::Currency::CurrencyType* currency) {
+  if (icon && currency && currency->currencyImage)
+    icon->SetSprite(std::const_pointer_cast<engine::Sprite>(currency->currencyImage));
+}
 
 engine::Prefab LineTemplate() {
   return engine::Prefab("SkinUnlockedText", [](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({700, 170});
-    Panel(go, "Back", {0, 0}, {700, 170}, {0.2f, 0.23f, 0.35f, 1});
-    engine::Image& thumb = Panel(go, "Thumbnail", {-250, 0}, {140, 140}, engine::Color::White(), false);
-    Label(go, "Text", {80, 0}, {480, 120}, 44, kInk, "rank_up_skin_unlocked");
+    style::RoundedFill(Box(go, "Back", {0, 0}, {700, 170}), color::kRaised, style::radius::kMedium);
+    engine::GameObject& thumbObject = Box(go, "Thumbnail", {-260, 0}, {136, 136});
+    auto& thumb = thumbObject.AddComponent<engine::Image>();
+    thumb.SetPreserveAspect(true);
+    thumb.SetRaycastTarget(false);
+    style::Label(go, "Text", {80, 0}, {480, 130}, Font::Body, color::kText, "rank_up_skin_unlocked").SetWordWrap(true);
     go.AddComponent<SkinUnlockedText>(&thumb);
   });
-}
-
-void CoinIcon(engine::GameObject& parent, engine::Vec2 pos, const Korvi::Currency::CurrencyType* currency) {
-  engine::Image& icon = Panel(parent, "Coin", pos, {90, 90}, engine::Color::White(), false);
-  icon.SetRaycastTarget(false);
-  if (currency && currency->currencyImage)
-    icon.SetSprite(std::const_pointer_cast<engine::Sprite>(currency->currencyImage));
 }
 
 // Take the reward, or double it with a rewarded ad: two buttons side by side where
@@ -54,22 +57,25 @@ void CoinIcon(engine::GameObject& parent, engine::Vec2 pos, const Korvi::Currenc
 DoubleCoinHandler& BuildDoubleCoin(engine::GameObject& go, const Korvi::Currency::CurrencyType* currency,
                                    Korvi::Currency::ICurrencyManager* currencyManager, AdsManager* ads) {
   engine::GameObject& choice = Box(go, "DoubleCoin", {0, -520}, {860, 160});
-  engine::Image& takeBack = Panel(choice, "take_button", {-220, 0}, {400, 160}, kGreen);
-  auto& take = takeBack.gameObject().AddComponent<engine::Button>();
-  CoinIcon(takeBack.gameObject(), {-100, 0}, currency);
-  engine::Text& takeText = Label(takeBack.gameObject(), "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+  style::StyledButton takeParts =
+      style::MakeButton(choice, "take_button", {-220, 0}, {400, 150}, CoinButton(style::ButtonKind::Primary));
+  UseCurrencyPicture(takeParts.icon, currency);
+  engine::Button& take = *takeParts.button;
+  engine::Text& takeText = *takeParts.label;
 
-  engine::Image& watchBack = Panel(choice, "double_button", {220, 0}, {400, 160}, kAd);
-  auto& watch = watchBack.gameObject().AddComponent<engine::Button>();
-  engine::GameObject& content = Box(watchBack.gameObject(), "Content", {0, 0}, {400, 160});
-  CoinIcon(content, {-100, 0}, currency);
-  engine::Text& doubleText = Label(content, "Amount", {50, 0}, {240, 120}, 64, kInk, "");
-  engine::GameObject& waiting = Box(watchBack.gameObject(), "Waiting", {0, 0}, {400, 160});
-  Label(waiting, "Text", {0, 0}, {380, 120}, 40, kInk, "surprise_reward_ad_waiting");
+  style::ButtonSpec watchSpec;
+  watchSpec.kind = style::ButtonKind::Secondary;
+  style::StyledButton watchParts = style::MakeButton(choice, "double_button", {220, 0}, {400, 150}, watchSpec);
+  engine::Button& watch = *watchParts.button;
+  engine::GameObject& content = Box(watch.gameObject(), "Content", {0, 0}, {352, 102});
+  UseCurrencyPicture(&style::Icon(content, "Coin", {-126, 0}, 72, style::icon::kSkinCoin), currency);
+  engine::Text& doubleText = style::Label(content, "Amount", {44, 0}, {250, 102}, Font::Title, color::kAccent);
+  engine::GameObject& waiting = Box(watch.gameObject(), "Waiting", {0, 0}, {352, 102});
+  style::Label(waiting, "Text", {0, 0}, {352, 102}, Font::Body, color::kText, "surprise_reward_ad_waiting");
   waiting.SetActive(false);
-  auto& ad = watchBack.gameObject().AddComponent<RewardedAdButton>();
+  auto& ad = watch.gameObject().AddComponent<RewardedAdButton>();
   ad.SetParts(ads, &waiting, &content, &watch);
-  watchBack.gameObject().AddComponent<RewardedAdsViewEventLogger>();
+  watch.gameObject().AddComponent<RewardedAdsViewEventLogger>();
 
   auto& handler = choice.AddComponent<DoubleCoinHandler>();
   handler.SetParts({currencyManager, &take, &takeText, &ad, &doubleText});
@@ -82,11 +88,18 @@ RankMedal& BuildRankMedal(engine::GameObject& parent, UIFrame* frame, engine::Ve
   engine::GameObject& go = Box(parent, "rank_medal", pos, {size, size});
   engine::GameObject& imageObject = Box(go, "Medal", {0, 0}, {size, size});
   auto& image = imageObject.AddComponent<engine::Image>();
-  image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle()));
-  image.SetColor(kMedal);
+  image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Disc()));
+  image.SetColor(color::kSecondary);
   auto& button = imageObject.AddComponent<engine::Button>();
   imageObject.AddComponent<ButtonEventLogger>(UserActivityActionId::CLICK_RANK, 0);
-  engine::Text& rank = Label(imageObject, "Rank", {0, 0}, {size, size}, size * 0.45f, kInk, "", "1");
+  // A gold rim makes it a medal rather than a dot.
+  auto& rim = Box(imageObject, "Rim", {0, 0}, {size, size}).AddComponent<engine::Image>();
+  rim.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Ring(0.12f)));
+  rim.SetColor(color::kAccent);
+  rim.SetRaycastTarget(false);
+  engine::Text& rank = style::Label(imageObject, "Rank", {0, 0}, {size * 0.7f, size * 0.6f}, Font::Title, color::kText);
+  rank.SetFontSize(size * 0.42f);
+  rank.SetText("1");
   return go.AddComponent<RankMedal>(frame, &image, &rank, &button);
 }
 
@@ -96,25 +109,29 @@ engine::Prefab UpdateRankPopupTemplate(RankManager* rankManager, InGameConfig* i
   return engine::Prefab("UpdateRankPopup", [rankManager, inGameConfig, skinCurrency, currencyManager,
                                             ads](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
+    // The popup's card behind the medal, the gauge and the reward.
+    style::MakePanel(go, "Panel", {0, 10}, {960, 1420});
     engine::GameObject& slot = Box(go, "MedalSlot", {0, 300}, {260, 260});
-    engine::GameObject& gauge = Box(go, "Gauge", {0, 60}, {760, 60});
-    Panel(gauge, "Back", {0, 0}, {760, 60}, {0.1f, 0.1f, 0.15f, 1});
-    engine::Image& filled = Panel(gauge, "Filled", {0, 0}, {740, 44}, kGold, false);
+    // The popup puts the medal in the middle; the gauge and its count sit under it.
+    engine::GameObject& gauge = Box(go, "Gauge", {0, -160}, {760, 56});
+    style::RoundedFill(Box(gauge, "Back", {0, 0}, {760, 56}), color::kRaised, style::radius::kSmall);
+    auto& filled = Box(gauge, "Filled", {0, 0}, {740, 40}).AddComponent<engine::Image>();
+    filled.SetColor(color::kAccent);
+    filled.SetRaycastTarget(false);
     filled.SetFillMethod(engine::FillMethod::Horizontal);
-    engine::Text& plus = Label(go, "Plus", {0, -40}, {600, 90}, 56, kInk, "");
+    engine::Text& plus = style::Label(go, "Plus", {0, -250}, {700, 90}, Font::Heading, color::kText);
     auto& plusKey = plus.gameObject().AddComponent<engine::LocalizedText>();
     plusKey.Set("rank_blocks_plus", int64_t{0});
-    engine::GameObject& title = Box(go, "RankUp", {0, 560}, {900, 140});
-    Label(title, "Text", {0, 0}, {900, 140}, 96, kGold, "rank_up_title");
+    // High on the card: the medal grows and climbs under it as skins unlock.
+    engine::GameObject& title = Box(go, "RankUp", {0, 630}, {860, 120});
+    style::Label(title, "Text", {0, 0}, {860, 120}, Font::Title, color::kAccent, "rank_up_title").SetFontSize(96);
     engine::GameObject& point = Box(go, "UnlockPoint", {0, -180}, {700, 170});
     engine::GameObject& single = Box(go, "SingleCoin", {0, -520}, {420, 160});
-    engine::Image& singleBack = Panel(single, "Button", {0, 0}, {420, 160}, kGreen);
-    singleBack.gameObject().AddComponent<engine::Button>();
-    auto& awaitable = singleBack.gameObject().AddComponent<AwaitableButton>();
-    engine::Image& coinIcon = Panel(singleBack.gameObject(), "Coin", {-110, 0}, {90, 90}, engine::Color::White(), false);
-    if (skinCurrency && skinCurrency->currencyImage)
-      coinIcon.SetSprite(std::const_pointer_cast<engine::Sprite>(skinCurrency->currencyImage));
-    engine::Text& singleText = Label(singleBack.gameObject(), "Amount", {50, 0}, {240, 120}, 64, kInk, "");
+    style::StyledButton singleParts =
+        style::MakeButton(single, "Button", {0, 0}, {420, 150}, CoinButton(style::ButtonKind::Primary));
+    UseCurrencyPicture(singleParts.icon, skinCurrency);
+    auto& awaitable = singleParts.object().AddComponent<AwaitableButton>();
+    engine::Text& singleText = *singleParts.label;
     DoubleCoinHandler& doubleCoin = BuildDoubleCoin(go, skinCurrency, currencyManager, ads);
 
     auto& flights =

@@ -7,106 +7,108 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/UiParts.h"
+#include "engine/render/ProceduralSprites.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "home/rank/RankGraph.h"
 #include "home/statistics/DailyBestGraph.h"
 #include "home/statistics/StatisticsBar.h"
 #include "home/statistics/StatisticsBarGraph.h"
 #include "home/statistics/StatisticsPopupContent.h"
 #include "home/statistics/StatisticsUIScreen.h"
-#include "features/ui/Palette.h"
 
 namespace zolt {
 
 namespace {
-constexpr engine::Color kBackdrop{0.10f, 0.12f, 0.22f, 1};
-using palette::kPanel;
-using palette::kInk;
-constexpr engine::Color kDim{0.62f, 0.66f, 0.80f, 1};
-constexpr engine::Color kBest{1.0f, 0.71f, 0.0f, 1};
-constexpr engine::Color kToday{0.35f, 0.80f, 0.95f, 1};
-constexpr engine::Color kBar{0.40f, 0.46f, 0.68f, 1};
+using style::Box;
+using style::Font;
+namespace color = style::color;
+
+// Today's bar: the style's blue block.
+constexpr engine::Color kTodayBar = color::kBlocks[2];
 constexpr float kGraphWidth = 910;
 constexpr float kGraphHeight = 620;
 constexpr float kColumn = kGraphWidth / 7;
 
-engine::Image& Fill(engine::GameObject& go, engine::Color c) {
+engine::Image& Fill(engine::GameObject& go, engine::Color c, int radius = 0) {
+  if (radius > 0) return style::RoundedFill(go, c, radius);
   auto& image = go.AddComponent<engine::Image>();
   image.SetColor(c);
   image.SetRaycastTarget(false);
   return image;
 }
 
-// A bar's colour stands for its sprite: the picture is drawn by the engine.
-std::shared_ptr<engine::Sprite> NoSprite() { return nullptr; }
+// A bar's colour stands for its sprite: every bar is the same rounded shape.
+std::shared_ptr<engine::Sprite> BarSprite() {
+  return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(style::radius::kSmall));
+}
 
 StatisticsBar& Bar(engine::GameObject& area, int i) {
   const float x = (static_cast<float>(i) - 3.0f) * kColumn;
-  engine::GameObject& column = ui::Box(area, "bar", {kColumn - 36, kGraphHeight}, {x, 0});
+  engine::GameObject& column = Box(area, "bar", {x, 0}, {kColumn - 36, kGraphHeight});
   engine::GameObject& fillGo = column.AddChild("fill");
   engine::RectTransform& fill = engine::RectTransform::Ensure(fillGo);
   fill.StretchToParent();
   fill.SetAnchors({0, 0}, {1, 0});
-  Fill(fillGo, kBar);
+  Fill(fillGo, color::kSecondary, style::radius::kSmall);
   StatisticsBar::Parts p;
   p.bar = &fill;
   p.barImage = fillGo.GetComponent<engine::Image>();
-  p.tag = &ui::Label(column, "tag", {kColumn, 60}, {0, -kGraphHeight / 2 - 45}, 40, kDim);
-  p.crown = &ui::Box(column, "crown", {44, 26}, {0, -kGraphHeight / 2 - 95});
-  Fill(*p.crown, kBest);
-  p.todayText = &ui::Label(column, "today", {kColumn + 20, 40}, {0, -kGraphHeight / 2 - 95}, 28, kToday,
-                           "statistics_today").gameObject();
+  p.tag = &style::Label(column, "tag", {0, -kGraphHeight / 2 - 45}, {kColumn, 60}, Font::Body, color::kMutedText);
+  p.crown = &Box(column, "crown", {0, -kGraphHeight / 2 - 95}, {44, 44});
+  style::Icon(*p.crown, "star", {0, 0}, 44, style::icon::kStar, color::kAccent);
+  p.todayText = &style::Label(column, "today", {0, -kGraphHeight / 2 - 95}, {kColumn + 10, 44}, Font::Caption,
+                              color::kText, "statistics_today")
+                     .gameObject();
   p.crown->SetActive(false);
   p.todayText->SetActive(false);
-  p.bestColor = kBest;
-  p.todayColor = kToday;
-  p.defaultColor = kDim;
-  p.defaultBarSprite = p.bestBarSprite = p.todayBarSprite = NoSprite();
-  p.bestBarColor = kBest;
-  p.todayBarColor = kToday;
-  p.defaultBarColor = kBar;
+  p.bestColor = color::kAccent;
+  p.todayColor = color::kText;
+  p.defaultColor = color::kMutedText;
+  p.defaultBarSprite = p.bestBarSprite = p.todayBarSprite = BarSprite();
+  p.bestBarColor = color::kAccent;
+  p.todayBarColor = kTodayBar;
+  p.defaultBarColor = color::kSecondary;
   auto& bar = column.AddComponent<StatisticsBar>(p);
   return bar;
 }
 // The rank number, the blocks toward the next rank and the gauge, under the graph.
 RankGraph& BuildRankGauge(engine::GameObject& root, RankManager& rankManager) {
-  engine::GameObject& panel = ui::Box(root, "rank", {kGraphWidth + 80, 150}, {0, -670});
-  Fill(panel, kPanel);
-  engine::Text& rank = ui::Label(panel, "rank_text", {160, 120}, {-400, 0}, 72, kBest);
-  engine::GameObject& gauge = ui::Box(panel, "gauge", {700, 44}, {80, 25});
-  Fill(gauge, kBackdrop);
-  engine::GameObject& fillGo = ui::Box(gauge, "filled", {688, 32}, {0, 0});
-  engine::Image& filled = Fill(fillGo, kBest);
+  engine::GameObject& panel = style::MakePanel(root, "rank", {0, -670}, {kGraphWidth + 80, 150}).object();
+  engine::Text& rank = style::Label(panel, "rank_text", {-400, 0}, {140, 120}, Font::Title, color::kAccent);
+  engine::GameObject& gauge = Box(panel, "gauge", {80, 25}, {700, 44});
+  Fill(gauge, color::kRaised, style::radius::kSmall);
+  engine::GameObject& fillGo = Box(gauge, "filled", {0, 0}, {688, 32});
+  engine::Image& filled = Fill(fillGo, color::kAccent);
   filled.SetFillMethod(engine::FillMethod::Horizontal);
-  engine::Text& left = ui::Label(panel, "left_text", {700, 50}, {80, -35}, 36, kInk);
+  engine::Text& left = style::Label(panel, "left_text", {80, -35}, {700, 50}, Font::Caption, color::kMutedText);
   return panel.AddComponent<RankGraph>(&rankManager, &rank, &left, &filled);
 }
 
 }  // namespace
 
 StatisticsBarGraph& BuildStatisticsGraph(engine::GameObject& parent, engine::Vec2 pos) {
-  engine::GameObject& panel = ui::Box(parent, "graph_panel", {kGraphWidth + 80, kGraphHeight + 330}, pos);
-  Fill(panel, kPanel);
+  engine::GameObject& panel =
+      style::MakePanel(parent, "graph_panel", pos, {kGraphWidth + 80, kGraphHeight + 330}).object();
   StatisticsBarGraph::Parts g;
-  g.monthText = &ui::Label(panel, "month", {900, 70}, {0, kGraphHeight / 2 + 100}, 44, kInk);
-  engine::GameObject& area = ui::Box(panel, "bars", {kGraphWidth, kGraphHeight}, {0, 20});
+  g.monthText = &style::Label(panel, "month", {0, kGraphHeight / 2 + 100}, {900, 70}, Font::Body, color::kText);
+  engine::GameObject& area = Box(panel, "bars", {0, 20}, {kGraphWidth, kGraphHeight});
   for (int i = 0; i < 7; ++i) g.statisticsBars.push_back(&Bar(area, i));
-  g.monthLine = &ui::Box(area, "month_line", {6, kGraphHeight + 40}, {0, 0});
-  Fill(*g.monthLine, kDim);
+  g.monthLine = &Box(area, "month_line", {0, 0}, {6, kGraphHeight + 40});
+  Fill(*g.monthLine, color::kMutedText);
   g.monthLine->SetActive(false);
   return area.AddComponent<StatisticsBarGraph>(g);
 }
 
 void BuildStatisticsPopup(engine::GameObject& go, SevenDayBests::DailyBest dailyBest) {
-  engine::RectTransform::Ensure(go).SetSizeDelta({1040, 1400});
-  Fill(go, kBackdrop).SetRaycastTarget(true);
+  style::PopupFrame(go, {1040, 1400});
   StatisticsPopupContent::Parts p;
   p.dailyBest = std::move(dailyBest);
-  p.weeklyBestText = &ui::Label(go, "weekly_best", {900, 80}, {0, 600}, 52, kInk);
-  p.dailyBestText2 = &ui::Label(go, "daily_best_title", {900, 60}, {0, 510}, 40, kInk, "hud_best");
-  p.dailyBestText = &ui::Label(go, "daily_best", {900, 90}, {0, 440}, 72, kInk);
-  p.dailyBestColor = kInk;
-  p.globalBestColor = kBest;
+  p.weeklyBestText = &style::Label(go, "weekly_best", {0, 600}, {900, 80}, Font::Heading, color::kText);
+  p.dailyBestText2 = &style::Label(go, "daily_best_title", {0, 510}, {900, 60}, Font::Body, color::kMutedText, "hud_best");
+  p.dailyBestText = &style::Label(go, "daily_best", {0, 440}, {900, 90}, Font::Title, color::kText);
+  p.dailyBestColor = color::kText;
+  p.globalBestColor = color::kAccent;
   p.statisticsBarGraph = &BuildStatisticsGraph(go, {0, -160});
   go.AddComponent<StatisticsPopupContent>(std::move(p));
 }
@@ -115,13 +117,14 @@ StatisticsUIScreen& BuildStatisticsScreen(engine::GameObject& screens, SevenDayB
                                           RankManager* rankManager) {
   engine::GameObject& root = screens.AddChild(StatisticsUIScreen::kScreenId);
   engine::RectTransform::Ensure(root).StretchToParent();
-  Fill(root, kBackdrop);
-  // Below the home header, which stays over every screen.
-  ui::Label(root, "title", {900, 100}, {0, 665}, 72, kInk, "statistics_title");
+  Fill(root, color::kBackground).SetRaycastTarget(true);
+  // Below the home header, which stays over every screen; clear of the back button
+  // at its left.
+  style::Label(root, "title", {60, 665}, {560, 100}, Font::Title, color::kText, "statistics_title");
 
-  engine::GameObject& texts = ui::Box(root, "best_texts", {900, 160}, {0, 530});
-  engine::Text& weekly = ui::Label(texts, "weekly_best", {900, 70}, {0, 40}, 48, kBest);
-  engine::Text& daily = ui::Label(texts, "daily_best", {900, 60}, {0, -40}, 40, kInk);
+  engine::GameObject& texts = Box(root, "best_texts", {0, 530}, {900, 160});
+  engine::Text& weekly = style::Label(texts, "weekly_best", {0, 40}, {900, 70}, Font::Heading, color::kAccent);
+  engine::Text& daily = style::Label(texts, "daily_best", {0, -40}, {900, 60}, Font::Body, color::kMutedText);
   auto& weeklyText = weekly.gameObject().AddComponent<engine::LocalizedText>();
   weeklyText.Set("statistics_weekly_best", 0);
   auto& dailyText = daily.gameObject().AddComponent<engine::LocalizedText>();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "skin_model/loading/SkinThumbnail.h"
 #include "skin_model/model/PulseTrophy.h"
 
 namespace zolt {
@@ -118,10 +119,21 @@ std::shared_ptr<IntegratedSkin> SkinContentLoader::RecordFromDocument(const engi
   d.localizedNickname = NonEmpty(doc["nickname"]);
   d.blockSkinReference = BlockKey(source);
   d.themeSkinReference = ThemeKey(source);
-  if (auto thumb = doc.Find("thumbnail")) d.thumbnail = ReadSprite(*thumb).Resolve();
   // Checked now; the parts themselves load later.
-  ReadBlockSkin(doc);
-  ReadThemeSkin(doc);
+  const std::shared_ptr<BlockSkin> blocks = ReadBlockSkin(doc);
+  const std::shared_ptr<ThemeSkin> theme = ReadThemeSkin(doc);
+  if (auto thumb = doc.Find("thumbnail")) {
+    d.thumbnail = ReadSprite(*thumb).Resolve();
+  } else {
+    // Without a picture of its own, the skin is shown as a small board in its colours.
+    SkinThumbnail::Colors colors;
+    colors.cell = theme->cell.color;
+    const auto background = doc["theme"].Find("background");
+    colors.background = background ? (*background)["color"].AsColor()
+                                   : engine::Color{colors.cell.r * 0.6f, colors.cell.g * 0.6f, colors.cell.b * 0.6f, 1};
+    for (int i = 0; i < blocks->BlockCount(); ++i) colors.blocks.push_back(blocks->At(i).sprite.color);
+    d.thumbnail = SkinThumbnail::Paint(d.eventId, colors);
+  }
   return std::make_shared<IntegratedSkin>(std::move(d));
 }
 

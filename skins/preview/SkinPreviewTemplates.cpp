@@ -15,44 +15,42 @@
 #include "skins/preview/SkinPreviewUnlockInfo.h"
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/preview/UnlockByPurchaseView.h"
-#include "skins/ui/SkinUiBuild.h"
-#include "features/ui/ItemIcons.h"
-#include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
+#include "skins/ui/ButtonSpecs.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
 
 namespace {
-using skinui::Box;
-using skinui::Label;
-using skinui::Panel;
-using skinui::TextButton;
+using style::Box;
+using style::Font;
+namespace color = style::color;
 
-using palette::kPanel;
-using palette::kInk;
-using palette::kGreen;
-using palette::kGold;
-const engine::Color kGrey{0.45f, 0.47f, 0.55f, 1};
-const engine::Color kBlue{0.3f, 0.5f, 0.95f, 1};
+// A rounded chip that lets touches through.
+engine::Image& Chip(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, engine::Color c) {
+  return style::RoundedFill(Box(parent, name, pos, size), c, style::radius::kMedium);
+}
 }  // namespace
 
 engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
   return engine::Prefab("SkinPreviewPopup", [services](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
-    engine::Image& panel = Panel(go, "Panel", {0, 0}, {980, 1640}, kPanel);
-    engine::GameObject& root = panel.gameObject();
-    engine::Text& name = Label(root, "Name", {0, 740}, {900, 90}, 64, kInk, "");
+    engine::GameObject& root = style::MakePanel(go, "Panel", {0, 0}, {980, 1640}).object();
+    engine::Text& name = style::Label(root, "Name", {0, 730}, {700, 100}, Font::Title, color::kText);
     auto& nameKey = name.gameObject().AddComponent<engine::LocalizedText>();
 
     engine::GameObject& previewHolder = Box(root, "Preview", {0, 160}, {900, 1000});
     SkinPreview& stage = BuildSkinPreviewStage(previewHolder, {900, 1000});
     engine::GameObject& loading = Box(root, "Loading", {0, 160}, {300, 80});
-    Label(loading, "Text", {0, 0}, {300, 80}, 40, kInk, "", "...");
+    style::Label(loading, "Text", {0, 0}, {300, 80}, Font::Heading, color::kMutedText).SetText("...");
     loading.SetActive(false);
 
-    engine::Button& close = TextButton(root, "Close", {400, 740}, {110, 110}, kGrey, "", 56);
+    engine::Button& close =
+        *style::MakeButton(root, "Close", {400, 730}, {style::kMinTouch, style::kMinTouch},
+                           ButtonSpecOf(style::ButtonKind::Secondary, nullptr, style::icon::kClose))
+             .button;
     close.gameObject().AddComponent<BackButton>();
-    close.gameObject().GetComponentInChildren<engine::Text>(true)->SetText("X");
 
     SkinPreviewPopup::Parts pp;
     pp.services = services;
@@ -69,38 +67,41 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     // The unlock panel under the stage.
     engine::GameObject& info = Box(root, "UnlockInfo", {0, -560}, {900, 420});
     engine::GameObject& scoreBonus = Box(info, "ScoreBonus", {0, 140}, {900, 80});
-    Label(scoreBonus, "Title", {-250, 0}, {360, 80}, 40, kInk, "skin_preview_score_bonus");
-    engine::Text& before = Label(scoreBonus, "Before", {60, 0}, {160, 80}, 44, kGrey, "");
-    Label(scoreBonus, "Arrow", {170, 0}, {60, 80}, 44, kInk, "", ">");
-    engine::Text& after = Label(scoreBonus, "After", {290, 0}, {160, 80}, 48, kGold, "");
+    style::Label(scoreBonus, "Title", {-230, 0}, {400, 80}, Font::Body, color::kMutedText, "skin_preview_score_bonus");
+    engine::Text& before = style::Label(scoreBonus, "Before", {70, 0}, {160, 80}, Font::Heading, color::kMutedText);
+    style::Label(scoreBonus, "Arrow", {180, 0}, {60, 80}, Font::Heading, color::kMutedText).SetText("\u2192");
+    engine::Text& after = style::Label(scoreBonus, "After", {300, 0}, {180, 80}, Font::Title, color::kAccent);
 
     engine::GameObject& locked = Box(info, "Locked", {0, -40}, {900, 200});
-    Panel(locked, "Back", {0, 0}, {700, 150}, kGrey);
-    engine::Text& unlockOn = Label(locked, "UnlockOn", {0, 0}, {680, 150}, 46, kInk, "");
+    Chip(locked, "Back", {0, 0}, {700, 140}, color::kRaised);
+    style::Icon(locked, "LockIcon", {-290, 0}, 64, style::icon::kLock, color::kMutedText);
+    engine::Text& unlockOn = style::Label(locked, "UnlockOn", {40, 0}, {560, 120}, Font::Heading, color::kText);
     auto& unlockKey = unlockOn.gameObject().AddComponent<engine::LocalizedText>();
     unlockKey.Set("skin_unlock_at_rank", std::string());
 
     engine::GameObject& purchasable = Box(info, "Purchasable", {0, -40}, {900, 200});
     engine::GameObject& viewObject = Box(purchasable, "UnlockByPurchase", {0, 0}, {900, 200});
-    engine::Button& buy = TextButton(viewObject, "purchase_button", {0, 0}, {400, 150}, kGreen, "", 52);
-    engine::Text& price = *buy.gameObject().GetComponentInChildren<engine::Text>(true);
-    price.transform().SetLocalPosition({30, 0, 0});
-    engine::Image& currency = Panel(buy.gameObject(), "Currency", {-130, 0}, {70, 70}, engine::Color::White(), false);
+    style::ButtonSpec buySpec = ButtonSpecOf(style::ButtonKind::Primary, nullptr, style::icon::kCoin);
+    buySpec.text = "0";
+    style::StyledButton buyParts = style::MakeButton(viewObject, "purchase_button", {0, 0}, {400, 140}, buySpec);
+    engine::Button& buy = *buyParts.button;
+    engine::Text& price = *buyParts.label;
+    // The currency's own picture, untinted.
+    engine::Image& currency = *buyParts.icon;
     UnlockByPurchaseView::Parts vp;
     if (services.adsManager) {
       // The coins an ad adds, beside the buy button.
-      engine::Button& watch = TextButton(viewObject, "ad_button", {220, 0}, {400, 150}, kBlue, "", 52);
-      engine::GameObject& content = watch.gameObject().GetComponentInChildren<engine::Text>(true)->gameObject();
-      engine::Text& reward = *content.GetComponent<engine::Text>();
-      reward.SetColor(kGold);
-      reward.transform().SetLocalPosition({30, 0, 0});
-      engine::Image& coin = Panel(content, "Coin", {-130, 0}, {70, 70}, engine::Color::White(), false);
-      coin.SetRaycastTarget(false);
-      coin.SetSprite(services.coin && services.coin->currencyImage
+      style::StyledButton watchParts =
+          style::MakeButton(viewObject, "ad_button", {220, 0}, {400, 140}, ButtonSpecOf(style::ButtonKind::Secondary));
+      engine::Button& watch = *watchParts.button;
+      engine::GameObject& content = Box(watch.gameObject(), "Content", {0, 0}, {352, 92});
+      style::Icon(content, "Coin", {-130, 0}, 64, style::icon::kCoin)
+          .SetSprite(services.coin && services.coin->currencyImage
                          ? std::const_pointer_cast<engine::Sprite>(services.coin->currencyImage)
-                         : ItemIcons::Coin());
-      engine::GameObject& waiting = Box(watch.gameObject(), "Waiting", {0, 0}, {400, 150});
-      Label(waiting, "Text", {0, 0}, {380, 150}, 40, kInk, "surprise_reward_ad_waiting");
+                         : style::Icons::Get(style::icon::kCoin));
+      engine::Text& reward = style::Label(content, "Reward", {40, 0}, {260, 92}, Font::Heading, color::kAccent);
+      engine::GameObject& waiting = Box(watch.gameObject(), "Waiting", {0, 0}, {352, 92});
+      style::Label(waiting, "Text", {0, 0}, {352, 92}, Font::Body, color::kText, "surprise_reward_ad_waiting");
       waiting.SetActive(false);
       auto& ad = watch.gameObject().AddComponent<RewardedAdButton>();
       ad.SetParts(services.adsManager, &waiting, &content, &watch);
@@ -117,12 +118,17 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     popup.AddGameObjectEntry("purchase_button", buy.gameObject());
 
     engine::GameObject& purchased = Box(info, "Purchased", {0, 140}, {900, 80});
-    Label(purchased, "Owned", {0, 0}, {900, 80}, 44, kGold, "skin_preview_owned");
+    style::Label(purchased, "Owned", {0, 0}, {900, 80}, Font::Heading, color::kAccent, "skin_preview_owned");
     engine::GameObject& select = Box(info, "Select", {0, -40}, {900, 200});
-    engine::Button& selectButton = TextButton(select, "select_button", {0, 0}, {400, 150}, kGreen, "skin_preview_select");
-    engine::GameObject& selected = Box(select, "Selected", {0, 0}, {400, 150});
-    Panel(selected, "Back", {0, 0}, {400, 150}, kGrey);
-    Label(selected, "Label", {0, 0}, {400, 150}, 48, kInk, "skin_preview_selected");
+    engine::Button& selectButton =
+        *style::MakeButton(select, "select_button", {0, 0}, {420, 140},
+                           ButtonSpecOf(style::ButtonKind::Primary, "skin_preview_select"))
+             .button;
+    // The skin in use: a plain chip with a check, nothing to press.
+    engine::GameObject& selected = Box(select, "Selected", {0, 0}, {420, 140});
+    Chip(selected, "Back", {0, 0}, {420, 140}, color::kRaised);
+    style::Icon(selected, "Check", {-150, 0}, 64, style::icon::kCheck, color::kAccent);
+    style::Label(selected, "Label", {40, 0}, {300, 110}, Font::Heading, color::kText, "skin_preview_selected");
 
     SkinPreviewUnlockInfo::Parts ip;
     ip.popup = &popup;
@@ -144,13 +150,17 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
 engine::Prefab ThemePurchasedPopupTemplate() {
   return engine::Prefab("ThemePurchasedPopup", [](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
-    engine::Image& panel = Panel(go, "Panel", {0, 0}, {760, 820}, kPanel);
-    engine::GameObject& root = panel.gameObject();
-    Label(root, "Title", {0, 320}, {700, 90}, 60, kGold, "theme_purchased_title");
-    engine::Image& thumb = Panel(root, "Thumbnail", {0, 80}, {300, 300}, engine::Color::White(), false);
-    engine::Text& counter = Label(root, "Counter", {0, -170}, {600, 120}, 84, kGold, "");
-    engine::GameObject& okHolder = Box(root, "OkHolder", {0, -320}, {320, 120});
-    engine::Button& ok = TextButton(okHolder, "Ok", {0, 0}, {320, 120}, kGreen, "message_popup_ok");
+    engine::GameObject& root = style::MakePanel(go, "Panel", {0, 0}, {760, 860}).object();
+    style::Label(root, "Title", {0, 330}, {680, 100}, Font::Title, color::kAccent, "theme_purchased_title");
+    engine::GameObject& thumbObject = Box(root, "Thumbnail", {0, 90}, {300, 300});
+    auto& thumb = thumbObject.AddComponent<engine::Image>();
+    thumb.SetPreserveAspect(true);
+    thumb.SetRaycastTarget(false);
+    engine::Text& counter = style::Label(root, "Counter", {0, -150}, {600, 120}, Font::Display, color::kAccent);
+    engine::GameObject& okHolder = Box(root, "OkHolder", {0, -320}, {360, 120});
+    engine::Button& ok =
+        *style::MakeButton(okHolder, "Ok", {0, 0}, {360, 120}, ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok"))
+             .button;
     ok.gameObject().AddComponent<BackButton>();
     ThemePurchasedPopup::Parts p;
     p.counterText = &counter;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -40,6 +42,36 @@ TEST(SkinContentTest, ErrorsNameTheFileAndField) {
     EXPECT_EQ(e.file(), "content/skins/x.json");
     EXPECT_EQ(e.field(), "tier");
   }
+}
+
+// A skin file with no picture of its own is shown as a little board in its own
+// colours: its backdrop, its empty cells and several of its blocks all show.
+TEST(SkinContentTest, AShippedSkinsPictureIsABoardInItsOwnColours) {
+  auto near = [](const uint8_t* p, engine::Color c) {
+    auto ch = [](uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 12; };
+    return p[3] > 240 && ch(p[0], c.r) && ch(p[1], c.g) && ch(p[2], c.b);
+  };
+  for (const char* file : {"skins/wood.json", "skins/ocean.json", "skins/neon.json"}) {
+    SCOPED_TRACE(file);
+    auto skin = zolt::SkinContentLoader::Load(file);
+    const auto picture = skin->Thumbnail();
+    ASSERT_TRUE(picture && picture->texture);
+    const engine::Texture& t = *picture->texture;
+    auto share = [&](engine::Color c) {
+      int n = 0;
+      for (size_t i = 0; i + 3 < t.rgba.size(); i += 4) n += near(&t.rgba[i], c);
+      return static_cast<float>(n) / static_cast<float>(t.width * t.height);
+    };
+    EXPECT_GT(share(skin->Theme()->cell.color), 0.05f) << "empty cells";
+    for (int b = 0; b < 4; ++b) EXPECT_GT(share(skin->Block()->At(b).sprite.color), 0.01f) << "block " << b;
+    // Transparent corners: the picture is a rounded tile.
+    EXPECT_EQ(t.rgba[3], 0);
+  }
+  // A picture the file names wins.
+  std::string own = engine::ContentLoader::ReadText("skins/wood.json");
+  own.insert(own.find('{') + 1, R"("thumbnail": {"sprite": "cell", "color": "#FF0000"},)");
+  auto skin = zolt::SkinContentLoader::RecordFromDocument(engine::ContentLoader::ParseJson(own, "x.json"), "x.json");
+  EXPECT_EQ(skin->Thumbnail(), (zolt::SkinSprite{"cell", engine::Color{1, 0, 0, 1}}.Resolve()));
 }
 
 TEST(IntegratedSkinTest, FetchWaitsForTheFirstLoadOnly) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalScrollSnap.h"
+#include "engine/ui/Image.h"
 #include "framework/economy/items/SimpleItem.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/KorviDateTime.h"
@@ -467,6 +469,37 @@ TEST_F(ScreenTest, MonthPagesAndTheDayTheCalendarOpensOn) {
   EXPECT_EQ(Cal().SelectedDate(), DateTime(2021, 2, 28));
 }
 
+// The picked day keeps its tile at full strength and gains a highlight; the day
+// picked before loses it.
+TEST_F(ScreenTest, ThePickedDayIsHighlightedNotFaded) {
+  WriteLocal(BundleOf(Asset({{2021, 3, 31}})));
+  Boot();
+  Open();
+  auto cell = [&](int day) -> DateSelector& {
+    for (DateSelector* s : Cal().DateSelectors())
+      if (s->Date() == DateTime(2021, 3, day) && s->Available().Value()) return *s;
+    throw std::runtime_error("no such day");
+  };
+  auto highlighted = [&](int day) {
+    engine::GameObject* frame = cell(day).gameObject().FindChild("selected_frame");
+    return frame && frame->activeSelf();
+  };
+  auto tileAlpha = [&](int day) {
+    engine::Image* tile = cell(day).gameObject().GetComponent<engine::Image>();
+    return tile->color().a * tile->tint().a;
+  };
+  backend->Step();
+  ASSERT_EQ(Cal().SelectedDate(), DateTime(2021, 3, 14));
+  EXPECT_TRUE(highlighted(14));
+  EXPECT_FALSE(highlighted(13));
+  EXPECT_FLOAT_EQ(tileAlpha(14), tileAlpha(13));
+  Cal().SelectDate(DateTime(2021, 3, 5));
+  backend->Step();
+  EXPECT_TRUE(highlighted(5));
+  EXPECT_FALSE(highlighted(14));
+  EXPECT_FLOAT_EQ(tileAlpha(5), tileAlpha(14));
+}
+
 TEST_F(ScreenTest, DebugModeOpensFutureDaysWithATemplateOnly) {
   WriteLocal(BundleOf(Asset({{2021, 3, 20}, {2021, 4, 5}})));
   Boot(false, 3000, true);
@@ -514,8 +547,14 @@ TEST_F(ScreenTest, AWonDailyLevelIsRecordedStampedAndCounted) {
   EXPECT_EQ(trophy->Shown(), TrophyLevel::BRONZE);  // 12 of 31
   auto text = [&](const char* name) { return parts.screen->gameObject().FindChild(name)->GetComponent<engine::Text>()->text(); };
   EXPECT_EQ(text("progress"), "12/31");
-  EXPECT_EQ(text("progress_small"), "12/31");
-  EXPECT_EQ(text("last_date"), "31");
+  // The count shows once: no second copy, no bare number of days beside it; and the
+  // month is named by its page alone, not again by an untranslated calendar title.
+  int counts = 0;
+  for (engine::Text* t : parts.screen->gameObject().GetComponentsInChildren<engine::Text>()) {
+    if (t->text() == "12/31" || (t->text() == "31" && !t->gameObject().parent()->GetComponent<DateSelector>())) ++counts;
+    EXPECT_NE(t->text(), "Mar 2021");
+  }
+  EXPECT_EQ(counts, 1);
   auto* bar = parts.screen->gameObject().GetComponentInChildren<ProgressBarUI>();
   EXPECT_EQ(bar->Max().Value(), 31);
   ASSERT_TRUE(backend->RunUntil([&] { return bar->CurrentViewingValue().Value() == 12; }, 240));

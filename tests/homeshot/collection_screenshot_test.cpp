@@ -75,7 +75,10 @@ void Shoot(const char* name, Body body, bool tourDone = true) {
   Korvi::Save::SaveManager::WaitForPendingWrites();
 }
 
-bool Card(const uint8_t* p) { return p[0] > 40 && p[0] < 65 && p[1] > 48 && p[1] < 72 && p[2] > 78 && p[2] < 100; }
+// The style's panel colour.
+bool Card(const uint8_t* p) { return p[0] > 20 && p[0] < 45 && p[1] > 30 && p[1] < 55 && p[2] > 60 && p[2] < 90; }
+// The coin of the collection's counter, left of the rank badge.
+constexpr float kCoinX = 74;
 bool Gold(const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 110; }
 
 struct CollectionShot {
@@ -92,16 +95,17 @@ struct CollectionShot {
   void Check(const Picture& pic) const {
     // The header's greeting in gold at the top, and the collection's coin beside it.
     EXPECT_GT(pic.Count(0, 820, 300, 40, Gold), 30);
-    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
+    EXPECT_GT(pic.Count(kCoinX, 840, 20, 20, Gold), 10);
     // The bonus panel: a card on the dark backdrop.
     EXPECT_GT(pic.Count(0, 600, 480, 90, Card), 200);
-    // The coin page's cells in rank order, shaded while not owned: mint's green,
-    // then wood's brown, then ocean's blue.
+    // The coin page's cells in rank order, shaded while not owned, each a small
+    // board in its skin's blocks: mint's mostly green, ocean's mostly blue.
     auto green = [](const uint8_t* p) { return p[1] > p[0] + 25 && p[1] > p[2] + 5; };
     auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
-    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 100);
-    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 100);
-    EXPECT_EQ(pic.Count(280, 210, 60, 60, green), 0);
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 40);
+    EXPECT_GT(pic.Count(-360, 210, 60, 60, green), 2 * pic.Count(-360, 210, 60, 60, blue));
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 40);
+    EXPECT_GT(pic.Count(280, 210, 60, 60, blue), 2 * pic.Count(280, 210, 60, 60, green));
     // The footer's collection button along the bottom edge.
     EXPECT_GT(pic.Count(0, -900, 500, 40, Gold), 10);
   }
@@ -127,11 +131,11 @@ struct PreviewShot {
     auto orange = [](const uint8_t* p) { return p[0] > 170 && p[1] > 90 && p[1] < 200 && p[2] < 120; };
     EXPECT_GT(pic.Count(0, 170, 190, 190, brown), 300);
     EXPECT_GT(pic.Count(0, 170, 190, 190, orange), 100);
-    // A new player is below wood's rank: the grey lock note under the stage.
-    auto grey = [](const uint8_t* p) { return p[0] > 95 && p[0] < 135 && p[2] > p[0] + 8 && p[2] < 160; };
-    EXPECT_GT(pic.Count(0, -600, 300, 60, grey), 100);
+    // A new player is below wood's rank: the lock note's raised chip under the stage.
+    auto raised = [](const uint8_t* p) { return p[0] > 33 && p[0] < 55 && p[1] > 45 && p[1] < 68 && p[2] > 85 && p[2] < 112; };
+    EXPECT_GT(pic.Count(0, -600, 300, 60, raised), 100);
     // The collection's coin counter stays in sight above the preview.
-    EXPECT_GT(pic.Count(170, 840, 24, 24, Gold), 10);
+    EXPECT_GT(pic.Count(kCoinX, 840, 20, 20, Gold), 10);
   }
 };
 

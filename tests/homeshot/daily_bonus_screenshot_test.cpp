@@ -74,14 +74,16 @@ TEST(DailyBonusShot, DayThreeShowsThePastShadedAndTodayMarked) {
     // The green claim button (the style's primary) and the blue ad button.
     const uint8_t* claim = at(-350, -470);
     EXPECT_GT(claim[1], 110);
+    EXPECT_GT(claim[1], claim[0] + 60);
     EXPECT_LT(claim[0], 60);
     const uint8_t* ad = at(350, -470);
     EXPECT_GT(ad[2], ad[0] + 40);
-    // Coins and the skin currency have their own colour: yellow on day 4, violet on day 6.
-    const uint8_t* coin = at(330 - 60, 280 - 20 + 45);
-    EXPECT_GT(coin[0], 200);
-    EXPECT_LT(coin[2], 120);
-    const uint8_t* sCoin = at(0 - 60, -60 - 20 + 45);
+    // Coins and the skin currency have their own icons: the gold coin on day 4, the
+    // violet gem on day 6.
+    const uint8_t* coin = at(330 - 58, 280 - 20 + 45);
+    EXPECT_GT(coin[0], 160);
+    EXPECT_GT(coin[0], coin[2] + 100);
+    const uint8_t* sCoin = at(0 - 58, -60 - 20 + 45);
     EXPECT_GT(sCoin[2], 180);
     EXPECT_LT(sCoin[1], 150);
     e.NotifyQuit();

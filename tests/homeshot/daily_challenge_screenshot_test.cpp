@@ -109,11 +109,11 @@ void DrawCalendar(const Korvi::DateTime& today, int cleared, bool decorated,
   Korvi::KorviDateTime::ClearOverrideForTests();
 }
 
-// Calendar cells of December 2026: 146 apart, the first row 140 below the centre;
-// the 1st is a Tuesday (third column). dy moves within the cell.
-const uint8_t* DecemberCell(const testsupport::Shot& shot, int day, float dy = 0) {
+// Calendar cells of December 2026: 146 apart, the first row 110 below the centre;
+// the 1st is a Tuesday (third column). dx, dy move within the cell.
+const uint8_t* DecemberCell(const testsupport::Shot& shot, int day, float dy = 0, float dx = 0) {
   const int i = day - 1 + 2;
-  return shot.At((static_cast<float>(i % 7) - 3) * 146, -140 - 112 * static_cast<float>(i / 7) + dy);
+  return shot.At((static_cast<float>(i % 7) - 3) * 146 + dx, -110 - 112 * static_cast<float>(i / 7) + dy);
 }
 
 TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
@@ -122,15 +122,15 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
     EXPECT_EQ(parts.screen->gameObject().GetComponentInChildren<Calender>()->SelectedDate(), Korvi::DateTime(2026, 12, 14));
     const testsupport::Shot shot(backend, "daily_challenge.png");
     ASSERT_TRUE(shot.ok());
-    // A star on a cleared day, none on an open one.
+    // A star in the corner of a cleared day, none on an open one.
     for (int day : {1, 5, 10}) {
       SCOPED_TRACE(day);
-      const uint8_t* star = DecemberCell(shot, day);
+      const uint8_t* star = DecemberCell(shot, day, 22, 42);
       EXPECT_GT(star[0], 200);
       EXPECT_GT(star[1], 150);
       EXPECT_LT(star[2], 110);
     }
-    const uint8_t* open = DecemberCell(shot, 12);
+    const uint8_t* open = DecemberCell(shot, 12, 22, 42);
     EXPECT_LT(open[0], 150);
     // December's trophy: bronze for ten days.
     const uint8_t* medal = shot.At(0, 425);
@@ -138,9 +138,9 @@ TEST(DailyChallengeShot, TheCalendarShowsTheMonthItsStarsAndTheTrophy) {
     EXPECT_GT(medal[0], medal[1] + 40);
     EXPECT_GT(medal[1], medal[2] + 30);
     // The green play button.
-    const uint8_t* play = shot.At(-220, -855);
-    EXPECT_GT(play[1], 150);
-    EXPECT_LT(play[0], 100);
+    const uint8_t* play = shot.At(220, -870);
+    EXPECT_GT(play[1], 110);
+    EXPECT_GT(play[1], play[0] + 60);
   });
 }
 
@@ -167,8 +167,8 @@ TEST(DailyChallengeShot, ADecoratedDayShowsItsColourAndTheSkinItLends) {
     const uint8_t* plain = DecemberCell(shot, 23, -40);
     EXPECT_LT(plain[2], 200);
     // Ocean's thumbnail beside the play button.
-    const uint8_t* preview = shot.At(410, -855);
-    EXPECT_GT(preview[2], preview[0] + 40);
+    auto blue = [](const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1] + 20; };
+    EXPECT_GT(shot.Count(410, -820, 60, 60, blue), 40);
     // The background is dressed: brighter than on a plain day.
     const uint8_t* background = shot.At(-500, 100);
     EXPECT_GT(background[0] + background[1] + background[2], plainLight + 30);

@@ -64,8 +64,8 @@ TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
     ASSERT_TRUE(widgetShot.ok());
     // The progress marker, green, at the start of the bar.
     const uint8_t* walker = widgetShot.At(-350, -640);
-    EXPECT_GT(walker[1], 150);
-    EXPECT_LT(walker[0], 120);
+    EXPECT_GT(walker[1], 100);
+    EXPECT_GT(walker[1], walker[0] + 60);
 
     auto bag = UIProperties::Get();
     bag->Set(zolt::DailyQuestBoxAnimation::kCurrency, static_cast<const Korvi::Currency::CurrencyType*>(&coin));
@@ -78,10 +78,12 @@ TEST(HomeShot, TheQuestWidgetShowsTodaysTaskAndTheBoxOpensOverTheHome) {
     for (int i = 0; i < 40; ++i) backend.Frame(1.0 / 60);
     const testsupport::Shot boxShot(backend, "home_quest_box.png");
     ASSERT_TRUE(boxShot.ok());
-    // The box's light card over the dimmed home.
+    // The box's panel, in the style's surface colour, over the dimmed home.
     const uint8_t* card = boxShot.At(-380, 300);
-    EXPECT_GT(card[0], 200);
-    EXPECT_GT(card[2], 200);
+    EXPECT_GT(card[0], 20);
+    EXPECT_LT(card[0], 45);
+    EXPECT_GT(card[2], 60);
+    EXPECT_LT(card[2], 90);
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
   zolt::NormalGameServices::Shutdown();

@@ -14,6 +14,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/DeviceClock.h"
 #include "framework/ui/frame/UIFrame.h"
@@ -31,7 +32,7 @@ namespace {
 // shapes the plant before the screen opens and `look` gets the screen two seconds
 // after.
 void DrawPlant(const char* folder, const std::function<void(zolt::PlantController&)>& arrange,
-               const std::function<void(engine::SdlBackend&, zolt::PlantScreenSet&)>& look) {
+               const std::function<void(engine::SdlBackend&, zolt::PlantScreenSet&)>& look, bool named = true) {
   const auto dir = std::filesystem::temp_directory_path() / (std::string(folder) + "_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   Korvi::DeviceClock::SetUtcOffset(Korvi::TimeSpan::FromHours(9));
@@ -53,7 +54,7 @@ void DrawPlant(const char* folder, const std::function<void(zolt::PlantControlle
     e.LoadScene(zolt::HomeScreen::kSceneName);
     backend.Frame(1.0 / 60);
     zolt::PlantController& controller = *set.manager->GetPlantController();
-    controller.RegisterNewPlant("Fern");
+    if (named) controller.RegisterNewPlant("Fern");
     arrange(controller);
     zolt::HomeScreen::Find(e)->Frame().ShowScreen(zolt::DailyPlantScreen::kScreenId);
     for (int i = 0; i < 120; ++i) backend.Frame(1.0 / 60);
@@ -115,11 +116,39 @@ TEST(PlantShot, TheWaterButtonOffersTheGrowthRewardOnceTheCoinLanded) {
         const testsupport::Shot shot(backend, "plant_growth_reward.png");
         ASSERT_TRUE(shot.ok());
         // The coin face where the drop was.
-        const uint8_t* coin = shot.At(0, -690);
-        EXPECT_GT(coin[0], 200);
-        EXPECT_GT(coin[1], 150);
-        EXPECT_LT(coin[2], 120);
+        auto gold = [](const uint8_t* p) { return p[0] > 200 && p[1] > 140 && p[2] < 120; };
+        EXPECT_GT(shot.Count(0, -684, 40, 40, gold), 20);
       });
+}
+
+// A first visit: the naming page stands out from its backdrop, its field from its
+// panel, and its OK is a button, not a bare word.
+TEST(PlantShot, TheNamingPageShowsItsQuestionItsFieldAndItsButton) {
+  DrawPlant(
+      "zolt_plantnameshot", [](zolt::PlantController&) {},
+      [](engine::SdlBackend& backend, zolt::PlantScreenSet& set) {
+        for (int i = 0; i < 60; ++i) backend.Frame(1.0 / 60);
+        set.nameInput->SetText("Fern");
+        backend.Frame(1.0 / 60);
+        const testsupport::Shot shot(backend, "plant_naming.png");
+        ASSERT_TRUE(shot.ok());
+        auto light = [](const uint8_t* p) { return p[0] + p[1] + p[2]; };
+        const uint8_t* backdrop = shot.At(-500, -500);
+        const uint8_t* panel = shot.At(-380, 250);
+        const uint8_t* field = shot.At(-300, 260);
+        const uint8_t* button = shot.At(-140, 80);
+        // Three distinct layers: backdrop, panel, and the field's well on it.
+        EXPECT_GT(light(panel), light(backdrop) + 20);
+        EXPECT_GT(light(field), light(panel) + 20);
+        // The OK button: the style's green, where the white page had a bare label.
+        EXPECT_GT(button[1], button[0] + 60);
+        EXPECT_GT(button[1], button[2] + 30);
+        // The typed name in light ink in the field, the question above it.
+        auto ink = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+        EXPECT_GT(shot.Count(-200, 260, 120, 40, ink), 10);
+        EXPECT_GT(shot.Count(0, 440, 350, 40, ink), 30);
+      },
+      false);
 }
 
 }  // namespace

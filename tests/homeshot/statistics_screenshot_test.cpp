@@ -59,9 +59,10 @@ TEST(StatisticsShot, TheScreenShowsTheWeeksBarsWithTheBestAndToday) {
     const testsupport::Shot shot(backend, "statistics.png");
     ASSERT_TRUE(shot.ok());
     auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
-    auto orange = [](const uint8_t* q) { return q[0] > 200 && q[1] > 140 && q[1] < 210 && q[2] < 60; };
-    auto cyan = [](const uint8_t* q) { return q[2] > 200 && q[1] > 160 && q[0] < 120; };
-    auto plainBar = [](const uint8_t* q) { return q[2] > 140 && q[2] < 200 && q[0] > 80 && q[0] < 120; };
+    // The style's gold for the best, its blue block for today, its secondary for the rest.
+    auto orange = [](const uint8_t* q) { return q[0] > 200 && q[1] > 160 && q[1] < 215 && q[2] < 100; };
+    auto cyan = [](const uint8_t* q) { return q[2] > 200 && q[1] > 115 && q[1] < 175 && q[0] < 120; };
+    auto plainBar = [](const uint8_t* q) { return q[2] > 110 && q[2] < 160 && q[0] > 40 && q[0] < 80; };
     // The graph's area: its bottom at -380, 620 high; bar i stands at x = (i - 3) x 130.
     // The best day (1 March, bar 4) reaches the top; today (bar 6) about half of it.
     EXPECT_TRUE(orange(at(130, 200)));

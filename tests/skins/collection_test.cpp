@@ -283,7 +283,7 @@ TEST_F(CollectionTest, TheCoinCounterIsWhereCollectionCoinsLandAndFollowsTheBala
   UITransportDestination* landing = UITransportDestination::Get("collection_coin");
   ASSERT_NE(landing, nullptr);
   EXPECT_EQ(landing->gameObject().GetComponentInParent<zolt::Collection>(), collection);
-  engine::Text* number = landing->gameObject().FindChild("Number")->GetComponent<engine::Text>();
+  engine::Text* number = landing->gameObject().FindChild("Value")->GetComponent<engine::Text>();
   backend.RunFrames(120);
   EXPECT_EQ(number->text(), "1,200");
   money.Gain(coin, 500, -1, 0);
