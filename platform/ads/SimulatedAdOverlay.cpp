@@ -63,7 +63,7 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   engine::Text& countText = Label(countGo, nullptr, 56, Color(1.0f, 0.85f, 0.3f));
 
   GameObject& closeGo = Box(page, "close_button", {360, 140}, {0, -520});
-  closeGo.AddComponent<engine::Image>().SetColor(Color(0.3f, 0.55f, 0.95f));
+  closeGo.AddComponent<engine::Image>().SetColor(Color(0.16f, 0.36f, 0.75f));
   auto& button = closeGo.AddComponent<engine::Button>();
   GameObject& closeLabel = closeGo.AddChild("label");
   RectTransform::Ensure(closeLabel).StretchToParent();
