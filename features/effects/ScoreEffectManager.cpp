@@ -1,5 +1,8 @@
 #include "features/effects/ScoreEffectManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/effects/InGameEffect.h"
 #include "core/effects/InGameEffectPlayer.h"
 #include "core/events/EventBroadcaster.h"
@@ -8,6 +11,7 @@
 #include "core/records/Vibration.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/effects/ComboEffect.h"
 #include "features/effects/NewBestEffect.h"
 #include "features/effects/ScoreEffect.h"
@@ -64,13 +68,7 @@ ScoreEffect& ScoreEffectManager::TakeScoreEffect() {
 
 void ScoreEffectManager::Play(const ScoreDetail& detail) {
   if (_inGameConfig && !_inGameConfig->WowEffectOn()) return;
-  const engine::RectF canvas = _canvasRectTransform->rect();
-  const engine::Vec2 position{(detail.blockCenter.x - 0.5f) * canvas.w, (detail.blockCenter.y - 0.5f) * canvas.h};
-  if (_templates.scoreEffect.Valid()) {
-    const engine::Color color =
-        _blockSkin ? _blockSkin->GetBlockEffectColor(detail.colorIdx) : engine::Color::White();
-    TakeScoreEffect().Play(detail.scoreSum, position, color, detail.scoreType == ScoreType::None ? 0 : 300).Forget();
-  }
+  // The banners first: the popup keeps clear of their texts.
   if (detail.IsCombo())
     PlayComboEffect(detail.comboCounter);
   else
@@ -79,6 +77,45 @@ void ScoreEffectManager::Play(const ScoreDetail& detail) {
     PlayNewBestEffect();
   else if (detail.dailyHighScoreUpdated)
     PlayDailyBestEffect();
+  if (_templates.scoreEffect.Valid()) {
+    const engine::RectF canvas = _canvasRectTransform->rect();
+    const engine::Vec2 at{(detail.blockCenter.x - 0.5f) * canvas.w, (detail.blockCenter.y - 0.5f) * canvas.h};
+    const engine::Color color =
+        _blockSkin ? _blockSkin->GetBlockEffectColor(detail.colorIdx) : engine::Color::White();
+    ScoreEffect& popup = TakeScoreEffect();
+    // Its box at its largest: it grows to 1.5 times as it fades.
+    const engine::Vec2 half = engine::RectTransform::Ensure(popup.gameObject()).size() * 0.75f;
+    popup.Play(detail.scoreSum, ClearOfBanners(at, half), color, detail.scoreType == ScoreType::None ? 0 : 300)
+        .Forget();
+  }
+}
+
+engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 half) const {
+  struct Band {
+    float low, high;
+  };
+  std::vector<Band> bands;
+  for (engine::Text* text : _inGameEffectPlayer->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    if (text->gameObject().IsPendingDestroy() || text->text().empty()) continue;
+    // Unscaled: a slamming banner starts large, but settles at its own size.
+    auto& rt = engine::RectTransform::Ensure(text->gameObject());
+    const engine::RectF r = rt.rect();
+    const engine::Vec2 centre =
+        _canvasRectTransform->WorldToLocal(rt.LocalToWorld({r.x + r.w / 2, r.y + r.h / 2}));
+    if (std::abs(centre.x - at.x) >= r.w / 2 + half.x) continue;
+    bands.push_back({centre.y - r.h / 2 - half.y, centre.y + r.h / 2 + half.y});
+  }
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.low < b.low; });
+  std::vector<Band> merged;
+  for (const Band& b : bands) {
+    if (!merged.empty() && b.low <= merged.back().high)
+      merged.back().high = std::max(merged.back().high, b.high);
+    else
+      merged.push_back(b);
+  }
+  for (const Band& b : merged)
+    if (at.y > b.low && at.y < b.high) return {at.x, at.y - b.low < b.high - at.y ? b.low : b.high};
+  return at;
 }
 
 void ScoreEffectManager::PlayComboEffect(int combo) {

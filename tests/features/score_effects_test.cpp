@@ -200,4 +200,53 @@ TEST_F(ScoreEffectsTest, WithTheSwitchOffNothingShowsOrVibratesButTheScoreIsPass
   EXPECT_EQ(passed, std::vector<int>{3});
 }
 
+// "+52" drawn over the combo's "x2" reads as neither: a popup that would land on a
+// banner's text moves off it, up or down, and stays in its column; one clear of
+// every banner stays at the placed shape.
+TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemStaysPut) {
+  struct Case {
+    const char* what;
+    ScoreDetail detail;
+    float at;     // the popup's height on the canvas, from its centre
+    bool moves;
+  } cases[] = {
+      {"on the combo count", Detail(1, 2), 340, true},
+      {"on the word combo", Detail(1, 3), 500, true},
+      {"on the praise, with the best banner waiting below it", Detail(2, 1, true), 300, true},
+      {"below every banner", Detail(1, 2), -500, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScoreDetail d = c.detail;
+    d.blockCenter = {0.4f, 0.5f + c.at / 1920};
+    Score(d);
+    Run(350);  // a clearing popup shows after 300 ms
+    ScoreEffect* popup = nullptr;
+    for (ScoreEffect* p : Popups())
+      if (p->gameObject().activeSelf()) popup = p;
+    ASSERT_NE(popup, nullptr);
+    const engine::Vec3 pos = popup->transform().localPosition();
+    EXPECT_NEAR(pos.x, -0.1f * 1080, 0.5f);
+    if (!c.moves) {
+      EXPECT_NEAR(pos.y, c.at, 0.5f);
+    } else {
+      // Clear of every banner text at the popup's largest (1.5 times its box).
+      const float half = engine::RectTransform::Ensure(popup->gameObject()).size().y * 0.75f;
+      const float top = 960 + pos.y + half, bottom = 960 + pos.y - half;
+      int texts = 0;
+      for (engine::Text* t : player->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        if (t->gameObject().IsPendingDestroy() || t->text().empty()) continue;
+        ++texts;
+        auto& rt = engine::RectTransform::Ensure(t->gameObject());
+        const engine::Vec2 centre = rt.LocalToWorld({0, 0});
+        const float h = rt.size().y / 2;
+        EXPECT_TRUE(bottom >= centre.y + h || top <= centre.y - h)
+            << t->text() << " at " << centre.y << ", popup at " << 960 + pos.y;
+      }
+      EXPECT_GT(texts, 0);
+    }
+    Run(8000);
+  }
+}
+
 }  // namespace
