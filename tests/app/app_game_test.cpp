@@ -11,6 +11,7 @@
 #include "core/scene/NormalGameHud.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -176,6 +177,31 @@ TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
   Press(ResultButton("Restart"));
   ASSERT_TRUE(FramesUntil([&] { return zolt::GamePlacementStack::Current() == Placement::INGAME; }));
   EXPECT_EQ(alphas(), inPlay);
+}
+
+// The result screen is built before the pause button and the coin counter: shown,
+// it lies over all of the game screen, so neither draws over its panel.
+TEST_F(AppGameTest, TheResultScreenLiesOverThePauseButtonAndTheCoinCounter) {
+  Start([] {
+    engine::Settings::SetInt("tutorial_done", 1);
+    engine::Settings::SetInt("game_over_counter", 1);
+  });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Play();
+  EndGame();
+  engine::GameObject& result = ResultButton("Home").transform().parent()->parent()->gameObject();
+  engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  engine::GameObject& coins = zolt::ItemSceneExtension::Find(GameScene()).coins->gameObject();
+  for (engine::GameObject* under : {&pause, &coins}) {
+    SCOPED_TRACE(under->name());
+    const engine::RectF r = engine::RectTransform::Ensure(*under).WorldRect();
+    engine::Graphic* top = engine::EventSystem::Current()->Raycast({r.x + r.w / 2, r.y + r.h / 2});
+    ASSERT_NE(top, nullptr);
+    bool inResult = false;
+    for (engine::Transform* t = &top->transform(); t && !inResult; t = t->parent())
+      inResult = &t->gameObject() == &result;
+    EXPECT_TRUE(inResult) << top->gameObject().name();
+  }
 }
 
 TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
