@@ -27,6 +27,7 @@
 #include "core/environment/GamePlacementStack.h"
 #include "core/records/DebugModeSettings.h"
 #include "core/records/PlayerInfo.h"
+#include "framework/ui/style/Icons.h"
 #include "core/scene/NormalGameApp.h"
 #include "core/scene/NormalGameServices.h"
 #include "shell_base/ads/AdsManager.h"
@@ -42,6 +43,7 @@ void StartApp(engine::Engine& e, const Options& o, StartFailure& failure) {
   try {
     SetUpPlatform(o);
     SetUpLocale(e, o);
+    zolt::style::Icons::Load();
     SetUpPopups(e);
     SetUpFlights(e);
     SetUpRecords();

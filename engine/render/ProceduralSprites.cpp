@@ -131,4 +131,50 @@ std::shared_ptr<const Sprite> ProceduralSprites::RoundedRect(int radius) {
   });
 }
 
+std::shared_ptr<const Sprite> ProceduralSprites::Disc() {
+  return Cached("disc", [] {
+    constexpr int kSize = 128;
+    auto tex = Paint("disc", kSize, kSize, [](float u, float v) {
+      // Coverage from the signed distance to the rim, one pixel wide.
+      const float d = std::hypot(u - 0.5f, v - 0.5f) * kSize - (kSize * 0.5f - 1);
+      return Color(1, 1, 1, Clamp01(0.5f - d));
+    });
+    return WholeTexture(tex, kSize);
+  });
+}
+
+std::shared_ptr<const Sprite> ProceduralSprites::Ring(float band) {
+  band = std::clamp(band, 0.02f, 1.0f);
+  const std::string key = fmt::format("ring:{:.3f}", band);
+  return Cached(key, [&] {
+    constexpr int kSize = 128;
+    const float outer = kSize * 0.5f - 1, inner = outer * (1 - band);
+    auto tex = Paint(key, kSize, kSize, [&](float u, float v) {
+      const float r = std::hypot(u - 0.5f, v - 0.5f) * kSize;
+      const float d = std::max(r - outer, inner - r);
+      return Color(1, 1, 1, Clamp01(0.5f - d));
+    });
+    return WholeTexture(tex, kSize);
+  });
+}
+
+std::shared_ptr<const Sprite> ProceduralSprites::BubbleTail() {
+  return Cached("bubbletail", [] {
+    constexpr int kW = 64, kH = 48;
+    auto tex = Paint("bubbletail", kW, kH, [](float u, float v) {
+      // In pixels, the tip at (0, 0) and the base along the top edge, 2 px past it
+      // so the bubble above covers the seam.
+      const float x = (u - 0.5f) * kW, y = v * kH;
+      const float halfBase = kW * 0.5f - 1, height = static_cast<float>(kH);
+      // Distance to the two slanted sides (negative inside), rounded at the tip.
+      const float len = std::hypot(halfBase, height);
+      const float side = (std::fabs(x) * height - y * halfBase) / len;
+      const float top = y - (height + 2);
+      const float d = std::max(side + 3.0f, top) - 3.0f;
+      return Color(1, 1, 1, Clamp01(0.5f - d));
+    });
+    return WholeTexture(tex, kW);
+  });
+}
+
 }  // namespace engine

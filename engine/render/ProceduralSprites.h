@@ -22,6 +22,13 @@ class ProceduralSprites {
   static std::shared_ptr<const Sprite> White();
   // A white rounded rectangle, nine-sliced at its corners (buttons and panels).
   static std::shared_ptr<const Sprite> RoundedRect(int radiusPixels = 24);
+  // A white disc with an anti-aliased rim (dots, round buttons, badges).
+  static std::shared_ptr<const Sprite> Disc();
+  // A white ring: a disc with a hole, the band a fraction of the radius wide.
+  static std::shared_ptr<const Sprite> Ring(float bandFraction = 0.18f);
+  // A speech bubble's tail: a white triangle pointing down with a rounded tip, its
+  // top edge meant to sit under a RoundedRect's bottom edge.
+  static std::shared_ptr<const Sprite> BubbleTail();
 
   // Builds a texture from a per-pixel function of normalised (u, v), v up.
   template <typename F>

@@ -23,10 +23,12 @@ TextAlign HorizontalAlign(TextAnchor a) {
 }
 }  // namespace
 
-std::vector<RichTextRun> Text::Runs() const {
-  if (richText_) return ParseRichText(text_, fontSize_, color());
-  return PlainTextRuns(text_, fontSize_, color());
+std::vector<RichTextRun> Text::RunsAtSize(float size) const {
+  if (richText_) return ParseRichText(text_, size, color());
+  return PlainTextRuns(text_, size, color());
 }
+
+std::vector<RichTextRun> Text::Runs() const { return RunsAtSize(FittedFontSize()); }
 
 std::shared_ptr<Sprite> Text::FindSprite(const RichTextRun& r) const {
   if (r.spriteIndex >= 0)
@@ -47,12 +49,44 @@ float Text::RunWidth(const RichTextRun& r) const {
   return 0;
 }
 
-std::vector<TextLine> Text::LayoutAt(float width) const {
+std::vector<TextLine> Text::LayoutAtSize(float width, float size) const {
   TextLayoutOptions o;
   o.maxWidth = width;
-  o.baseFontSize = fontSize_;
+  o.baseFontSize = size;
   o.spriteWidth = [this](const RichTextRun& r) { return RunWidth(r); };
-  return LayoutText(Runs(), o, Metrics());
+  return LayoutText(RunsAtSize(size), o, Metrics());
+}
+
+std::vector<TextLine> Text::LayoutAt(float width) const { return LayoutAtSize(width, FittedFontSize()); }
+
+bool Text::FitsAt(float size, float w, float h) const {
+  const float inf = std::numeric_limits<float>::infinity();
+  float height = 0, width = 0;
+  for (auto& l : LayoutAtSize(wordWrap_ ? w : inf, size)) {
+    height += l.height;
+    width = std::max(width, l.width);
+  }
+  return width <= w + 0.5f && height <= h + 0.5f;
+}
+
+float Text::FittedFontSize() const {
+  if (minFontSize_ <= 0 || minFontSize_ >= fontSize_ || text_.empty()) return fontSize_;
+  const RectF r = const_cast<Text*>(this)->rectTransform().rect();
+  if (fit_.text == text_ && fit_.size == fontSize_ && fit_.min == minFontSize_ && fit_.w == r.w && fit_.h == r.h &&
+      fit_.wrap == wordWrap_)
+    return fit_.fitted;
+  float fitted = fontSize_;
+  if (!FitsAt(fontSize_, r.w, r.h)) {
+    // Largest size that fits, to a tenth of a unit: widths grow with the size.
+    float lo = minFontSize_, hi = fontSize_;
+    while (hi - lo > 0.1f) {
+      const float mid = (lo + hi) * 0.5f;
+      (FitsAt(mid, r.w, r.h) ? lo : hi) = mid;
+    }
+    fitted = lo;
+  }
+  fit_ = {text_, fontSize_, minFontSize_, r.w, r.h, wordWrap_, fitted};
+  return fitted;
 }
 
 std::vector<TextLine> Text::Lines(float width) const {

@@ -32,6 +32,13 @@ class Text : public Graphic {
   void SetRichText(bool on) { richText_ = on; }
   bool wordWrap() const { return wordWrap_; }
   void SetWordWrap(bool on) { wordWrap_ = on; }
+  // With a minimum above 0 the label shrinks its font, down to that minimum, until
+  // its lines fit its rectangle (fontSize stays the size it starts from).
+  float minFontSize() const { return minFontSize_; }
+  void SetMinFontSize(float s) { minFontSize_ = s; }
+  // The size the label lays out and draws at in its rectangle now: fontSize, or
+  // less when it shrinks to fit.
+  float FittedFontSize() const;
   // Sprites for <sprite=N> (by index) and <sprite name="x"> (by name).
   std::vector<NamedSprite>& spriteAsset() { return sprites_; }
 
@@ -50,6 +57,9 @@ class Text : public Graphic {
 
  private:
   std::vector<TextLine> Lines(float width) const;
+  std::vector<TextLine> LayoutAtSize(float width, float size) const;
+  std::vector<RichTextRun> RunsAtSize(float size) const;
+  bool FitsAt(float size, float w, float h) const;
   float RunWidth(const RichTextRun& r) const;
   std::shared_ptr<Sprite> FindSprite(const RichTextRun& r) const;
 
@@ -58,7 +68,16 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   bool richText_ = true;
   bool wordWrap_ = false;
+  float minFontSize_ = 0;
   std::vector<NamedSprite> sprites_;
+  // The last fit, so a label that does not change is not measured again each frame.
+  struct FitCache {
+    std::string text;
+    float size = -1, min = 0, w = -1, h = -1;
+    bool wrap = false;
+    float fitted = 0;
+  };
+  mutable FitCache fit_;
 };
 
 }  // namespace engine

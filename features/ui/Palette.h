@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/core/Math.h"
+#include "framework/ui/style/Style.h"
 
 namespace zolt::palette {
 
-// The colours the out-of-game screens and popups share.
-constexpr engine::Color kInk{0.95f, 0.95f, 1, 1};
-constexpr engine::Color kGold{0.98f, 0.74f, 0.2f, 1};
-constexpr engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
-constexpr engine::Color kPanel{0.16f, 0.19f, 0.32f, 1};
+// Older names for the style's colours, kept while screens move to the style.
+constexpr engine::Color kInk = style::color::kText;
+constexpr engine::Color kGold = style::color::kAccent;
+constexpr engine::Color kGreen = style::color::kPrimary;
+constexpr engine::Color kPanel = style::color::kSurface;
 
 }  // namespace zolt::palette

@@ -2,6 +2,7 @@
 #include "framework/ui/popup/UIPopupParent.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/ui/style/Style.h"
 
 namespace {
 engine::TweenHandle FadeAlpha(engine::Image& image, float to, float duration) {
@@ -25,7 +26,7 @@ void UIPopupParent::SetParts(engine::Button* button, engine::Image* screenImage)
 void UIPopupParent::FadeIn(float alpha) {
   engine::Image* image = _screenImage.get();
   if (!image) return;
-  image->SetColor(engine::Color(0, 0, 0, 0));
+  image->SetColor(zolt::style::color::kBackdrop.WithAlpha(0));
   FadeAlpha(*image, alpha, 0.3f).SetEase(engine::Ease::OutQuad);
 }
 
