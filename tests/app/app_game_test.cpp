@@ -4,6 +4,8 @@
 // buttons, balloon and coin counter.
 #include "tests/app/app_support.h"
 
+#include <limits>
+
 #include "bench/driver/TutorialPlayer.h"
 #include "core/records/HighScoreManager.h"
 #include "core/result/NormalGameOverUI.h"
@@ -177,6 +179,47 @@ TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
   Press(ResultButton("Restart"));
   ASSERT_TRUE(FramesUntil([&] { return zolt::GamePlacementStack::Current() == Placement::INGAME; }));
   EXPECT_EQ(alphas(), inPlay);
+}
+
+// "1,310" coins ran into the pause button: the top row's numbers keep to their
+// boxes up to seven digits, and no two parts of the row overlap.
+TEST_F(AppGameTest, TheTopRowKeepsItsNumbersInTheirBoxesAndApartUpToSevenDigits) {
+  Start([] { engine::Settings::SetInt("tutorial_done", 1); });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Services().currencies->Manager().Gain(Services().currencies->Get("coin"), 9999999 - Coins(), -1, 0);
+  Services().highScores->RecordHighScore(9999999, 9999999);
+  Play();
+  ASSERT_TRUE(FramesUntil([&] { return CoinsShown() == 9999999; }, 600));
+  engine::GameObject& hud = game_.hud->gameObject();
+  engine::GameObject& score = *hud.FindChild("HudDisplays")->FindChild("Score");
+  score.FindChild("ScoreLabel")->GetComponent<engine::Text>()->SetText("9999999");
+  Frames(2);
+
+  auto* coins = zolt::ItemSceneExtension::Find(GameScene()).coins;
+  engine::GameObject* parts[] = {hud.FindChild("HudDisplays")->FindChild("BestLabel"), &score,
+                                 score.FindChild("Trophy"), &coins->gameObject(),
+                                 hud.FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName)};
+  std::vector<engine::RectF> boxes;
+  for (engine::GameObject* part : parts) {
+    ASSERT_NE(part, nullptr);
+    const engine::RectF r = engine::RectTransform::Ensure(*part).WorldRect();
+    EXPECT_GE(r.x, 0) << part->name();
+    EXPECT_LE(r.x + r.w, 1080) << part->name();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const engine::RectF& o = boxes[i];
+      const bool apart = r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
+      EXPECT_TRUE(apart) << part->name() << " overlaps " << parts[i]->name();
+    }
+    boxes.push_back(r);
+  }
+  for (engine::Text* text : {parts[0]->GetComponent<engine::Text>(), score.FindChild("ScoreLabel")->GetComponent<engine::Text>(),
+                             coins->gameObject().GetComponentInChildren<engine::Text>(true)}) {
+    SCOPED_TRACE(text->text());
+    ASSERT_GE(text->text().size(), 7u);
+    const float room = engine::RectTransform::Ensure(text->gameObject()).rect().w;
+    for (const engine::TextLine& line : text->LayoutAt(std::numeric_limits<float>::infinity()))
+      EXPECT_LE(line.width, room + 0.5f);
+  }
 }
 
 // The result screen is built before the pause button and the coin counter: shown,
