@@ -142,7 +142,7 @@ TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) 
     // Each row names its bonus, and pops in only when its turn comes.
     std::vector<std::string> labels;
     for (engine::GameObject* row : ui->Rows()) {
-      auto* label = row->GetComponent<engine::LocalizedText>();
+      auto* label = row->GetComponentInChildren<engine::LocalizedText>(true);
       EXPECT_EQ(label->key(), "result_bonus_skin");
       labels.push_back(std::get<std::string>(label->arguments().at(0)));
       EXPECT_EQ(row->transform().localScale().x, 0.0f);
