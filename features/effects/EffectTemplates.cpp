@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/render/Utf8.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedText.h"
@@ -12,10 +13,13 @@
 #include "features/effects/ComboEffect.h"
 #include "features/effects/NewBestEffect.h"
 #include "features/effects/ScoreEffect.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt::EffectTemplates {
 
 namespace {
+
+constexpr float kPlateAlpha = 0.88f;
 
 engine::RectTransform& Centred(engine::GameObject& go, engine::Vec2 size, engine::Vec2 offset = {0, 0}) {
   auto& rt = engine::RectTransform::Ensure(go);
@@ -25,12 +29,20 @@ engine::RectTransform& Centred(engine::GameObject& go, engine::Vec2 size, engine
   return rt;
 }
 
+// A label in the style's look at a size of its own (the effects are bigger than
+// the type scale), shrinking to stay in its box.
 engine::Text& Label(engine::GameObject& go, const std::string& text, float size, engine::Color color) {
-  auto& t = go.AddComponent<engine::Text>();
-  t.SetText(text);
+  engine::Text& t = style::LabelOn(go, style::Font::Display, color);
   t.SetFontSize(size);
-  t.SetColor(color);
+  t.SetText(text);
   return t;
+}
+
+// The dark plate an effect's words stand on: over bright blocks they would not read.
+void Plate(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 offset = {0, 0}) {
+  engine::GameObject& plate = parent.AddChild("Plate");
+  Centred(plate, size, offset);
+  style::RoundedFill(plate, style::color::kSurface.WithAlpha(kPlateAlpha), style::radius::kLarge);
 }
 
 // Sparks flying out of the effect's centre, drawn over the HUD.
@@ -79,12 +91,13 @@ engine::Prefab Combo() {
     Centred(go, {900, 400}, {0, 420});
     auto& group = go.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
+    Plate(go, {620, 340}, {0, -10});
     engine::GameObject& art = go.AddChild("ComboArt");
-    Centred(art, {900, 160}, {0, 60});
-    LocalLabel(art, "effect_combo", 110, engine::Color(1, 0.82f, 0.3f));
+    Centred(art, {540, 140}, {0, 60});
+    LocalLabel(art, "effect_combo", 110, style::color::kAccent);
     engine::GameObject& count = go.AddChild("ComboText");
-    Centred(count, {900, 160}, {0, -80});
-    auto& text = Label(count, "", 130, engine::Color::White());
+    Centred(count, {540, 160}, {0, -80});
+    auto& text = Label(count, "", 130, style::color::kText);
     auto& ps = Sparks(go, engine::Color(1, 0.85f, 0.4f), 24);
     go.AddComponent<ComboEffect>(group, text, &ps);
   });
@@ -95,7 +108,10 @@ engine::Prefab Wow(const std::string& textKey, WowEffect::Type type) {
     Centred(go, {1000, 300}, {0, 380});
     engine::GameObject& image = go.AddChild("Image");
     Centred(image, {1000, 240});
-    LocalLabel(image, textKey, 140, engine::Color(0.55f, 0.95f, 1));
+    Plate(image, {900, 220});
+    engine::GameObject& word = image.AddChild("Text");
+    Centred(word, {900 - 2 * style::space::kL, 200});
+    LocalLabel(word, textKey, 140, engine::Color(0.55f, 0.95f, 1));
     auto& ps = Sparks(go, engine::Color(0.6f, 0.95f, 1), 30);
     go.AddComponent<WowEffect>(image.transform(), type, &ps);
   });
@@ -108,13 +124,26 @@ engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, 
     Centred(go, {1000, 300}, {0, 250});
     engine::GameObject& group = go.AddChild("Characters");
     Centred(group, {1000, 200});
+    // Each letter at its own advance, the word no wider than its plate.
+    constexpr float kRoom = 900 - 2 * style::space::kL;
+    const engine::TextMeasure& measure = engine::TextMeasure::Current();
+    float size = 120, width = 0;
+    std::vector<float> advances;
+    for (const std::string& l : letters) advances.push_back(measure.LineWidth(l, size));
+    for (float a : advances) width += a;
+    if (width > kRoom) {
+      for (float& a : advances) a *= kRoom / width;
+      size *= kRoom / width;
+      width = kRoom;
+    }
+    Plate(group, {width + 2 * style::space::kL, 200});
     std::vector<engine::Graphic*> characters;
-    const float step = 84;
-    const float first = letters.empty() ? 0 : -step * static_cast<float>(letters.size() - 1) / 2;
+    float x = -width / 2;
     for (size_t i = 0; i < letters.size(); ++i) {
       engine::GameObject& letter = group.AddChild("Letter" + std::to_string(i));
-      Centred(letter, {step, 160}, {first + step * static_cast<float>(i), 0});
-      characters.push_back(&Label(letter, letters[i], 120, engine::Color(1, 0.85f, 0.25f)));
+      Centred(letter, {advances[i] + style::space::kS, 170}, {x + advances[i] / 2, 0});
+      x += advances[i];
+      characters.push_back(&Label(letter, letters[i], size, style::color::kAccent));
     }
     auto& ps = Sparks(go, engine::Color(1, 0.9f, 0.5f), 40);
     go.AddComponent<NewBestEffect>(group.transform(), characters, &ps, sound, player);

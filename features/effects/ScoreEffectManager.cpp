@@ -95,10 +95,12 @@ engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 ha
     float low, high;
   };
   std::vector<Band> bands;
-  for (engine::Text* text : _inGameEffectPlayer->gameObject().GetComponentsInChildren<engine::Text>(true)) {
-    if (text->gameObject().IsPendingDestroy() || text->text().empty()) continue;
+  // Their words and the plates under them.
+  for (engine::Graphic* g : _inGameEffectPlayer->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+    if (g->gameObject().IsPendingDestroy()) continue;
+    if (auto* text = dynamic_cast<engine::Text*>(g); text && text->text().empty()) continue;
     // Unscaled: a slamming banner starts large, but settles at its own size.
-    auto& rt = engine::RectTransform::Ensure(text->gameObject());
+    auto& rt = engine::RectTransform::Ensure(g->gameObject());
     const engine::RectF r = rt.rect();
     const engine::Vec2 centre =
         _canvasRectTransform->WorldToLocal(rt.LocalToWorld({r.x + r.w / 2, r.y + r.h / 2}));

@@ -230,18 +230,19 @@ TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemS
     if (!c.moves) {
       EXPECT_NEAR(pos.y, c.at, 0.5f);
     } else {
-      // Clear of every banner text at the popup's largest (1.5 times its box).
+      // Clear of every banner's words and plate at the popup's largest (1.5 times its box).
       const float half = engine::RectTransform::Ensure(popup->gameObject()).size().y * 0.75f;
       const float top = 960 + pos.y + half, bottom = 960 + pos.y - half;
       int texts = 0;
-      for (engine::Text* t : player->gameObject().GetComponentsInChildren<engine::Text>(true)) {
-        if (t->gameObject().IsPendingDestroy() || t->text().empty()) continue;
+      for (engine::Graphic* t : player->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+        if (t->gameObject().IsPendingDestroy()) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(t); text && text->text().empty()) continue;
         ++texts;
         auto& rt = engine::RectTransform::Ensure(t->gameObject());
         const engine::Vec2 centre = rt.LocalToWorld({0, 0});
         const float h = rt.size().y / 2;
         EXPECT_TRUE(bottom >= centre.y + h || top <= centre.y - h)
-            << t->text() << " at " << centre.y << ", popup at " << 960 + pos.y;
+            << t->gameObject().name() << " at " << centre.y << ", popup at " << 960 + pos.y;
       }
       EXPECT_GT(texts, 0);
     }
