@@ -14,11 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/UiParts.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/ScreenLayer.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/popup/UIPopup.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -46,9 +47,6 @@ namespace app {
 
 namespace {
 
-constexpr engine::Color kSlot{0.24f, 0.28f, 0.44f, 1};
-constexpr engine::Color kToday{0.96f, 0.62f, 0.20f, 1};
-using zolt::palette::kInk;
 using zolt::palette::kGreen;
 constexpr const char* kStatisticsPopupId = "statistics_daily";
 
@@ -102,20 +100,27 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     }
 
     engine::GameObject& widgets = home.WidgetRoot();
-    engine::Button& options = zolt::DailyTextButton(widgets, "options_button", {220, 110}, {-410, -410}, kSlot, "options_button");
+    // The home's side buttons: tiles with an icon over their label, inside the margins.
+    const zolt::style::ButtonSpec tile{.key = "options_button", .icon = zolt::style::icon::kOptions,
+                                       .font = zolt::style::Font::Caption, .iconAbove = true};
+    engine::Button& options = *zolt::style::MakeButton(widgets, "options_button", {-395, -410}, {200, 170}, tile).button;
     auto& optionsPopup = options.gameObject().AddComponent<zolt::PopupButton>();
     optionsPopup.uiFrame = &frame;
     optionsPopup.popupName = zolt::OptionPopup::kPopupId;
-    engine::Button& pouchButton = zolt::DailyTextButton(widgets, "coin_pouch_button", {200, 110}, {420, 600}, kToday, nullptr);
+    engine::Button& pouchButton =
+        *zolt::style::MakeButton(widgets, "coin_pouch_button", {420, 630}, {160, 130}, {.icon = zolt::style::icon::kPouch})
+             .button;
     zolt::CoinPouchButton::Parts pouch;
     pouch.uiFrame = &frame;
     pouch.button = &pouchButton;
     pouch.coinPouch = content->pouch.get();
-    engine::GameObject& badge = zolt::ui::Box(pouchButton.gameObject(), "badge", {100, 60}, {70, 60});
+    // The bonus factor on a chip over the pouch's top right corner.
+    engine::GameObject& badge = zolt::style::Box(pouchButton.gameObject(), "badge", {30, 55}, {92, 52});
     pouch.badgeTransform = &badge.transform();
-    pouch.badgeImage = &zolt::DailyPaint(badge, kGreen);
-    pouch.bonusFactorText = &zolt::ui::Label(badge, "factor", {100, 60}, {0, 0}, 40, kInk);
-    pouchButton.gameObject().FindChild("text")->GetComponent<engine::Text>()->SetText("$");
+    pouch.badgeImage = &zolt::style::RoundedFill(badge, zolt::style::color::kAccent, zolt::style::radius::kSmall);
+    pouch.x4Sprite = pouch.x5Sprite = pouch.badgeImage->sprite();
+    pouch.bonusFactorText = &zolt::style::Label(badge, "factor", {0, 0}, {84, 48}, zolt::style::Font::Caption,
+                                                zolt::style::color::kTextOnAccent);
     pouchButton.gameObject().AddComponent<zolt::CoinPouchButton>(pouch);
 
     // The statistics screen, opened from the home and left by its own button.
@@ -140,7 +145,10 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     home.parts().root->AddChild("Statistics").AddComponent<zolt::Statistics>([&frame] {
       frame.ShowPopup(kStatisticsPopupId);
     });
-    engine::Button& open = zolt::DailyTextButton(widgets, "statistics_button", {240, 110}, {-410, 600}, kSlot, "footer_statistics");
+    engine::Button& open = *zolt::style::MakeButton(widgets, "statistics_button", {-400, 630}, {200, 120},
+                                                    {.key = "footer_statistics", .icon = zolt::style::icon::kStats,
+                                                     .font = zolt::style::Font::Caption})
+                                .button;
     open.onClick.AddListener([&frame] { frame.ShowScreen(zolt::StatisticsUIScreen::kScreenId); });
   };
 }

@@ -8,6 +8,7 @@
 #include "core/scene/NormalGameServices.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -15,12 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/Palette.h"
-#include "features/ui/UiParts.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "framework/ui/frame/UIProperties.h"
 #include "framework/ui/popup/UIPopup.h"
-#include "home/dailybonus/DailyPopupTemplates.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "home/options/CreditPopupTemplate.h"
 #include "home/screen/widgets/JumpingDot.h"
 #include "home/screen/widgets/MessagePopupTemplate.h"
@@ -34,11 +34,6 @@ namespace app {
 
 namespace {
 
-using zolt::palette::kGold;
-using zolt::palette::kGreen;
-using zolt::palette::kInk;
-using zolt::palette::kPanel;
-constexpr engine::Color kBoardButton{0.35f, 0.55f, 0.95f, 1};
 constexpr const char* kMessagePopupId = "message";
 constexpr const char* kLocalBoardPopupId = "local_leaderboard";
 // Over the home's popups, under the loading screen.
@@ -73,17 +68,20 @@ class LocalBoardPopup : public UIPopup {
 
 // A button that closes its popup, for the back key too.
 engine::Button& CloseButton(engine::GameObject& popup, const char* key, float y) {
-  engine::Button& ok = zolt::DailyTextButton(popup, "close", {320, 120}, {0, y}, kGreen, key);
+  engine::Button& ok = *zolt::style::MakeButton(popup, "close", {0, y}, {320, 120},
+                                                {.kind = zolt::style::ButtonKind::Primary, .key = key,
+                                                 .font = zolt::style::Font::Heading})
+                            .button;
   ok.gameObject().AddComponent<zolt::BackButton>();
   return ok;
 }
 
 engine::Prefab LocalBoardPopupTemplate() {
   return engine::Prefab("LocalBoardPopup", [](engine::GameObject& go) {
-    engine::RectTransform::Ensure(go).SetSizeDelta({840, 1300});
-    zolt::DailyPaint(go, kPanel, true);
-    engine::Text& title = zolt::ui::Label(go, "title", {760, 110}, {0, 540}, 72, kGold);
-    engine::Text& scores = zolt::ui::Label(go, "scores", {700, 900}, {0, 20}, 44, kInk);
+    zolt::style::PopupFrame(go, {840, 1300});
+    engine::Text& title = zolt::style::Label(go, "title", {0, 540}, {760, 110}, zolt::style::Font::Title,
+                                             zolt::style::color::kAccent);
+    engine::Text& scores = zolt::style::Label(go, "scores", {0, 20}, {700, 900}, zolt::style::Font::Body);
     scores.SetWordWrap(true);
     engine::Button& ok = CloseButton(go, "message_popup_ok", -540);
     auto& popup = go.AddComponent<LocalBoardPopup>(&title, &scores);
@@ -97,14 +95,16 @@ engine::Prefab WaitingOverlayTemplate() {
   return engine::Prefab("LeaderboardWaiting", [](engine::GameObject& go) {
     go.AddComponent<engine::Canvas>().SetSortingOrder(kWaitingSortingOrder);
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
-    engine::GameObject& dim = go.AddChild("dim");
-    engine::RectTransform::Ensure(dim).StretchToParent();
-    dim.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});  // catches the touches meanwhile
-    engine::Text& label = zolt::ui::Label(go, "label", {700, 100}, {0, 60}, 56, kInk, "leaderboard_waiting");
+    zolt::style::Backdrop(go, "dim");  // catches the touches meanwhile
+    engine::Text& label = zolt::style::Label(go, "label", {0, 60}, {700, 100}, zolt::style::Font::Heading,
+                                             zolt::style::color::kText, "leaderboard_waiting");
     std::vector<zolt::JumpingDot*> dots;
     for (int i = 0; i < 3; ++i) {
-      engine::GameObject& dot = zolt::ui::Box(go, "dot", {36, 36}, {-60.0f + 60.0f * static_cast<float>(i), -40});
-      zolt::DailyPaint(dot, kInk);
+      engine::GameObject& dot = zolt::style::Box(go, "dot", {-60.0f + 60.0f * static_cast<float>(i), -40}, {36, 36});
+      auto& image = dot.AddComponent<engine::Image>();
+      image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Disc()));
+      image.SetColor(zolt::style::color::kText);
+      image.SetRaycastTarget(false);
       dots.push_back(&dot.AddComponent<zolt::JumpingDot>());
     }
     go.AddComponent<zolt::WaitingUI>(dots, &label);
@@ -124,8 +124,11 @@ zolt::HomeScreen::WidgetBuilder AppWidgets(engine::Engine&, zolt::NormalGameServ
     home.AddPopup(kMessagePopupId, zolt::MessagePopupTemplate(true));
     home.AddPopup(kLocalBoardPopupId, LocalBoardPopupTemplate());
 
-    engine::Button& button = zolt::DailyTextButton(home.WidgetRoot(), "leaderboard_button", {220, 110}, {410, 0},
-                                                   kBoardButton, "leaderboard_button");
+    engine::Button& button =
+        *zolt::style::MakeButton(home.WidgetRoot(), "leaderboard_button", {395, 20}, {200, 170},
+                                 {.key = "leaderboard_button", .icon = zolt::style::icon::kRanking,
+                                  .font = zolt::style::Font::Caption, .iconAbove = true})
+             .button;
     auto& board = button.gameObject().AddComponent<zolt::LeaderBoardButton>();
     board.SetParts(&button, highScores, rank, &home.Frame());
     board.SetWaitingUiPrefab(WaitingOverlayTemplate());

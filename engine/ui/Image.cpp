@@ -70,9 +70,9 @@ void Image::Populate(DrawList& list, const UiNodeState& state) {
   DrawCommand cmd = BaseCommand(state, DrawnLocalRect());
   cmd.kind = sprite_ ? DrawKind::Sprite : DrawKind::Rect;
   cmd.sprite = sprite_;
-  // A sprite with borders keeps its corners at their size (rounded panels, buttons).
-  cmd.sliced = sprite_ && (sprite_->borderLeft > 0 || sprite_->borderRight > 0 || sprite_->borderTop > 0 ||
-                           sprite_->borderBottom > 0);
+  // A sprite with borders keeps its corners and stretches its middle.
+  cmd.sliced = sprite_ && fillMethod_ == FillMethod::None &&
+               (sprite_->borderLeft > 0 || sprite_->borderRight > 0 || sprite_->borderTop > 0 || sprite_->borderBottom > 0);
   cmd.fill = fillMethod_;
   cmd.fillAmount = fillMethod_ == FillMethod::None ? 1 : fillAmount_;
   if (fillMethod_ == FillMethod::Radial360) {

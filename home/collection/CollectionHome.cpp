@@ -1,6 +1,5 @@
 #include "home/collection/CollectionHome.h"
 
-#include "engine/render/ProceduralSprites.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +35,8 @@
 #include "skins/preview/ThemePurchasedPopup.h"
 #include "skins/ui/SkinUiBuild.h"
 #include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
@@ -44,7 +45,6 @@ using skinui::Box;
 using skinui::Label;
 using skinui::Panel;
 
-const engine::Color kBar{0.13f, 0.15f, 0.25f, 1};
 using palette::kInk;
 using palette::kGold;
 using palette::kPanel;
@@ -77,9 +77,15 @@ HomeHeaderPanel& BuildHeader(engine::GameObject& panels, UIFrame& frame, RankMan
   engine::GameObject& go = panels.AddChild("Header");
   go.SetActive(false);
   Edge(go, true, 240);
-  go.AddComponent<engine::Image>().SetColor(kBar);
-  engine::Text& name = Label(go, "Name", {-180, 40}, {640, 80}, 52, kInk, "");
-  engine::Text& greeting = Label(go, "Greeting", {-180, -40}, {640, 70}, 38, kGold, "");
+  go.AddComponent<engine::Image>().SetColor(style::color::kSurface);
+  // The name and the greeting on the left, inside the safe margin; the medal right.
+  constexpr float kTextW = 640;
+  const float textX = -540 + style::margin::kSide + kTextW * 0.5f;
+  engine::Text& name = style::Label(go, "Name", {textX, 40}, {kTextW, 80}, style::Font::Heading);
+  name.SetAlignment(engine::TextAnchor::MiddleLeft);
+  engine::Text& greeting =
+      style::Label(go, "Greeting", {textX, -40}, {kTextW, 60}, style::Font::Body, style::color::kAccent);
+  greeting.SetAlignment(engine::TextAnchor::MiddleLeft);
   auto& welcome = greeting.gameObject().AddComponent<engine::LocalizedText>();
   RankMedal& medal = BuildRankMedal(go, &frame, {400, 0}, 180);
   HomeHeaderPanel::Parts p;
@@ -102,20 +108,22 @@ HomeFooterPanel& BuildFooter(engine::GameObject& panels, InGameConfig* config) {
   engine::GameObject& go = panels.AddChild("Footer");
   go.SetActive(false);
   Edge(go, false, 200);
-  go.AddComponent<engine::Image>().SetColor(kBar);
+  go.AddComponent<engine::Image>().SetColor(style::color::kSurface);
   auto& group = go.AddComponent<engine::CanvasGroup>();
   auto& toggles = go.AddComponent<engine::ToggleGroup>();
-  engine::GameObject& bar = Box(go, "UnderBar", {0, -80}, {300, 16});
-  bar.AddComponent<engine::Image>().SetColor(kGold);
+  engine::GameObject& bar = style::Box(go, "UnderBar", {0, -80}, {220, 12});
+  style::RoundedFill(bar, style::color::kAccent, 6);
   const char* keys[] = {"footer_home", "footer_collection", "footer_statistics"};
   const char* names[] = {"home_button", "collection_button", "statistics_button"};
+  const char* icons[] = {style::icon::kHome, style::icon::kCollection, style::icon::kStats};
   engine::Toggle* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject& t = Box(go, names[i], {-360.0f + 360.0f * static_cast<float>(i), 10}, {340, 150});
+    engine::GameObject& t = style::Box(go, names[i], {-340.0f + 340.0f * static_cast<float>(i), 10}, {300, 150});
     t.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     made[i] = &t.AddComponent<engine::Toggle>();
     made[i]->SetGroup(&toggles);
-    Label(t, "Label", {0, 0}, {340, 150}, 44, kInk, keys[i]);
+    style::Icon(t, "Icon", {0, 28}, 64, icons[i], style::color::kText);
+    style::Label(t, "Label", {0, -38}, {280, 48}, style::Font::Caption, style::color::kText, keys[i]);
   }
   made[1]->gameObject().AddComponent<UITransportDestination>(HomeFooterPanel::kCollectionDestination);
   // The toggles wake now: the locked panel puts itself away on waking, and its
@@ -156,7 +164,6 @@ GuideOverlay BuildTourOverlay(engine::GameObject& root) {
   look.dimmerOrder = HomeScreen::kSortingOrder + 50;
   look.fingerOrder = HomeScreen::kSortingOrder + 60;
   look.dim = 0.7f;
-  look.hand = std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::SoftCircle());
   return GuideOverlay::Build(root, look);
 }
 

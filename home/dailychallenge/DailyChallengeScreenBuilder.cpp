@@ -35,6 +35,8 @@
 #include "home/dailychallenge/MonthlyUIController.h"
 #include "home/screen/UIScreenInterruptController.h"
 #include "features/ui/Palette.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -48,7 +50,6 @@ constexpr engine::Color kDim{0.62f, 0.66f, 0.78f, 1};
 constexpr engine::Color kCell{0.22f, 0.27f, 0.44f, 1};
 constexpr engine::Color kPlay{0.25f, 0.72f, 0.38f, 1};
 constexpr engine::Color kBar{0.98f, 0.78f, 0.25f, 1};
-constexpr engine::Color kTile{0.93f, 0.45f, 0.30f, 1};
 constexpr float kCellW = 136, kCellH = 104, kPitchX = 146, kPitchY = 112;
 const char* const kWeekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
 
@@ -123,17 +124,28 @@ CalendarParts BuildCalendar(engine::GameObject& screen) {
 
 HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeScreenConfig& config) {
   // Left of the home board, clear of the title and the play button.
-  engine::GameObject& tile = ui::Box(home.WidgetRoot(), HomeDailyChallengeButton::kElementId, {200, 200}, {-410, -150});
-  tile.AddComponent<engine::Image>().SetColor(kTile);
-  auto& button = tile.AddComponent<engine::Button>();
-  engine::Text& day = ui::Label(tile, "daily_day", {190, 100}, {0, 20}, 86, kInk);
-  engine::Text& month = ui::Label(tile, "daily_month", {190, 50}, {0, -62}, 28, kInk);
-  ui::Label(tile, "daily_caption", {240, 50}, {0, -130}, 32, kInk, "daily_challenge_button");
-  engine::GameObject& lock = ui::Box(tile, "daily_lock", {200, 200}, {0, 0});
+  // A calendar page: the month on its band, the day under it, the caption below.
+  const style::StyledButton built =
+      style::MakeButton(home.WidgetRoot(), HomeDailyChallengeButton::kElementId, {-395, -130}, {200, 220},
+                        {.kind = style::ButtonKind::Secondary, .key = "daily_challenge_button",
+                         .font = style::Font::Caption});
+  engine::GameObject& tile = built.object();
+  auto& button = *built.button;
+  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({180, 44});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -82});
+  engine::GameObject& band = style::Box(tile, "daily_band", {0, 66}, {176, 56});
+  style::RoundedFill(band, style::color::kDanger, style::radius::kSmall);
+  engine::Text& month =
+      style::Label(tile, "daily_month", {0, 66}, {164, 48}, style::Font::Caption, style::color::kTextOnPrimary);
+  engine::Text& day = style::Label(tile, "daily_day", {0, -8}, {176, 96}, style::Font::Title);
+  // Locked, the tile shows a lock in place of the date (never over it).
+  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 0}, {200, 220});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
-  Panel(lock, "lock_shade", {200, 200}, {0, 0}, {0.05f, 0.06f, 0.1f, 0.72f});
-  ui::Label(lock, "lock_text", {190, 60}, {0, 0}, 36, kInk, "daily_challenge_locked");
+  style::RoundedFill(lock, style::color::kRaised, style::radius::kMedium);
+  style::Icon(lock, "lock_icon", {0, 34}, 84, style::icon::kLock, style::color::kMutedText);
+  style::Label(lock, "lock_text", {0, -52}, {180, 48}, style::Font::Caption, style::color::kText,
+               "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);
   // Where the daily quest box's unlock picture lands.

@@ -4,6 +4,7 @@
 
 #include "core/environment/LoadingSystem.h"
 #include "core/records/DebugModeSettings.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/tween/Tween.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
@@ -79,30 +81,19 @@ LoadingScreen& LoadingScreen::Create(engine::GameObject& root, LoadingSystem& lo
   engine::GameObject& waiting = root.AddChild("Waiting");
   engine::RectTransform::Ensure(waiting).StretchToParent();
   p.waitingUI = &waiting.AddComponent<engine::CanvasGroup>();
-  waiting.AddComponent<engine::Image>().SetColor({0.09f, 0.11f, 0.2f, 1});
+  waiting.AddComponent<engine::Image>().SetColor(style::color::kBackground);
 
-  auto label = [](engine::GameObject& parent, const char* name, engine::Vec2 pos, float size, engine::Color color) -> engine::Text& {
-    engine::GameObject& go = parent.AddChild(name);
-    auto& rt = engine::RectTransform::Ensure(go);
-    rt.SetSizeDelta({1000, size * 1.6f});
-    rt.SetAnchoredPosition(pos);
-    auto& text = go.AddComponent<engine::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    return text;
-  };
   // Where the home screen has its title, so that one fades into the other.
-  label(waiting, "Title", {0, 560}, 200, {0.98f, 0.8f, 0.3f, 1}).SetText("ZOLT");
-  engine::Text& message = label(waiting, "Message", {0, -40}, 64, engine::Color::White());
+  style::MakeLogo(waiting, "Title", style::kLogoPos, style::kLogoBlock);
+  engine::Text& message = style::Label(waiting, "Message", {0, -40}, {1000, 100}, style::Font::Heading);
   p.loadingText = &message.gameObject().AddComponent<engine::LocalizedText>();
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject& dot = waiting.AddChild("Dot");
-    auto& rt = engine::RectTransform::Ensure(dot);
-    rt.SetSizeDelta({36, 36});
-    rt.SetAnchoredPosition({-70.0f + 70.0f * static_cast<float>(i), -180});
-    dot.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.85f});
+    engine::GameObject& dot = style::Box(waiting, "Dot", {-70.0f + 70.0f * static_cast<float>(i), -180}, {36, 36});
+    auto& image = dot.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Disc()));
+    image.SetColor(style::color::kBlocks[i]);
   }
-  p.adIdText = &label(waiting, "AdId", {0, -880}, 32, {1, 1, 1, 0.4f});
+  p.adIdText = &style::Label(waiting, "AdId", {0, -880}, {1000, 50}, style::Font::Caption, style::color::kMutedText);
   return root.AddComponent<LoadingScreen>(std::move(p));
 }
 

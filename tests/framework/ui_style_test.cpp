@@ -7,6 +7,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/render/ProceduralSprites.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -153,23 +154,49 @@ TEST_F(StyleTest, ButtonDrawsItsPressedAndDisabledLooks) {
   b.button->SetInteractable(true);
   backend.Step();
   ExpectColor(style::color::kTextOnPrimary, Drawn(*b.label));
+
+  // Screens switch a button's component off while a popup runs: it keeps its look.
+  b.button->SetEnabled(false);
+  backend.Step();
+  ExpectColor(style::color::kPrimary, Drawn(*b.background));
 }
 
-TEST_F(StyleTest, ButtonKeepsItsLabelInsideThePaddingBesideItsIcon) {
-  style::StyledButton b = style::MakeButton(*root, "Options", {0, 0}, {360, 120},
-                                            {.key = nullptr, .text = "OPTIONS", .icon = style::icon::kOptions});
-  ASSERT_NE(nullptr, b.icon);
-  const engine::RectF button = b.background->rectTransform().rect();
+TEST_F(StyleTest, RoundedShapesDrawNineSlicedAndIconsWhole) {
+  style::MakePanel(*root, "Panel", {0, 0}, {800, 300});
+  style::Icon(*root, "Icon", {0, 400}, 96, style::icon::kStar);
+  backend.Step();
+  int sliced = 0, whole = 0;
+  for (const engine::DrawCommand& c : engine::Renderer::Current()->lastFrame().commands()) {
+    if (c.kind != engine::DrawKind::Sprite) continue;
+    (c.sliced ? sliced : whole) += 1;
+  }
+  EXPECT_EQ(1, sliced);
+  EXPECT_EQ(1, whole);
+}
+
+TEST_F(StyleTest, ButtonCentresItsIconAndLabelInsideItsPadding) {
   auto canvasRect = [](engine::Graphic& g) {
     engine::RectF r = g.rectTransform().rect();
     const engine::Vec2 at = g.rectTransform().anchoredPosition();
     return engine::RectF{r.x + at.x, r.y + at.y, r.w, r.h};
   };
-  const engine::RectF icon = canvasRect(*b.icon), label = canvasRect(*b.label);
-  EXPECT_GE(icon.x, button.x + style::kPadding - 0.5f);
-  EXPECT_GE(label.x, icon.x + icon.w);
-  EXPECT_LE(label.x + label.w, button.x + button.w - style::kPadding + 0.5f);
-  EXPECT_LE(WidestLine(*b.label), label.w + 0.5f);
+  for (const char* text : {"OK", "OPTIONS", "A LABEL FAR LONGER THAN ITS BUTTON"}) {
+    style::StyledButton b =
+        style::MakeButton(*root, "Button", {0, 0}, {360, 120}, {.text = text, .icon = style::icon::kOptions});
+    ASSERT_NE(nullptr, b.icon);
+    backend.Step();
+    const engine::RectF button = b.background->rectTransform().rect();
+    const engine::RectF icon = canvasRect(*b.icon), label = canvasRect(*b.label);
+    const float textWidth = WidestLine(*b.label);
+    const float textLeft = label.x + (label.w - textWidth) * 0.5f;
+    EXPECT_GE(icon.x, button.x + style::kPadding - 0.5f) << text;
+    EXPECT_LE(icon.x + icon.w, textLeft) << text;
+    EXPECT_LE(label.x + label.w, button.x + button.w - style::kPadding + 0.5f) << text;
+    EXPECT_LE(textWidth, label.w + 0.5f) << text;
+    EXPECT_NEAR(0, (icon.x + textLeft + textWidth) * 0.5f, 1) << text << ": the pair sits centred";
+    engine::Engine::Current()->Destroy(b.object());
+    backend.Step();
+  }
 }
 
 TEST_F(StyleTest, CounterHoldsSevenDigitsWithoutShrinkingOrMoving) {

@@ -219,7 +219,9 @@ TEST_F(HomeWidgets, TheHomeScreenCarriesTheSetWhichFollowsTheScreen) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->IsOn(), home->Screen().IsOpened());
   EXPECT_TRUE(group->IsOn());
-  auto* label = home->WidgetRoot().transform().GetChild(1)->gameObject().GetComponent<engine::Text>();
+  engine::Text* label = nullptr;
+  for (auto* t : home->WidgetRoot().GetComponentsInChildren<engine::Text>(true))
+    if (t->gameObject().name() == "home_best_score") label = t;
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "2500");
 

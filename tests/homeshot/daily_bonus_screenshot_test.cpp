@@ -71,10 +71,10 @@ TEST(DailyBonusShot, DayThreeShowsThePastShadedAndTodayMarked) {
     const uint8_t* past = at(-330, 200);
     const uint8_t* future = at(330, 200);
     EXPECT_LT(past[2] + 20, future[2]);
-    // The green claim button and the blue ad button.
+    // The green claim button (the style's primary) and the blue ad button.
     const uint8_t* claim = at(-350, -470);
-    EXPECT_GT(claim[1], 150);
-    EXPECT_LT(claim[0], 100);
+    EXPECT_GT(claim[1], 110);
+    EXPECT_LT(claim[0], 60);
     const uint8_t* ad = at(350, -470);
     EXPECT_GT(ad[2], ad[0] + 40);
     // Coins and the skin currency have their own colour: yellow on day 4, violet on day 6.

@@ -53,27 +53,32 @@ TEST(HomeShot, TheHomeScreenShowsTheTitleAndThePlayButton) {
     const uint8_t* corner = at(-520, 900);
     EXPECT_LT(corner[0], 60);
     EXPECT_GT(corner[2], corner[0]);
-    // The green play button, beside its label.
-    const uint8_t* play = at(-230, -410);
-    EXPECT_GT(play[1], 150);
-    EXPECT_LT(play[0], 100);
-    // The three squares under the title: red, blue, yellow.
-    const uint8_t* red = at(-140, 380);
-    const uint8_t* blue = at(0, 380);
-    const uint8_t* yellow = at(140, 380);
-    EXPECT_GT(red[0], 200);
-    EXPECT_LT(red[2], 120);
+    // The green play button, right of its label.
+    const uint8_t* play = at(240, -410);
+    EXPECT_GT(play[1], 110);
+    EXPECT_LT(play[0], 60);
+    EXPECT_LT(play[2], play[1]);
+    // The title's letter blocks, left of each letter: orange, green, blue, red.
+    const uint8_t* orange = at(-285 - 52, 490);
+    const uint8_t* green = at(-95 - 52, 470);
+    const uint8_t* blue = at(95 - 52, 490);
+    const uint8_t* red = at(285 - 52, 470);
+    EXPECT_GT(orange[0], 200);
+    EXPECT_LT(orange[2], 120);
+    EXPECT_GT(green[1], 150);
+    EXPECT_LT(green[0], 130);
     EXPECT_GT(blue[2], 200);
-    EXPECT_GT(yellow[0], 200);
-    EXPECT_GT(yellow[1], 160);
-    // The title's letters: yellow strokes in the band around it.
-    int titleInk = 0;
-    for (float y = 500; y <= 620; y += 4)
-      for (float x = -300; x <= 300; x += 4) {
+    EXPECT_LT(blue[0], 130);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1], 130);
+    // The letters: dark strokes on the blocks.
+    int letterInk = 0;
+    for (float y = 420; y <= 520; y += 4)
+      for (float x = -340; x <= 340; x += 4) {
         const uint8_t* q = at(x, y);
-        if (q[0] > 200 && q[1] > 150 && q[2] < 120) ++titleInk;
+        if (q[0] < 70 && q[1] < 70 && q[2] < 90 && q[2] > q[1]) ++letterInk;
       }
-    EXPECT_GT(titleInk, 50);
+    EXPECT_GT(letterInk, 50);
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }

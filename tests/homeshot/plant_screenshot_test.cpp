@@ -72,8 +72,8 @@ TEST(PlantShot, ThePlantScreenShowsTheSkyThePotThePlantAndTheWaterButton) {
         const testsupport::Shot shot(backend, "plant.png");
         ASSERT_TRUE(shot.ok());
         auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
-        // The morning sky above the name.
-        const uint8_t* sky = at(-450, 700);
+        // The morning sky above the name, right of the back button's rounded corner.
+        const uint8_t* sky = at(-300, 700);
         EXPECT_GT(sky[2], 200);
         EXPECT_GT(sky[1], 170);
         EXPECT_LT(sky[0], 190);

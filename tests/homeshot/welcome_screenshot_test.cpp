@@ -42,8 +42,10 @@ TEST(WelcomeShot, TheNameBoxShowsTheTypedNameTheCaretAndOk) {
     const testsupport::Shot shot(backend, "welcome.png");
     ASSERT_TRUE(shot.ok());
     auto at = [&](float cx, float cy) { return shot.At(cx, cy); };
-    // The white page and the light grey box on it.
-    EXPECT_GT(at(-500, 900)[0], 240);
+    // The home's dark blue page and the light grey box on it.
+    const uint8_t* page = at(-500, 900);
+    EXPECT_LT(page[0], 40);
+    EXPECT_GT(page[2], page[0]);
     const uint8_t* box = at(340, -40);
     EXPECT_GT(box[0], 220);
     EXPECT_LT(box[0], 245);
@@ -53,10 +55,10 @@ TEST(WelcomeShot, TheNameBoxShowsTheTypedNameTheCaretAndOk) {
       for (float y = -70; y < -10; y += 2)
         if (at(x, y)[0] < 90) ++dark;
     EXPECT_GT(dark, 20);
-    // The blue OK button.
+    // The green OK button, the page's one primary button.
     const uint8_t* ok = at(-120, -260);
-    EXPECT_GT(ok[2], 200);
-    EXPECT_LT(ok[0], 100);
+    EXPECT_GT(ok[1], 110);
+    EXPECT_LT(ok[0], 60);
     Korvi::Save::SaveManager::WaitForPendingWrites();
     zolt::PlayerInfo::ResetInstance();
   }

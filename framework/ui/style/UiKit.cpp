@@ -1,6 +1,8 @@
 #include "framework/ui/style/UiKit.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/TextMetrics.h"
@@ -118,13 +120,29 @@ ButtonLook LookOf(ButtonKind kind) {
   return {color::kSecondary, color::kSecondaryPressed, color::kText};
 }
 
+namespace {
+// The tint that turns `from` into `to` when multiplied (a channel `from` lacks stays).
+engine::Color TintBetween(engine::Color from, engine::Color to) {
+  auto k = [](float f, float t) { return f > 1e-3f ? t / f : 1.0f; };
+  return {k(from.r, to.r), k(from.g, to.g), k(from.b, to.b), k(from.a, to.a)};
+}
+}  // namespace
+
 void ApplyButtonLook(engine::Button& button, ButtonKind kind) {
   const ButtonLook look = LookOf(kind);
-  // The image stays white; the Selectable's colours are the drawn colours.
-  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
-  button.normalColor = look.fill;
-  button.pressedColor = look.pressed;
-  button.disabledColor = kind == ButtonKind::Ghost ? engine::Color::Clear() : color::kDisabled;
+  // The image keeps the fill, so a button whose component is switched off still
+  // looks like itself; the Selectable's tints turn it pressed or disabled.
+  if (kind == ButtonKind::Ghost) {
+    if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.pressed);
+    button.normalColor = engine::Color::Clear();
+    button.pressedColor = engine::Color::White();
+    button.disabledColor = engine::Color::Clear();
+    return;
+  }
+  if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->SetColor(look.fill);
+  button.normalColor = engine::Color::White();
+  button.pressedColor = TintBetween(look.fill, look.pressed);
+  button.disabledColor = TintBetween(look.fill, color::kDisabled);
 }
 
 StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
@@ -141,7 +159,9 @@ StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Ve
   if (spec.icon) {
     const engine::Color tint = spec.kind == ButtonKind::Accent ? color::kTextOnAccent : look.text;
     if (!hasLabel) {
-      b.icon = &Icon(go, "Icon", {0, 0}, std::min(inner.x, inner.y), spec.icon, tint);
+      // Alone, the icon takes half the padding: it is the button's whole message.
+      const float side = std::min(size.x, size.y) - kPadding;
+      b.icon = &Icon(go, "Icon", {0, 0}, std::max(0.0f, side), spec.icon, tint);
     } else if (spec.iconAbove) {
       const float side = std::min(inner.x, inner.y * 0.58f);
       b.icon = &Icon(go, "Icon", {0, inner.y * 0.5f - side * 0.5f}, side, spec.icon, tint);
@@ -165,6 +185,7 @@ StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Ve
     if (!spec.key) b.label->SetText(spec.text);
   }
   go.AddComponent<ButtonLabelTint>(b.button, b.label, b.icon, look.text);
+  if (b.icon && b.label && !spec.iconAbove) go.AddComponent<IconBesideLabel>(b.icon, b.label, space::kS);
   return b;
 }
 
@@ -215,6 +236,29 @@ Bubble MakeBubble(engine::GameObject& parent, const char* name, engine::Vec2 pos
   return b;
 }
 
+engine::GameObject& MakeLogo(engine::GameObject& parent, const char* name, engine::Vec2 pos, float side,
+                             const char* word) {
+  const std::string letters = word ? word : "";
+  const float gap = side * 0.1f;
+  const float width = static_cast<float>(letters.size()) * (side + gap) - gap;
+  engine::GameObject& row = Box(parent, name, pos, {width, side});
+  constexpr size_t kColours = std::size(color::kBlocks);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float x = -width * 0.5f + side * 0.5f + static_cast<float>(i) * (side + gap);
+    // Alternate tilts make the row read as blocks dropped in place.
+    engine::GameObject& block = Box(row, "Block", {x, (i % 2 ? -1.0f : 1.0f) * side * 0.04f}, {side, side});
+    auto& image = block.AddComponent<engine::Image>();
+    image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Block(color::kBlocks[i % kColours])));
+    image.SetRaycastTarget(false);
+    const std::string letter(1, letters[i]);
+    // Dark letters: every block colour is light enough to carry them.
+    engine::Text& text = Label(block, "Letter", {0, -side * 0.02f}, {side, side}, Font::Display, color::kTextOnAccent);
+    text.SetFontSize(side * 0.72f);
+    text.SetText(letter);
+  }
+  return row;
+}
+
 ButtonLabelTint::ButtonLabelTint(engine::Button* button, engine::Text* label, engine::Image* icon, engine::Color text)
     : button_(button), label_(label), icon_(icon), text_(text) {}
 
@@ -224,6 +268,23 @@ void ButtonLabelTint::LateUpdate() {
   const bool on = b->IsInteractable();
   if (engine::Text* t = label_.get()) t->SetColor(on ? text_ : color::kDisabledText.WithAlpha(t->color().a));
   if (engine::Image* i = icon_.get()) i->SetTint(on ? engine::Color::White() : color::kDisabledText);
+}
+
+IconBesideLabel::IconBesideLabel(engine::Image* icon, engine::Text* label, float gap)
+    : icon_(icon), label_(label), gap_(gap) {}
+
+void IconBesideLabel::LateUpdate() {
+  engine::Image* icon = icon_.get();
+  engine::Text* label = label_.get();
+  if (!icon || !label) return;
+  float width = 0;
+  for (const auto& line : label->LayoutAt(std::numeric_limits<float>::infinity())) width = std::max(width, line.width);
+  auto& labelRect = engine::RectTransform::Ensure(label->gameObject());
+  auto& iconRect = engine::RectTransform::Ensure(icon->gameObject());
+  // The label's text is centred in its box; the icon goes just left of the text.
+  const float textLeft = labelRect.anchoredPosition().x - std::min(width, labelRect.sizeDelta().x) * 0.5f;
+  const float x = textLeft - gap_ - iconRect.sizeDelta().x * 0.5f;
+  if (iconRect.anchoredPosition().x != x) iconRect.SetAnchoredPosition({x, iconRect.anchoredPosition().y});
 }
 
 }  // namespace zolt::style

@@ -61,7 +61,7 @@ ButtonLook LookOf(ButtonKind kind);
 struct ButtonSpec {
   ButtonKind kind = ButtonKind::Secondary;
   const char* key = nullptr;   // the label's text key (or null)
-  std::string text;            // a fixed text when there is no key
+  std::string text{};          // a fixed text when there is no key
   const char* icon = nullptr;  // an icon name (Icons.h), left of the label or alone
   Font font = Font::Body;
   bool iconAbove = false;      // the icon over the label (tiles) instead of beside it
@@ -108,6 +108,14 @@ struct Bubble {
 Bubble MakeBubble(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, float tailX = 0,
                   engine::Color fill = engine::Color::White(), engine::Color textColor = color::kTextOnAccent);
 
+// The game's name as a row of letter blocks, one block colour each (the home, the
+// loading screen and the welcome page show the same mark). Returns the row's object.
+// Where the home and the loading screen put it, so that one fades into the other.
+constexpr engine::Vec2 kLogoPos{0, 470};
+constexpr float kLogoBlock = 170;
+engine::GameObject& MakeLogo(engine::GameObject& parent, const char* name, engine::Vec2 pos, float blockSide,
+                             const char* word = "ZOLT");
+
 // Keeps a styled button's label and icon readable while it cannot be pressed.
 class ButtonLabelTint : public engine::Component {
  public:
@@ -121,6 +129,21 @@ class ButtonLabelTint : public engine::Component {
   engine::ComponentRef<engine::Text> label_;
   engine::ComponentRef<engine::Image> icon_;
   engine::Color text_;
+};
+
+// Keeps a button's icon just left of its label's text, so the two sit centred as one
+// whatever the text's length in the current locale.
+class IconBesideLabel : public engine::Component {
+ public:
+  IconBesideLabel(engine::Image* icon, engine::Text* label, float gap);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::ComponentRef<engine::Image> icon_;
+  engine::ComponentRef<engine::Text> label_;
+  float gap_;
 };
 
 }  // namespace zolt::style

@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UnmaskHole.h"
-#include "features/ui/UiParts.h"
 #include "framework/ui/widgets/DarkScreen.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/ui/widgets/FingerPointer.h"
 
 namespace zolt {
@@ -20,7 +21,7 @@ GuideOverlay GuideOverlay::Build(engine::GameObject& root, const Look& look) {
   canvas.SetSortingOrder(look.dimmerOrder);
   auto& group = overlay.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
-  overlay.AddComponent<engine::Image>().SetColor({0, 0, 0, look.dim});
+  overlay.AddComponent<engine::Image>().SetColor(style::color::kBackdrop.WithAlpha(look.dim));
   auto& hole = overlay.AddComponent<engine::UnmaskHole>();
   auto& dark = overlay.AddComponent<DarkScreen>();
   dark.SetParts(&hole, &canvas, &group);
@@ -31,10 +32,13 @@ GuideOverlay GuideOverlay::Build(engine::GameObject& root, const Look& look) {
   auto& fingerCanvas = fingerRoot.AddComponent<engine::Canvas>();
   fingerCanvas.overrideSorting = true;
   fingerCanvas.SetSortingOrder(look.fingerOrder);
-  engine::GameObject& pointer = ui::Box(fingerRoot, "Pointer", {10, 10}, {0, 0});
-  engine::GameObject& hand = ui::Box(pointer, "Hand", {110, 110}, {0, 150});
+  engine::GameObject& pointer = style::Box(fingerRoot, "Pointer", {0, 0}, {10, 10});
+  engine::GameObject& hand = style::Box(pointer, "Hand", {0, 150}, {130, 130});
   auto& handImage = hand.AddComponent<engine::Image>();
-  if (look.hand) handImage.SetSprite(look.hand);
+  handImage.SetSprite(look.hand ? look.hand : style::Icons::Get(style::icon::kHand));
+  handImage.SetPreserveAspect(true);
+  // The hand waits above its target, so its finger points down at it.
+  if (!look.hand) hand.transform().SetLocalRotationZ(180);
   handImage.SetColor(look.handColor);
   handImage.SetRaycastTarget(false);
   auto& finger = fingerRoot.AddComponent<FingerPointer>();

@@ -23,8 +23,8 @@ struct GuideOverlay {
     std::string dimmerName, fingerName;
     int dimmerOrder = 0, fingerOrder = 1;  // canvas sorting orders
     float dim = 0.6f;
-    std::shared_ptr<engine::Sprite> hand;
-    engine::Color handColor{1, 0.9f, 0.6f, 1};
+    std::shared_ptr<engine::Sprite> hand;  // null: the style's pointing hand
+    engine::Color handColor = engine::Color::White();
   };
   static GuideOverlay Build(engine::GameObject& root, const Look& look);
 };

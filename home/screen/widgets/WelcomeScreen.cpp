@@ -38,10 +38,10 @@ engine::TweenHandle MoveYTo(engine::Component* c, float y, float seconds) {
   return engine::Tween::LocalMoveY(c->transform(), y, seconds).SetEase(engine::Ease::OutQuad);
 }
 
-// Labels come in black and fully transparent, then fade in.
-void EnableInvisibleBlack(engine::Text* text) {
+// Labels come in fully transparent in their own colour, then fade in.
+void EnableInvisible(engine::Text* text) {
   if (!text) return;
-  text->SetColor({0, 0, 0, 0});
+  text->SetAlpha(0);
   text->SetEnabled(true);
 }
 
@@ -101,8 +101,8 @@ engine::Task<> WelcomeScreen::Play() {
 
 engine::Task<> WelcomeScreen::FirstPart() {
   co_await engine::BindTo(LifetimeToken());
-  EnableInvisibleBlack(_hello.get());
-  EnableInvisibleBlack(_niceToMeetYou.get());
+  EnableInvisible(_hello.get());
+  EnableInvisible(_niceToMeetYou.get());
   Fade(_hello.get(), 1, 0.5f);
   co_await Fade(_niceToMeetYou.get(), 1, 0.5f).SetDelay(0.75f);
 
@@ -117,7 +117,7 @@ engine::Task<> WelcomeScreen::FirstPart() {
 }
 
 void WelcomeScreen::SecondPart() {
-  EnableInvisibleBlack(_whatsYourName.get());
+  EnableInvisible(_whatsYourName.get());
   engine::SequenceHandle seq = engine::Tween::Sequence();
   seq.Append(Fade(_whatsYourName.get(), 1, 0.5f))
       .AppendInterval(0.2f)
@@ -157,8 +157,8 @@ void WelcomeScreen::OnOkPressed() {
 
 void WelcomeScreen::ThirdPart() {
   if (engine::Text* welcome = _welcome.get()) welcome->SetText("Welcome " + PlayerInfo::Instance().Name() + ",");
-  EnableInvisibleBlack(_welcome.get());
-  EnableInvisibleBlack(_to.get());
+  EnableInvisible(_welcome.get());
+  EnableInvisible(_to.get());
   if (engine::CanvasGroup* title = _tesselCanvas.get()) {
     title->SetAlpha(0);
     title->gameObject().SetActive(true);
