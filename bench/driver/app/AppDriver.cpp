@@ -26,6 +26,7 @@
 #include "engine/backends/sdl/SdlSnapshot.h"
 #endif
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -274,39 +275,115 @@ void AppDriver::Check() {
     CheckCovered(targets_, screen_, faults_);
   }
   // A popup is answered 0.6 s after it stands: a picture before that.
-  if (snapshot_ && screenKey == lastScreenKey_ && Now() - settledSince_ > 0.45) Shoot();
+  if (snapshot_ && !shotDir_.empty() && screenKey == lastScreenKey_ && Now() - settledSince_ > 0.45) Shoot();
+  if (layout_ && Now() - settledSince_ > 0.45) JudgeLayout(screenKey);
   if (Now() - shownChecked_ >= 0.5) {
     shownChecked_ = Now();
     gameWatch_->Check();
   }
 }
 
-bool AppDriver::TakeShots(const std::string& dir) {
+std::string AppDriver::ScreenName() const {
+  const ScreenInfo& s = screen_;
+  std::string name = s.game ? "game" : (s.screen.empty() ? "(no screen)" : s.screen);
+  // The game's own screens: its lessons and its result are drawn over the board.
+  if (const auto* g = Game()) {
+    const auto tutorial = zolt::TutorialSceneExtension::Find(*g->environment->gameObject().scene());
+    if (g->hud->GameOverShown()) name += " result";
+    else if (tutorial.handler && tutorial.handler->DuringTutorial()) name += " tutorial";
+  }
+  if (!s.popup.empty()) name += " / popup " + s.popup;
+  if (s.ad) name += " / ad page";
+  return name;
+}
+
+bool AppDriver::UsePictures(int width, int height) {
 #if ZOLT_HAVE_SDL
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  snapshot_ = std::make_unique<engine::SdlSnapshot>();
-  if (ec || !snapshot_->ok()) snapshot_.reset();
-  shotDir_ = dir;
+  shotWidth_ = width;
+  shotHeight_ = height;
+  snapshot_ = std::make_unique<engine::SdlSnapshot>(width, height);
+  if (!snapshot_->ok()) snapshot_.reset();
   return snapshot_ != nullptr;
 #else
-  (void)dir;
+  (void)width;
+  (void)height;
   return false;
 #endif
+}
+
+bool AppDriver::TakeShots(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || (!snapshot_ && !UsePictures(shotWidth_, shotHeight_))) return false;
+  shotDir_ = dir;
+  return true;
+}
+
+// Once the screen stands: nothing moved or faded since the last look; or, on a
+// screen where something is always in motion (the game, a pulsing button), what
+// stands still, after two seconds. A screen that stays (a game played on) is
+// judged again every few seconds, since what it shows changes.
+void AppDriver::JudgeLayout(const std::string& screenKey) {
+  if (layoutJudged_ == screenKey && Now() - layoutJudgedAt_ < 5) return;
+  layout::PoseMap poses = layout::Poses(engine());
+  const std::set<const engine::Graphic*> moving = layout::Moving(layoutPoses_, poses);
+  layoutPoses_ = std::move(poses);
+  if (!moving.empty() && Now() - settledSince_ < 2) return;
+  layoutJudged_ = screenKey;
+  layoutJudgedAt_ = Now();
+  const engine::Renderer* renderer = engine::Renderer::Existing();
+  if (!renderer) return;
+  ++layoutsJudged_;
+  layout::CheckOptions o;
+  o.moving = &moving;
+  // The safe area in canvas units: the screen the engine reports is the logical canvas.
+  const engine::RectF safe = engine::Screen::safeArea();
+  const float kx = engine::Screen::kLogicalWidth / static_cast<float>(std::max(1, engine::Screen::width()));
+  const float ky = engine::Screen::kLogicalHeight / static_cast<float>(std::max(1, engine::Screen::height()));
+  o.safeArea = {safe.x * kx, safe.y * ky, safe.w * kx, safe.h * ky};
+  const size_t before = layoutFailures_.size();
+  for (layout::Finding& f : layout::CheckScreen(engine(), renderer->lastFrame(), o))
+    if (layoutSeen_.insert(f.Key()).second) layoutFailures_.push_back({ScreenName(), std::move(f), ""});
+  // With pictures on, the frame each failure was found in.
+  if (layoutFailures_.size() > before && snapshot_ && !shotDir_.empty()) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "layout-%03d-", layoutsJudged_);
+    const std::string file = SaveShot(ScreenName(), prefix);
+    for (size_t i = before; i < layoutFailures_.size(); ++i) layoutFailures_[i].picture = file;
+  }
 }
 
 // Once a run per screen: the same screen on a later day may show other things.
 void AppDriver::Shoot() {
 #if ZOLT_HAVE_SDL
-  const std::string where = screen_.Describe();
-  if (!shotToday_.insert(where).second) return;
-  const engine::Renderer* renderer = engine::Renderer::Existing();
-  if (!renderer) return;
-  std::string name;
-  for (char c : where) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const std::string where = galleryNames_ ? ScreenName() : screen_.Describe();
+  // The gallery's game is one under way, with shapes on the board.
+  if (galleryNames_ && where == "game")
+    if (const auto* g = Game(); g && g->stepCounter->StepCount() < 12) return;
+  if (!(galleryNames_ ? shotEver_ : shotToday_).insert(where).second) return;
   char prefix[32];
   std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
-  snapshot_->Save(renderer->lastFrame(), (std::filesystem::path(shotDir_) / (prefix + name + ".png")).string());
+  SaveShot(where, galleryNames_ ? "" : prefix);
+#endif
+}
+
+// The last frame as DIR/<prefix><where>.png; the file's name, or "" when none was written.
+std::string AppDriver::SaveShot(const std::string& where, const std::string& prefix) {
+#if ZOLT_HAVE_SDL
+  const engine::Renderer* renderer = engine::Renderer::Existing();
+  if (!renderer || !snapshot_) return "";
+  std::string name;
+  for (char c : where)
+    if (std::isalnum(static_cast<unsigned char>(c)) || (galleryNames_ && c == '_')) name += c;
+    // "home / popup options" as home-popup-options.
+    else if (!galleryNames_) name += '_';
+    else if (!name.empty() && name.back() != '-') name += '-';
+  const std::string file = (std::filesystem::path(shotDir_) / (prefix + name + ".png")).string();
+  return snapshot_->Save(renderer->lastFrame(), file) ? file : "";
+#else
+  (void)where;
+  (void)prefix;
+  return "";
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include "bench/driver/app/AppChecks.h"
 #include "bench/driver/app/AppSession.h"
 #include "bench/driver/app/UiScan.h"
+#include "bench/driver/layout/LayoutCheck.h"
 #include "core/scene/NormalGameScene.h"
 
 namespace engine {
@@ -81,6 +82,24 @@ class AppDriver {
   // From now on, a picture of each screen a run settles on goes into `dir`; false
   // when none can be drawn. Call it before the first run, so sprites decode.
   bool TakeShots(const std::string& dir);
+  // Pictures drawn at this window size (letterboxed, as the window shows the canvas);
+  // false when none can be drawn. Makes the sprites decode, so call it first.
+  bool UsePictures(int width, int height);
+  // Pictures named by screen and popup alone, one of each for the whole run.
+  void NameShotsByScreen() { galleryNames_ = true; }
+  // From now on each screen the run settles on has its layout judged; what is
+  // wrong is kept, each element once.
+  void CheckLayouts() { layout_ = true; }
+  struct LayoutFailure {
+    std::string screen;
+    layout::Finding finding;
+    std::string picture;  // the frame it was found in, when pictures are taken
+  };
+  const std::vector<LayoutFailure>& layoutFailures() const { return layoutFailures_; }
+  int layoutsJudged() const { return layoutsJudged_; }
+  // The screen as a report names it: "home / popup options", "game result".
+  std::string ScreenName() const;
+
   // The run met a dead end: the player can only quit it.
   bool stuck() const { return stuck_; }
 
@@ -88,6 +107,8 @@ class AppDriver {
   static constexpr int kLookEvery = 6;
   void Check();
   void Shoot();
+  std::string SaveShot(const std::string& where, const std::string& prefix);
+  void JudgeLayout(const std::string& screenKey);
 
   std::string dataDir_;
   AppSession session_;
@@ -115,6 +136,16 @@ class AppDriver {
   std::string shotDir_;
   std::set<std::string> shotToday_;
   int shots_ = 0;
+  int shotWidth_ = 540, shotHeight_ = 960;
+  bool galleryNames_ = false;
+  std::set<std::string> shotEver_;
+  bool layout_ = false;
+  layout::PoseMap layoutPoses_;
+  std::string layoutJudged_;
+  double layoutJudgedAt_ = -1;
+  std::set<std::string> layoutSeen_;
+  std::vector<LayoutFailure> layoutFailures_;
+  int layoutsJudged_ = 0;
 };
 
 }  // namespace appbot

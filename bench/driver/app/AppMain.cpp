@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "bench/driver/app/AppDriver.h"
@@ -21,10 +22,15 @@ namespace {
 
 struct AppArgs {
   int days = 1;
+  bool daysGiven = false;
   uint32_t seed = 1;
   std::string data;
   std::string shots;
   double monkeyMinutes = 0;
+  bool layout = false;
+  std::string locale;  // empty: English
+  int width = 540, height = 960;
+  std::string gallery;
 };
 
 bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
@@ -37,6 +43,7 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
     if (k == "--app") continue;
     std::optional<std::string> v;
     if (k == "--days" && (v = value())) {
+      a.daysGiven = true;
       auto n = driver::ParseInt(*v, 1, 365);
       if (!n) return error = "--days needs a whole number from 1 to 365, not \"" + *v + "\"", false;
       a.days = *n;
@@ -48,6 +55,19 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
       a.data = *v;
     } else if (k == "--shots" && (v = value())) {
       a.shots = *v;
+    } else if (k == "--layout") {
+      a.layout = true;
+    } else if (k == "--locale" && (v = value())) {
+      a.locale = *v;
+    } else if (k == "--size" && (v = value())) {
+      const size_t x = v->find('x');
+      auto w = x == std::string::npos ? std::nullopt : driver::ParseInt(v->substr(0, x), 64, 8192);
+      auto h = x == std::string::npos ? std::nullopt : driver::ParseInt(v->substr(x + 1), 64, 8192);
+      if (!w || !h) return error = "--size needs WIDTHxHEIGHT in pixels, such as 1280x800, not \"" + *v + "\"", false;
+      a.width = static_cast<int>(*w);
+      a.height = static_cast<int>(*h);
+    } else if (k == "--gallery" && (v = value())) {
+      a.gallery = *v;
     } else if (k == "--monkey" && (v = value())) {
       auto n = driver::ParseInt(*v, 1, 10000);
       if (!n) return error = "--monkey needs minutes from 1 to 10000, not \"" + *v + "\"", false;
@@ -56,7 +76,66 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
       return error = "unknown or incomplete option " + k + " with --app", false;
     }
   }
+  if (a.monkeyMinutes > 0 && !a.gallery.empty()) return error = "--gallery plays as the player bot, not the monkey", false;
   return true;
+}
+
+// What the layout check found, grouped by the screen it was first seen on.
+void LayoutReport(const AppDriver& d, const AppArgs& a) {
+  std::map<std::string, std::vector<const AppDriver::LayoutFailure*>> byScreen;
+  for (const auto& f : d.layoutFailures()) byScreen[f.screen].push_back(&f);
+  std::printf("layout (%s, %dx%d): %d settled screens judged, %zu failures\n", a.locale.empty() ? "en" : a.locale.c_str(),
+              a.width, a.height, d.layoutsJudged(), d.layoutFailures().size());
+  for (const auto& [screen, list] : byScreen) {
+    std::printf("== %s ==\n", screen.c_str());
+    for (const auto* f : list) {
+      std::string text = f->finding.text;
+      for (char& c : text)
+        if (c == '\n') c = ' ';
+      std::printf("  LAYOUT %s: %s \"%s\" %s%s\n", layout::RuleName(f->finding.rule), f->finding.path.c_str(), text.c_str(),
+                  f->finding.detail.c_str(), f->picture.empty() ? "" : (" [" + f->picture + "]").c_str());
+    }
+  }
+}
+
+// Days of play in one language, a picture of each screen and popup as it is first
+// met; it ends once two days in a row met nothing new.
+bool PlayGallery(const AppArgs& a, const std::string& locale, const Korvi::DateTime& firstDay) {
+  const std::filesystem::path dir = std::filesystem::path(a.gallery) / locale;
+  std::filesystem::remove_all(dir);
+  const std::string data = a.data + "/" + locale;
+  std::filesystem::remove_all(data);
+  ReadLabelsFrom(locale);
+  bool ok = true;
+  {
+    AppDriver d(data, a.seed);
+    d.session().SetLanguage(locale);
+    d.NameShotsByScreen();
+    if (!d.UsePictures(a.width, a.height) || !d.TakeShots(dir.string())) {
+      std::fprintf(stderr, "zolt_driver: no pictures can be drawn into %s\n", dir.string().c_str());
+      return false;
+    }
+    PlayerBot bot(d);
+    size_t pictures = 0;
+    int quietDays = 0;
+    for (int day = 0; day < a.days && quietDays < 2; ++day) {
+      if (!d.StartRun(firstDay + Korvi::TimeSpan::FromDays(day))) break;
+      ++d.tally().days;
+      bot.PlayDay();
+      d.EndRun();
+      size_t now = 0;
+      for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir)) ++now;
+      quietDays = now == pictures ? quietDays + 1 : 0;
+      pictures = now;
+    }
+    std::printf("gallery %s: %zu pictures in %s after %d days\n", locale.c_str(), pictures, dir.string().c_str(),
+                d.tally().days);
+    for (const std::string& f : d.faults().list()) std::printf("FAULT: %s\n", f.c_str());
+    ok = d.faults().empty();
+  }
+  ReadLabelsFrom("");
+  std::filesystem::remove_all(data);
+  return ok;
 }
 
 void Report(const AppDriver& d, const AppArgs& a, double wallMs) {
@@ -93,7 +172,16 @@ const char* AppUsage() {
          "      quits and restarts at random moments\n"
          "  Both fail (status 1) on any fault they find, each printed with its screen.\n"
          "  --shots DIR writes a picture of each screen the run settles on, as the\n"
-         "  offscreen window draws it (DIR/<day>-<n>-<screen>.png)\n";
+         "  offscreen window draws it (DIR/<day>-<n>-<screen>.png)\n"
+         "  --layout judges the layout of each screen the run settles on (texts that do\n"
+         "  not fit, buttons off the screen or on top of each other, faint text) and\n"
+         "  fails on what it finds, listed by screen; --locale CODE plays the app in\n"
+         "  that language (default en), --size WxH draws pictures at that window size\n"
+         "  (default 540x960; the canvas letterboxes, so its layout is the same)\n"
+         "  zolt_driver --app --gallery DIR [--days D] [--seed S] [--size WxH]\n"
+         "      a picture of every screen and popup the player bot reaches, in English\n"
+         "      and Korean: DIR/en/<screen>[-popup-<popup>].png and DIR/ko/...; days\n"
+         "      are played until two bring nothing new (at most D, default 8)\n";
 }
 
 int RunApp(int argc, char** argv) {
@@ -113,10 +201,23 @@ int RunApp(int argc, char** argv) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   // Days start in the morning; the clock is pinned, so a seed gives the same run.
   const Korvi::DateTime firstDay(2026, 12, 1, 9, 0, 0, 0, Korvi::DateTimeKind::Utc);
+  if (!a.gallery.empty()) {
+    if (!a.daysGiven) a.days = 8;
+    bool ok = true;
+    for (const char* locale : {"en", "ko"}) ok = PlayGallery(a, locale, firstDay) && ok;
+    Korvi::DeviceClock::Reset();
+    if (tempData) std::filesystem::remove_all(a.data);
+    return ok ? 0 : 1;
+  }
   const auto wall0 = std::chrono::steady_clock::now();
   int rc = 0;
   {
     AppDriver d(a.data, a.seed);
+    ReadLabelsFrom(a.locale);
+    d.session().SetLanguage(a.locale);
+    if ((!a.shots.empty() || a.layout) && !d.UsePictures(a.width, a.height) && a.layout)
+      std::fprintf(stderr, "zolt_driver: sprites cannot be decoded: contrast is judged where they are drawn in code\n");
+    if (a.layout) d.CheckLayouts();
     if (!a.shots.empty() && !d.TakeShots(a.shots)) {
       std::fprintf(stderr, "zolt_driver: no pictures can be drawn into %s\n", a.shots.c_str());
       return 2;
@@ -137,7 +238,9 @@ int RunApp(int argc, char** argv) {
     Report(d, a, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count());
     for (const std::string& f : d.faults().list()) std::printf("FAULT: %s\n", f.c_str());
     std::printf("%s\n", d.faults().empty() ? "no faults" : (std::to_string(d.faults().list().size()) + " faults").c_str());
-    rc = d.faults().empty() ? 0 : 1;
+    if (a.layout) LayoutReport(d, a);
+    rc = d.faults().empty() && d.layoutFailures().empty() ? 0 : 1;
+    ReadLabelsFrom("");
   }
   Korvi::DeviceClock::Reset();
   if (tempData) std::filesystem::remove_all(a.data);

@@ -32,6 +32,8 @@ bool AppSession::Start(const Korvi::DateTime& now, std::string& error) {
   o.headless = true;
   o.seed = seed_;
   o.dataDir = dataDir_;
+  // Never the machine's own language: a run with a seed is the same everywhere.
+  o.lang = lang_.empty() ? "en" : lang_;
   failure_ = std::make_unique<app::StartFailure>();
   backend_ = std::make_unique<engine::HeadlessBackend>(engine::EngineConfig{dataDir_, seed_});
   app::StartApp(backend_->engine(), o, *failure_);

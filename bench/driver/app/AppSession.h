@@ -34,6 +34,8 @@ class AppSession {
   // Quits as main does: the engine's quit and teardown, then the pending writes.
   void Quit();
   bool running() const { return backend_ != nullptr; }
+  // The language the next start picks, as `--lang` gives it ("ko"); empty: English.
+  void SetLanguage(std::string lang) { lang_ = std::move(lang); }
   bool quitRequested() const;
   bool startFailed(std::string* message = nullptr) const;
 
@@ -50,6 +52,7 @@ class AppSession {
  private:
   std::string dataDir_;
   uint32_t seed_;
+  std::string lang_;
   std::unique_ptr<app::StartFailure> failure_;
   std::unique_ptr<engine::HeadlessBackend> backend_;
   double seconds_ = 0;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "core/environment/GameEnvironment.h"
 #include "core/scene/ModeGameScenes.h"
+#include "engine/assets/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -49,12 +53,33 @@ bool FullScreen(engine::Graphic& g) {
   return x1 > x0 && y1 > y0 && (x1 - x0) * (y1 - y0) >= 0.9f * kCanvasW * kCanvasH;
 }
 
+// Shown text to its English one, and English fragments to what the locale shows for them.
+struct Translation {
+  std::map<std::string, std::string> toEnglish;
+  std::vector<std::pair<std::string, std::string>> english;  // en and locale texts of each key
+};
+Translation& Words() {
+  static Translation t;
+  return t;
+}
+
+nlohmann::json ReadTable(const std::string& code) {
+  std::ifstream in(engine::ContentLoader::FullPath("locales/" + code + ".json"));
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+const std::string& English(const std::string& shown) {
+  const auto& map = Words().toEnglish;
+  auto it = map.find(shown);
+  return it == map.end() ? shown : it->second;
+}
+
 void CollectTexts(engine::GameObject& go, std::string& out) {
   if (!go.activeSelf()) return;
   for (auto* t : go.GetComponents<engine::Text>()) {
     if (!t->isActiveAndEnabled() || t->text().empty()) continue;
     if (!out.empty()) out += ' ';
-    out += t->text();
+    out += English(t->text());
   }
   for (auto& ch : go.children()) CollectTexts(*ch, out);
 }
@@ -66,6 +91,19 @@ std::string RootName(engine::GameObject* go) {
 }
 
 }  // namespace
+
+void ReadLabelsFrom(const std::string& code) {
+  Words() = {};
+  if (code.empty() || code == "en") return;
+  const nlohmann::json en = ReadTable("en"), shown = ReadTable(code);
+  if (!en.is_object() || !shown.is_object()) return;
+  for (auto it = en.begin(); it != en.end(); ++it) {
+    auto other = shown.find(it.key());
+    if (other == shown.end() || !it->is_string() || !other->is_string()) continue;
+    Words().toEnglish.emplace(other->get<std::string>(), it->get<std::string>());
+    Words().english.emplace_back(it->get<std::string>(), other->get<std::string>());
+  }
+}
 
 std::string Upper(const std::string& s) {
   std::string u = s;
@@ -176,11 +214,28 @@ ScreenInfo ReadScreen(engine::Engine& engine, const std::vector<Target>& targets
 }
 
 bool TextShown(engine::Engine& engine, const std::string& fragment) {
-  const std::string want = Upper(fragment);
+  std::vector<std::string> wants{Upper(fragment)};
+  // In another language: the longest fixed piece of each text that says it.
+  for (const auto& [en, shown] : Words().english) {
+    if (Upper(en).find(wants.front()) == std::string::npos) continue;
+    std::string best, piece;
+    for (size_t i = 0; i <= shown.size(); ++i) {
+      if (i == shown.size() || shown[i] == '{') {
+        if (piece.size() > best.size()) best = piece;
+        piece.clear();
+        while (i < shown.size() && shown[i] != '}') ++i;
+      } else {
+        piece += shown[i];
+      }
+    }
+    if (!best.empty()) wants.push_back(best);
+  }
   for (engine::Scene* scene : engine.LoadedScenes())
     for (auto& root : scene->roots()) {
       for (auto* t : root->GetComponentsInChildren<engine::Text>(false))
-        if (t->isActiveAndEnabled() && Upper(t->text()).find(want) != std::string::npos) return true;
+        if (t->isActiveAndEnabled())
+          for (const std::string& want : wants)
+            if (Upper(t->text()).find(want) != std::string::npos) return true;
     }
   return false;
 }

@@ -48,6 +48,11 @@ struct ScreenInfo {
 };
 ScreenInfo ReadScreen(engine::Engine& engine, const std::vector<Target>& targets);
 
+// Labels read in English whatever language the app shows: a text of the locale's
+// table reads as the English text of its key, so the bot's words stay the same.
+// Empty or "en": texts read as they are.
+void ReadLabelsFrom(const std::string& localeCode);
+
 // Upper-case ASCII, for comparing labels.
 std::string Upper(const std::string& s);
 // Whether any active text on screen contains the fragment (case-insensitive).
