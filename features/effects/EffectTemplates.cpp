@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/effects/ComboEffect.h"
@@ -79,10 +80,18 @@ std::vector<std::string> Characters(const std::string& text) {
 
 engine::Prefab ScorePopup() {
   return engine::Prefab("ScoreEffect", [](engine::GameObject& go) {
-    Centred(go, {500, 140});
-    auto& text = Label(go, "", 84, engine::Color::White());
+    Centred(go, {300, 120});
+    // In the placed blocks' colour, which the blocks under it may share: on a plate.
+    engine::GameObject& plate = go.AddChild("Plate");
+    Centred(plate, {300, 120});
+    // Faded in and out with the number.
+    engine::Image& back = style::RoundedFill(plate, style::color::kSurface, style::radius::kLarge);
+    back.SetAlpha(0);
+    engine::GameObject& number = go.AddChild("Score");
+    Centred(number, {300 - 2 * style::space::kM, 110});
+    auto& text = Label(number, "", 84, engine::Color::White());
     text.SetEnabled(false);
-    go.AddComponent<ScoreEffect>(text, std::vector<engine::Graphic*>{});
+    go.AddComponent<ScoreEffect>(text, std::vector<engine::Graphic*>{&back});
   });
 }
 

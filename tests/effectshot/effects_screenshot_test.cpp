@@ -167,9 +167,9 @@ TEST_F(EffectShot, LevelUpShowsTheLevelAndTheMultiplierWithTheirIcons) {
   EXPECT_GT(Count({240, 800}, {840, 1120}, gold), 60);   // the star and the arrow
 }
 
-// "NEW BEST" in gold over gold blocks does not read: the banner's letters stand on
-// a dark plate, whatever is under it.
-TEST_F(EffectShot, TheNewBestBannerStandsOnADarkPlateOverYellowBlocks) {
+// "NEW BEST" in gold over gold blocks, or "+5" in the colour of the blocks it
+// cleared, does not read: the words stand on a dark plate, whatever is under them.
+TEST_F(EffectShot, TheNewBestBannerAndAScorePopupStandOnDarkPlatesOverYellowBlocks) {
   Engine& e = backend_->engine();
   auto& yellow = e.CreateObject("YellowBoard");
   yellow.AddComponent<Canvas>().SetSortingOrder(-1);
@@ -178,13 +178,21 @@ TEST_F(EffectShot, TheNewBestBannerStandsOnADarkPlateOverYellowBlocks) {
   fill.AddComponent<Image>().SetColor({1, 0.84f, 0.31f, 1});
   auto& go = e.Instantiate(zolt::EffectTemplates::Banner("NEW BEST", {}, nullptr), &player_->transform());
   player_->PlayEffect(*go.GetComponent<zolt::InGameEffect>(), true);
-  Frames(60);  // the letters in
+  zolt::ScoreDetail d;
+  d.scoreType = zolt::ScoreType::None;  // at once
+  d.scoreSum = 5;
+  d.blockCenter = {0.5f, 0.3f};
+  zolt::EventBroadcaster::Broadcast(zolt::GetScoreEvent(d));
+  Frames(40);  // the letters and the popup in
   Shoot("zolt_effects_new_best.png");
   auto dark = [](Rgb c) { return c.r + c.g + c.b < 200; };
   auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 120; };
-  const Vec2 centre{540, 960 + 250};
-  EXPECT_GT(Count(centre - Vec2{300, 60}, centre + Vec2{300, 60}, dark), 1000);  // the plate
-  EXPECT_GT(Count(centre - Vec2{300, 60}, centre + Vec2{300, 60}, gold), 100);   // the letters on it
+  auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+  const Vec2 banner{540, 960 + 250}, popup{540, 0.3f * 1920};
+  EXPECT_GT(Count(banner - Vec2{300, 60}, banner + Vec2{300, 60}, dark), 1000);  // the plate
+  EXPECT_GT(Count(banner - Vec2{300, 60}, banner + Vec2{300, 60}, gold), 100);   // the letters on it
+  EXPECT_GT(Count(popup - Vec2{100, 40}, popup + Vec2{100, 40}, dark), 300);     // the popup's plate
+  EXPECT_GT(Count(popup - Vec2{100, 40}, popup + Vec2{100, 40}, light), 20);     // "+5" on it
 }
 
 }  // namespace
