@@ -10,6 +10,7 @@
 #include "core/records/InGameConfig.h"
 #include "core/records/Vibration.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/effects/ComboEffect.h"
@@ -77,6 +78,14 @@ void ScoreEffectManager::Play(const ScoreDetail& detail) {
     PlayNewBestEffect();
   else if (detail.dailyHighScoreUpdated)
     PlayDailyBestEffect();
+  // A popup still showing moves off the banners that came after it.
+  for (ScoreEffect* shown : gameObject().GetComponentsInChildren<ScoreEffect>()) {
+    if (!shown->scoreTM->enabled()) continue;
+    const engine::Vec2 half = engine::RectTransform::Ensure(shown->gameObject()).size() * 0.75f;
+    const engine::Vec3 at = shown->transform().localPosition();
+    const engine::Vec2 clear = ClearOfBanners({at.x, at.y}, half, shown);
+    shown->transform().SetLocalPosition({clear.x, clear.y, at.z});
+  }
   if (_templates.scoreEffect.Valid()) {
     const engine::RectF canvas = _canvasRectTransform->rect();
     const engine::Vec2 at{(detail.blockCenter.x - 0.5f) * canvas.w, (detail.blockCenter.y - 0.5f) * canvas.h};
@@ -85,27 +94,43 @@ void ScoreEffectManager::Play(const ScoreDetail& detail) {
     ScoreEffect& popup = TakeScoreEffect();
     // Its box at its largest: it grows to 1.5 times as it fades.
     const engine::Vec2 half = engine::RectTransform::Ensure(popup.gameObject()).size() * 0.75f;
-    popup.Play(detail.scoreSum, ClearOfBanners(at, half), color, detail.scoreType == ScoreType::None ? 0 : 300)
+    popup.Play(detail.scoreSum, ClearOfBanners(at, half, &popup), color, detail.scoreType == ScoreType::None ? 0 : 300)
         .Forget();
   }
 }
 
-engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 half) const {
+engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 half, const ScoreEffect* self) const {
   struct Band {
     float low, high;
   };
   std::vector<Band> bands;
-  // Their words and the plates under them.
+  // A rectangle (centre and size in this canvas's space) the popup must not touch.
+  auto avoid = [&](engine::Vec2 centre, engine::Vec2 size) {
+    if (std::abs(centre.x - at.x) >= size.x / 2 + half.x) return;
+    bands.push_back({centre.y - size.y / 2 - half.y, centre.y + size.y / 2 + half.y});
+  };
+  // Unscaled: a slamming banner starts large, but settles at its own size.
+  auto centreOf = [this](engine::RectTransform& rt) {
+    const engine::RectF r = rt.rect();
+    return _canvasRectTransform->WorldToLocal(rt.LocalToWorld({r.x + r.w / 2, r.y + r.h / 2}));
+  };
+  // The banners' words and the plates under them.
   for (engine::Graphic* g : _inGameEffectPlayer->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
     if (g->gameObject().IsPendingDestroy()) continue;
     if (auto* text = dynamic_cast<engine::Text*>(g); text && text->text().empty()) continue;
-    // Unscaled: a slamming banner starts large, but settles at its own size.
     auto& rt = engine::RectTransform::Ensure(g->gameObject());
-    const engine::RectF r = rt.rect();
-    const engine::Vec2 centre =
-        _canvasRectTransform->WorldToLocal(rt.LocalToWorld({r.x + r.w / 2, r.y + r.h / 2}));
-    if (std::abs(centre.x - at.x) >= r.w / 2 + half.x) continue;
-    bands.push_back({centre.y - r.h / 2 - half.y, centre.y + r.h / 2 + half.y});
+    avoid(centreOf(rt), rt.size());
+  }
+  // The buttons beside the board, and the other popups showing, at their largest.
+  if (engine::Transform* hud = transform().parent())
+    for (engine::Button* b : hud->gameObject().GetComponentsInChildren<engine::Button>()) {
+      auto& rt = engine::RectTransform::Ensure(b->gameObject());
+      avoid(centreOf(rt), rt.size());
+    }
+  for (ScoreEffect* other : gameObject().GetComponentsInChildren<ScoreEffect>()) {
+    if (other == self || !other->scoreTM->enabled()) continue;
+    const engine::Vec3 p = other->transform().localPosition();
+    avoid({p.x, p.y}, engine::RectTransform::Ensure(other->gameObject()).size() * 1.5f);
   }
   std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.low < b.low; });
   std::vector<Band> merged;

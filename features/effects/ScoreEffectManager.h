@@ -61,8 +61,9 @@ class ScoreEffectManager : public engine::Component {
   void OnGetScoreHandler(const GetScoreEvent& e);
   ScoreEffect& TakeScoreEffect();
   // A popup's position (its box half the given size) moved up or down, whichever is
-  // nearer, off the texts of the banners showing or waiting.
-  engine::Vec2 ClearOfBanners(engine::Vec2 at, engine::Vec2 half) const;
+  // nearer, off the banners showing or waiting, the game screen's buttons and the
+  // other popups showing.
+  engine::Vec2 ClearOfBanners(engine::Vec2 at, engine::Vec2 half, const ScoreEffect* self) const;
   void PlayComboEffect(int combo);
   void PlayWowEffect(int multi);
   void PlayNewBestEffect();

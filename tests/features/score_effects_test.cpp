@@ -14,6 +14,7 @@
 #include "core/records/Vibration.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -247,6 +248,52 @@ TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemS
       EXPECT_GT(texts, 0);
     }
     Run(8000);
+  }
+}
+
+// A popup near the board's bottom ran into the item button under it, and two
+// quick placements stacked their popups: it keeps off the screen's buttons and the
+// popups still showing, and one showing moves off a banner that comes after it.
+TEST_F(ScoreEffectsTest, APopupKeepsOffTheButtonsTheOtherPopupsAndALaterBanner) {
+  auto& buttonGo = manager->transform().parent()->gameObject().AddChild("ItemButton");
+  auto& brt = engine::RectTransform::Ensure(buttonGo);
+  brt.SetSizeDelta({340, 150});
+  brt.SetAnchoredPosition({0, -600});
+  buttonGo.AddComponent<engine::Button>();
+  auto rectOf = [](ScoreEffect& p) {
+    const engine::Vec3 at = p.transform().localPosition();
+    const engine::Vec2 size = engine::RectTransform::Ensure(p.gameObject()).size() * 1.5f;
+    return engine::RectF{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  };
+  auto apart = [](engine::RectF a, engine::RectF b) {
+    return a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h;
+  };
+  ScoreDetail d = Detail(0, 0);  // shown at once
+  d.blockCenter = {0.5f, 0.5f - 560.0f / 1920};
+  Score(d);
+  ScoreEffect& first = *Popups().back();
+  EXPECT_TRUE(apart(rectOf(first), {-170, -675, 340, 150})) << first.transform().localPosition().y;
+  Score(d);
+  ScoreEffect& second = *Popups().back();
+  ASSERT_NE(&first, &second);
+  EXPECT_TRUE(apart(rectOf(first), rectOf(second)));
+
+  // A combo's banner over a popup that shows already: the popup moves off it.
+  Run(1500);
+  ScoreDetail up = Detail(0, 0);
+  up.blockCenter = {0.5f, 0.5f + 340.0f / 1920};  // on the combo's count
+  Score(up);
+  ScoreEffect& shown = *Popups().back();
+  ScoreDetail combo = Detail(1, 2);
+  combo.blockCenter = {0.5f, 0.1f};
+  Score(combo);
+  auto* banner = dynamic_cast<ComboEffect*>(player->Current());
+  ASSERT_NE(banner, nullptr);
+  for (engine::Text* t : banner->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    auto& rt = engine::RectTransform::Ensure(t->gameObject());
+    const engine::Vec2 c = rt.LocalToWorld({0, 0}) - engine::Vec2{540, 960};
+    EXPECT_TRUE(apart(rectOf(shown), {c.x - rt.size().x / 2, c.y - rt.size().y / 2, rt.size().x, rt.size().y}))
+        << t->gameObject().name();
   }
 }
 
