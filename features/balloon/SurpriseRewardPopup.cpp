@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/ui/OfferButton.h"
 #include "framework/ui/style/UiKit.h"
 #include "framework/economy/items/IInventory.h"
 #include "framework/economy/items/SimpleItem.h"
 #include "shell_base/ads/RewardedAdButton.h"
 #include "shell_base/analytics/UserActivityActionId.h"
 #include "shell_base/analytics/UserActivityEventLogger.h"
-#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -86,21 +86,8 @@ engine::Prefab SurpriseRewardPopup::DefaultTemplate(AdsManager* adsManager, Korv
     image.SetRaycastTarget(false);
     engine::Text& count = style::Label(go, "reward_count", {0, -50}, {kInner, 100}, Font::Title);
 
-    constexpr engine::Vec2 kButtonSize{620, 140};
-    constexpr engine::Vec2 kLabelBox{kButtonSize.x - 2 * style::kPadding, kButtonSize.y - 2 * style::kPadding};
-    style::ButtonSpec getSpec;
-    getSpec.kind = style::ButtonKind::Primary;
-    style::StyledButton get = style::MakeButton(go, "get_button", {0, -220}, kButtonSize, getSpec);
-    const engine::Color onPrimary = style::LookOf(style::ButtonKind::Primary).text;
-    auto& getClick = *get.button;
-    engine::GameObject& content = style::Box(get.object(), "content", {0, 0}, kButtonSize);
-    style::Label(content, "label", {0, 0}, kLabelBox, Font::Heading, onPrimary, "surprise_reward_get");
-    engine::GameObject& waiting = style::Box(get.object(), "waiting", {0, 0}, kButtonSize);
-    style::Label(waiting, "label", {0, 0}, kLabelBox, Font::Body, onPrimary, "surprise_reward_ad_waiting");
-    waiting.SetActive(false);
-    auto& adButton = get.object().AddComponent<RewardedAdButton>();
-    adButton.SetParts(adsManager, &waiting, &content, &getClick);
-    get.object().AddComponent<RewardedAdsViewEventLogger>();
+    auto& adButton = ui::OfferButton(go, "get_button", {0, -220}, {620, 140}, "surprise_reward_get",
+                                     "surprise_reward_ad_waiting", adsManager);
 
     style::ButtonSpec closeSpec;
     closeSpec.kind = style::ButtonKind::Secondary;

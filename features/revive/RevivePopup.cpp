@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/revive/ReviveHandler.h"
+#include "features/ui/OfferButton.h"
 #include "framework/ui/style/UiKit.h"
 #include "shell_base/ads/AdsPlacement.h"
 #include "shell_base/ads/RewardedAdButton.h"
-#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
@@ -109,22 +109,7 @@ engine::Prefab RevivePopup::DefaultTemplate(AdsManager* adsManager) {
     auto& messageKey = message.gameObject().AddComponent<engine::LocalizedText>();
     style::Label(go, "offer", {0, -165}, {kInner, 120}, Font::Body, color::kMutedText, kOffer).SetWordWrap(true);
 
-    // The offer's button: its label, or a waiting line while no ad is ready.
-    constexpr engine::Vec2 kButtonSize{640, 140};
-    constexpr engine::Vec2 kLabelBox{kButtonSize.x - 2 * style::kPadding, kButtonSize.y - 2 * style::kPadding};
-    style::ButtonSpec reviveSpec;
-    reviveSpec.kind = style::ButtonKind::Primary;
-    style::StyledButton revive = style::MakeButton(go, "revive_button", {0, -320}, kButtonSize, reviveSpec);
-    const engine::Color onPrimary = style::LookOf(style::ButtonKind::Primary).text;
-    engine::GameObject& content = style::Box(revive.object(), "content", {0, 0}, kButtonSize);
-    style::Label(content, "label", {0, 0}, kLabelBox, Font::Heading, onPrimary, kButton);
-    engine::GameObject& waiting = style::Box(revive.object(), "waiting", {0, 0}, kButtonSize);
-    style::Label(waiting, "label", {0, 0}, kLabelBox, Font::Body, onPrimary, kAdWaiting);
-    waiting.SetActive(false);
-    auto& reviveClick = *revive.button;
-    auto& adButton = revive.object().AddComponent<RewardedAdButton>();
-    adButton.SetParts(adsManager, &waiting, &content, &reviveClick);
-    revive.object().AddComponent<RewardedAdsViewEventLogger>();
+    auto& adButton = ui::OfferButton(go, "revive_button", {0, -320}, {640, 140}, kButton, kAdWaiting, adsManager);
 
     style::ButtonSpec closeSpec;
     closeSpec.kind = style::ButtonKind::Secondary;
