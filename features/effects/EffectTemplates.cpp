@@ -30,9 +30,9 @@ engine::RectTransform& Centred(engine::GameObject& go, engine::Vec2 size, engine
   return rt;
 }
 
-// A label in the style's look at a size of its own (the effects are bigger than
-// the type scale), shrinking to stay in its box.
-engine::Text& Label(engine::GameObject& go, const std::string& text, float size, engine::Color color) {
+// An effect's words in the style's look, at a size of their own (they are bigger
+// than the type scale), shrinking to stay in their box.
+engine::Text& Words(engine::GameObject& go, const std::string& text, float size, engine::Color color) {
   engine::Text& t = style::LabelOn(go, style::Font::Display, color);
   t.SetFontSize(size);
   t.SetText(text);
@@ -56,13 +56,6 @@ engine::ParticleSystem& Sparks(engine::GameObject& parent, engine::Color color, 
   ps.SetBurst({.color = color, .speedMin = 500, .speedMax = 1100, .sizeMin = 14, .sizeMax = 34, .lifetime = 0.9f,
                .gravity = 1400, .count = count});
   return ps;
-}
-
-// A label that shows a text of the locale tables and follows a change of locale.
-engine::Text& LocalLabel(engine::GameObject& go, const std::string& key, float size, engine::Color color) {
-  engine::Text& t = Label(go, "", size, color);
-  go.AddComponent<engine::LocalizedText>().Set(key);
-  return t;
 }
 
 // The characters of a text, one string each.
@@ -89,7 +82,7 @@ engine::Prefab ScorePopup() {
     back.SetAlpha(0);
     engine::GameObject& number = go.AddChild("Score");
     Centred(number, {300 - 2 * style::space::kM, 110});
-    auto& text = Label(number, "", 84, engine::Color::White());
+    auto& text = Words(number, "", 84, engine::Color::White());
     text.SetEnabled(false);
     go.AddComponent<ScoreEffect>(text, std::vector<engine::Graphic*>{&back});
   });
@@ -103,10 +96,11 @@ engine::Prefab Combo() {
     Plate(go, {620, 340}, {0, -10});
     engine::GameObject& art = go.AddChild("ComboArt");
     Centred(art, {540, 140}, {0, 60});
-    LocalLabel(art, "effect_combo", 110, style::color::kAccent);
+    Words(art, "", 110, style::color::kAccent);
+    art.AddComponent<engine::LocalizedText>().Set("effect_combo");
     engine::GameObject& count = go.AddChild("ComboText");
     Centred(count, {540, 160}, {0, -80});
-    auto& text = Label(count, "", 130, style::color::kText);
+    auto& text = Words(count, "", 130, style::color::kText);
     auto& ps = Sparks(go, engine::Color(1, 0.85f, 0.4f), 24);
     go.AddComponent<ComboEffect>(group, text, &ps);
   });
@@ -120,7 +114,8 @@ engine::Prefab Wow(const std::string& textKey, WowEffect::Type type) {
     Plate(image, {900, 220});
     engine::GameObject& word = image.AddChild("Text");
     Centred(word, {900 - 2 * style::space::kL, 200});
-    LocalLabel(word, textKey, 140, engine::Color(0.55f, 0.95f, 1));
+    Words(word, "", 140, engine::Color(0.55f, 0.95f, 1));
+    word.AddComponent<engine::LocalizedText>().Set(textKey);
     auto& ps = Sparks(go, engine::Color(0.6f, 0.95f, 1), 30);
     go.AddComponent<WowEffect>(image.transform(), type, &ps);
   });
@@ -152,7 +147,7 @@ engine::Prefab Banner(const std::string& textKey, Korvi::AudioClipObject sound, 
       engine::GameObject& letter = group.AddChild("Letter" + std::to_string(i));
       Centred(letter, {advances[i] + style::space::kS, 170}, {x + advances[i] / 2, 0});
       x += advances[i];
-      characters.push_back(&Label(letter, letters[i], size, style::color::kAccent));
+      characters.push_back(&Words(letter, letters[i], size, style::color::kAccent));
     }
     auto& ps = Sparks(go, engine::Color(1, 0.9f, 0.5f), 40);
     go.AddComponent<NewBestEffect>(group.transform(), characters, &ps, sound, player);

@@ -64,14 +64,7 @@ GameObject& Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Ve
   return go;
 }
 
-// A label in the style's look that can draw the coin inline.
-engine::Text& Label(GameObject& go, float size) {
-  engine::Text& t = style::LabelOn(go, style::Font::Body);
-  t.SetFontSize(size);
-  t.SetRichText(true);
-  t.spriteAsset().push_back({"coin", ItemIcons::Coin()});
-  return t;
-}
+
 
 ShapeRotationIndicator* MakeIndicator(ShapeObject& shape) {
   GameObject& go = shape.gameObject().AddChild("RotationIndicator");
@@ -127,8 +120,8 @@ ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemControlle
   textBg.SetRaycastTarget(false);
   GameObject& textGo = plate.AddChild("CostText");
   RectTransform::Ensure(textGo).StretchToParent();
-  engine::Text& cost = Label(textGo, 44);
-  cost.SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::Text& cost = style::LabelOn(textGo, style::Font::Body);
+  cost.spriteAsset().push_back({"coin", ItemIcons::Coin()});
 
   ItemButton::Parts parts;
   parts.itemController = &item;
@@ -235,7 +228,7 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   const float numberLeft = style::space::kXs + side + style::space::kS;
   const float numberWidth = size.x - numberLeft - style::kPadding;
   GameObject& number = Box(counter, "Number", {0, 0.5f}, {numberWidth, size.y}, {numberLeft + numberWidth / 2, 0});
-  engine::Text& numberText = Label(number, style::type::kBody);
+  engine::Text& numberText = style::LabelOn(number, style::Font::Body);
   numberText.SetMinFontSize(style::type::kMinimum);
   numberText.SetAlignment(engine::TextAnchor::MiddleRight);
   auto& counterText = number.AddComponent<CounterText>();
