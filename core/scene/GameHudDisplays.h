@@ -37,6 +37,8 @@ class GameHudDisplays : public engine::Component {
   // The top row above the board, shared with what other parts add to it: centres in
   // canvas units from the canvas's top edge and, for the right corner, its right edge.
   static constexpr float kTopRowY = -94;
+  // The strip above the board that the top row and the level bar take.
+  static constexpr float kTopStripHeight = 240;
   static constexpr engine::Vec2 kScoreBox{280, 110};
   static constexpr engine::Vec2 kPauseButtonSize{style::kMinTouch, style::kMinTouch};
   static constexpr float kPauseButtonX = -(style::margin::kSide + style::kMinTouch / 2);

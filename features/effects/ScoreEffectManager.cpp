@@ -9,10 +9,12 @@
 #include "core/events/ScoreEvents.h"
 #include "core/records/InGameConfig.h"
 #include "core/records/Vibration.h"
+#include "core/scene/GameHudDisplays.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/Style.h"
 #include "features/effects/ComboEffect.h"
 #include "features/effects/NewBestEffect.h"
 #include "features/effects/ScoreEffect.h"
@@ -140,9 +142,22 @@ engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 ha
     else
       merged.push_back(b);
   }
+  // Below the top row and above the screen's bottom margin; a band's far side is
+  // taken when its near side would leave that.
+  const engine::RectF canvas = _canvasRectTransform->rect();
+  const float top = canvas.h / 2 - GameHudDisplays::kTopStripHeight - half.y;
+  const float bottom = -canvas.h / 2 + style::margin::kBottom + half.y;
+  float y = std::clamp(at.y, bottom, std::max(bottom, top));
   for (const Band& b : merged)
-    if (at.y > b.low && at.y < b.high) return {at.x, at.y - b.low < b.high - at.y ? b.low : b.high};
-  return at;
+    if (y > b.low && y < b.high) {
+      const bool downFits = b.low >= bottom, upFits = b.high <= top;
+      if (downFits && (!upFits || y - b.low < b.high - y))
+        y = b.low;
+      else if (upFits)
+        y = b.high;
+      break;
+    }
+  return {at.x, y};
 }
 
 void ScoreEffectManager::PlayComboEffect(int combo) {

@@ -215,6 +215,7 @@ TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemS
       {"on the word combo", Detail(1, 3), 500, true},
       {"on the praise, with the best banner waiting below it", Detail(2, 1, true), 300, true},
       {"below every banner", Detail(1, 2), -500, false},
+      {"on the top row, over a combo that leaves no room above it", Detail(1, 2), 800, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,6 +229,10 @@ TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemS
     ASSERT_NE(popup, nullptr);
     const engine::Vec3 pos = popup->transform().localPosition();
     EXPECT_NEAR(pos.x, -0.1f * 1080, 0.5f);
+    // Below the top row (240 high) and inside the screen, at its largest.
+    const float largest = engine::RectTransform::Ensure(popup->gameObject()).size().y * 0.75f;
+    EXPECT_LE(pos.y + largest, 960 - 240 + 0.5f);
+    EXPECT_GE(pos.y - largest, -960.0f);
     if (!c.moves) {
       EXPECT_NEAR(pos.y, c.at, 0.5f);
     } else {
