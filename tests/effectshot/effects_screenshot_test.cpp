@@ -165,6 +165,8 @@ TEST_F(EffectShot, LevelUpShowsTheLevelAndTheMultiplierWithTheirIcons) {
   auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 120; };
   EXPECT_GT(Count({240, 800}, {840, 1120}, white), 60);  // "4" and "x4"
   EXPECT_GT(Count({240, 800}, {840, 1120}, gold), 60);   // the star and the arrow
+  // On their plate, which keeps them readable over bright blocks.
+  EXPECT_GT(Count({300, 860}, {780, 1060}, [](Rgb c) { return c.b > c.r + 20 && c.b > 50; }), 1000);
 }
 
 // "NEW BEST" in gold over gold blocks, or "+5" in the colour of the blocks it
