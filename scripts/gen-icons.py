@@ -10,8 +10,8 @@ run this again after changing a picture:
 
 import math
 import os
-import struct
-import zlib
+
+from icon_png import png
 
 SIZE = 128
 FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "economy", "icons")
@@ -43,30 +43,11 @@ def skin_coin(x, y):
     return tuple(min(1.0, c * shade) for c in base) + (alpha,)
 
 
-def png(paint):
-    rows = []
-    for j in range(SIZE):
-        row = bytearray([0])  # no filter
-        for i in range(SIZE):
-            # u, v in 0..1 with v up; x, y centred.
-            x = (i + 0.5) / SIZE - 0.5
-            y = 0.5 - (j + 0.5) / SIZE
-            row.extend(round(max(0.0, min(1.0, c)) * 255) for c in paint(x, y))
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
-
-
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     for name, paint in (("coin", coin), ("s_coin", skin_coin)):
         with open(os.path.join(FOLDER, name + ".png"), "wb") as f:
-            f.write(png(paint))
+            f.write(png(paint, SIZE))
         print(f"{name}.png")
 
 

@@ -14,8 +14,8 @@ again after changing a picture:
 import json
 import math
 import os
-import struct
-import zlib
+
+from icon_png import png
 
 SIZE = 128
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -114,9 +114,10 @@ def speaker(x, y):
 
 
 def sound_on(x, y):
-    waves = max(ring(x, y, -0.06, 0, 0.2, 0.06), ring(x, y, -0.06, 0, 0.34, 0.06))
-    waves = min(waves, x - 0.1 if x > 0.1 else -1, 0.75 * x - abs(y) + 0.0)
-    return white(union(speaker(x, y), waves))
+    # Two arcs right of the speaker, each a ring cut to a wedge opening rightwards.
+    wedge = 0.9 * x - 0.02 - abs(y) * 0.75
+    waves = max(ring(x, y, 0.0, 0, 0.16, 0.06), ring(x, y, 0.0, 0, 0.3, 0.06))
+    return white(union(speaker(x, y), min(waves, wedge)))
 
 
 def sound_off(x, y):
@@ -150,14 +151,16 @@ def check(x, y):
 
 
 def help_(x, y):
-    # A question mark: the upper arc, the stem and the dot.
-    a = math.atan2(y - 0.12, x)
-    arc = ring(x, y, 0, 0.12, 0.19, 0.12)
-    if not (a > -math.pi * 0.5 or a < -math.pi * 0.85):
-        arc = -1
-    stem = capsule(x, y, 0.0, -0.07, 0.0, -0.12, 0.06)
-    dot = circle(x, y, 0, -0.33, 0.075)
-    return white(union(arc, stem, dot))
+    # A question mark: a hook (three quarters of a ring ending in a short tail down
+    # to the stem), the stem and the dot.
+    a = math.atan2(y - 0.14, x)
+    hook = ring(x, y, 0, 0.14, 0.17, 0.11)
+    if -math.pi * 0.5 < a < -math.pi * 0.05 or (a <= -math.pi * 0.5 and a > -math.pi * 0.85):
+        hook = -1 if a <= -math.pi * 0.5 else hook
+    tail = capsule(x, y, 0.12, 0.02, 0.0, -0.06, 0.055)
+    stem = capsule(x, y, 0.0, -0.06, 0.0, -0.13, 0.055)
+    dot = circle(x, y, 0, -0.32, 0.07)
+    return white(union(hook, tail, stem, dot))
 
 
 def back(x, y):
@@ -249,31 +252,13 @@ ICONS = [("pouch", pouch), ("stats", stats), ("options", options), ("ranking", r
          ("hand", hand), ("calendar", calendar)]
 
 
-def png(paint):
-    rows = []
-    for j in range(SIZE):
-        row = bytearray([0])
-        for i in range(SIZE):
-            x = (i + 0.5) / SIZE - 0.5
-            y = 0.5 - (j + 0.5) / SIZE
-            row.extend(round(max(0.0, min(1.0, c)) * 255) for c in paint(x, y))
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
-
-
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     entries = [{"name": "coin", "image": "economy/icons/coin.png"},
                {"name": "s_coin", "image": "economy/icons/s_coin.png"}]
     for name, paint in ICONS:
         with open(os.path.join(FOLDER, name + ".png"), "wb") as f:
-            f.write(png(paint))
+            f.write(png(paint, SIZE))
         entries.append({"name": name, "image": f"ui/icons/{name}.png"})
         print(f"{name}.png")
     with open(os.path.join(ROOT, "ui", "icons.json"), "w") as f:

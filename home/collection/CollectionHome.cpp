@@ -33,22 +33,12 @@
 #include "skins/preview/SkinPreviewPopup.h"
 #include "skins/preview/SkinPreviewTemplates.h"
 #include "skins/preview/ThemePurchasedPopup.h"
-#include "skins/ui/SkinUiBuild.h"
-#include "features/ui/Palette.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
 namespace {
-using skinui::Box;
-using skinui::Label;
-using skinui::Panel;
-
-using palette::kInk;
-using palette::kGold;
-using palette::kPanel;
-using palette::kGreen;
 
 engine::RectTransform& Edge(engine::GameObject& go, bool top, float height) {
   auto& rt = engine::RectTransform::Ensure(go);
@@ -145,11 +135,14 @@ HomeFooterPanel& BuildFooter(engine::GameObject& panels, InGameConfig* config) {
 engine::Prefab ThemeHelpPopupTemplate() {
   return engine::Prefab("ThemeHelpPopup", [](engine::GameObject& go) {
     engine::RectTransform::Ensure(go).SetSizeDelta({1080, 1920});
-    engine::Image& panel = Panel(go, "Panel", {0, 0}, {860, 700}, kPanel);
-    Label(panel.gameObject(), "Title", {0, 240}, {780, 100}, 60, kGold, "theme_help_title");
-    engine::Text& body = Label(panel.gameObject(), "Body", {0, 20}, {760, 300}, 42, kInk, "theme_help_body");
+    style::Panel panel = style::MakePanel(go, "Panel", {0, 0}, {860, 700}, style::color::kSurface, "theme_help_title");
+    engine::Text& body = style::Label(panel.object(), "Body", {0, 20}, {760, 300}, style::Font::Body,
+                                      style::color::kText, "theme_help_body");
     body.SetWordWrap(true);
-    engine::Button& ok = skinui::TextButton(panel.gameObject(), "Ok", {0, -240}, {320, 120}, kGreen, "message_popup_ok");
+    engine::Button& ok = *style::MakeButton(panel.object(), "Ok", {0, -240}, {320, 120},
+                                            {.kind = style::ButtonKind::Primary, .key = "message_popup_ok",
+                                             .font = style::Font::Heading})
+                              .button;
     auto& popup = go.AddComponent<UIPopup>();
     popup.SetId(kThemeHelpPopupId);
     ok.onClick.AddListener([&popup] { popup.CloseSelf(); });

@@ -131,20 +131,21 @@ HomeDailyChallengeButton& BuildHomeTile(HomeScreen& home, const DailyChallengeSc
                          .font = style::Font::Caption});
   engine::GameObject& tile = built.object();
   auto& button = *built.button;
-  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({180, 44});
-  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -82});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetSizeDelta({176, 40});
+  engine::RectTransform::Ensure(built.label->gameObject()).SetAnchoredPosition({0, -78});
   engine::GameObject& band = style::Box(tile, "daily_band", {0, 66}, {176, 56});
   style::RoundedFill(band, style::color::kDanger, style::radius::kSmall);
   engine::Text& month =
       style::Label(tile, "daily_month", {0, 66}, {164, 48}, style::Font::Caption, style::color::kTextOnPrimary);
-  engine::Text& day = style::Label(tile, "daily_day", {0, -8}, {176, 96}, style::Font::Title);
-  // Locked, the tile shows a lock in place of the date (never over it).
-  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 0}, {200, 220});
+  engine::Text& day = style::Label(tile, "daily_day", {0, -6}, {176, 84}, style::Font::Title);
+  // Locked, the tile shows a lock in place of the date (never over it); the caption
+  // below still names the tile.
+  engine::GameObject& lock = style::Box(tile, "daily_lock", {0, 26}, {184, 160});
   auto& lockGroup = lock.AddComponent<engine::CanvasGroup>();
   lockGroup.blocksRaycasts = false;
   style::RoundedFill(lock, style::color::kRaised, style::radius::kMedium);
-  style::Icon(lock, "lock_icon", {0, 34}, 84, style::icon::kLock, style::color::kMutedText);
-  style::Label(lock, "lock_text", {0, -52}, {180, 48}, style::Font::Caption, style::color::kText,
+  style::Icon(lock, "lock_icon", {0, 28}, 72, style::icon::kLock, style::color::kMutedText);
+  style::Label(lock, "lock_text", {0, -46}, {168, 48}, style::Font::Caption, style::color::kText,
                "daily_challenge_locked");
   auto& emphasizer = tile.AddComponent<ImageEmphasizer>();
   emphasizer.SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/ui/ItemIcons.h"
+#include "framework/ui/style/UiKit.h"
 #include "skins/preview/PreviewParts.h"
 #include "skins/preview/SkinPreview.h"
 
@@ -17,14 +18,7 @@ namespace {
 
 constexpr float kUnit = kPreviewUnit;
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
-}
+using style::Box;
 
 engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 pos, float size, const char* text) {
   engine::GameObject& go = Box(parent, name, pos, {400, size * 1.5f});

@@ -7,16 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt::skinui {
 
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
+  return style::Box(parent, name.c_str(), pos, size);
 }
 
 engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,

@@ -83,6 +83,8 @@ TEST(StylePalette, TextColoursReadOnTheirSurfaces) {
       {"text on dimmed surface", kText, style::Over(kBackdrop, kSurface)},
   };
   for (const Pair& p : pairs) EXPECT_GE(style::Contrast(p.text, p.surface), 4.5f) << p.name;
+  // The logo's large letters on each block colour.
+  for (const Color block : kBlocks) EXPECT_GE(style::Contrast(kTextOnAccent, block), 3.0f);
   // And every button kind's label on its own fill.
   for (auto kind : {style::ButtonKind::Primary, style::ButtonKind::Secondary, style::ButtonKind::Accent,
                     style::ButtonKind::Danger}) {
@@ -248,8 +250,9 @@ TEST(StyleIcons, TheShippedListLoadsEveryIconTheUiNames) {
     EXPECT_EQ(128, style::Icons::Get(name)->pixelSize.x) << name;
   }
   style::Icons::Clear();
-  // Before loading, a plain disc stands in.
-  EXPECT_NE(nullptr, style::Icons::Get(style::icon::kClose));
+  // Read before loading, the shipped list loads itself; an unknown name gets a disc.
+  EXPECT_EQ(128, style::Icons::Get(style::icon::kClose)->pixelSize.x);
+  EXPECT_EQ(engine::ProceduralSprites::Disc(), style::Icons::Get("no such icon"));
 }
 
 // Shapes are smooth: their rims blend over a pixel or so instead of stepping from

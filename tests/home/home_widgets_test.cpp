@@ -11,6 +11,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "framework/ui/style/Style.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -190,6 +191,14 @@ TEST_F(HomeWidgets, TheHomeSetShowsTheBestAndTurnsTheBoardOverOnAFlip) {
   const zolt::HomeWidgetSet set = zolt::BuildHomeWidgets(canvasGo, {&group, &best});
   backend.Step();
   EXPECT_EQ(set.bestScore->text(), "777");
+  // Seven digits keep to the card at a readable size.
+  best.SetValue(9999999);
+  backend.Step();
+  EXPECT_EQ(set.bestScore->text(), "9999999");
+  float widest = 0;
+  for (const auto& line : set.bestScore->LayoutAt(1e9f)) widest = std::max(widest, line.width);
+  EXPECT_LE(widest, set.bestScore->rectTransform().rect().w + 0.5f);
+  EXPECT_GE(set.bestScore->FittedFontSize(), zolt::style::type::kHeading);
 
   group.TurnOn(0);
   float narrowest = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/ui/frame/UIFrameComponent.h"
+#include "framework/ui/style/Style.h"
 
 // A dialog shown by id on the popup layer's stack, over its own dimming blocker.
 // It writes its answer into Result before it closes; Result is one bag for the
@@ -7,7 +8,7 @@
 class UIPopup : public UIFrameComponent {
  public:
   bool closeByBlocker = false;
-  float blockerAlpha = 0.7f;
+  float blockerAlpha = zolt::style::color::kBackdropAlpha;
 
   const UIPropertiesPtr& Result() const { return _result; }
   // Closes this popup through the layer, only when it is the top one.

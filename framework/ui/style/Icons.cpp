@@ -1,10 +1,12 @@
 #include "framework/ui/style/Icons.h"
 
+#include <exception>
 #include <map>
 
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentNode.h"
 #include "engine/assets/SpriteAssets.h"
+#include "engine/core/Log.h"
 #include "engine/render/ProceduralSprites.h"
 
 namespace zolt::style {
@@ -14,6 +16,8 @@ std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>>& Table() {
   static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> t;
   return t;
 }
+// Whether the shipped list was read (or tried) since the last Clear.
+bool g_loaded = false;
 }  // namespace
 
 void Icons::Load(const std::string& file) { FromContent(engine::ContentLoader::LoadJson(file)); }
@@ -33,11 +37,25 @@ void Icons::FromContent(const engine::ContentNode& root) {
   }
   // All or nothing: a bad list leaves the icons as they were.
   Table() = std::move(loaded);
+  g_loaded = true;
 }
 
-void Icons::Clear() { Table().clear(); }
+void Icons::Clear() {
+  Table().clear();
+  g_loaded = false;
+}
 
 std::shared_ptr<engine::Sprite> Icons::Get(std::string_view name) {
+  // Screens built without the app's start (tools, pictures in tests) read the
+  // shipped list on first use; a bad list is then logged, not thrown.
+  if (!g_loaded) {
+    g_loaded = true;
+    try {
+      Load();
+    } catch (const std::exception& e) {
+      engine::Log::Error(e.what());
+    }
+  }
   auto& t = Table();
   if (auto it = t.find(name); it != t.end()) return it->second;
   return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::Disc());

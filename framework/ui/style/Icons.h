@@ -51,8 +51,8 @@ class Icons {
   static void FromContent(const engine::ContentNode& root);
   static void Clear();
 
-  // The icon of that name. Before loading, or for a name not listed, a plain disc
-  // (so a screen built in a test without content still draws).
+  // The icon of that name. Read before any load (a screen built without the app's
+  // start), the shipped list loads first; for a name not listed, a plain disc.
   static std::shared_ptr<engine::Sprite> Get(std::string_view name);
   static bool Has(std::string_view name);
 };

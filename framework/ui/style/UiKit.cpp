@@ -277,6 +277,11 @@ void IconBesideLabel::LateUpdate() {
   engine::Image* icon = icon_.get();
   engine::Text* label = label_.get();
   if (!icon || !label) return;
+  // Measuring is the costly part: only when the text or its fitted size changed.
+  const float size = label->FittedFontSize();
+  if (label->text() == placedFor_ && size == placedSize_) return;
+  placedFor_ = label->text();
+  placedSize_ = size;
   float width = 0;
   for (const auto& line : label->LayoutAt(std::numeric_limits<float>::infinity())) width = std::max(width, line.width);
   auto& labelRect = engine::RectTransform::Ensure(label->gameObject());

@@ -144,6 +144,8 @@ class IconBesideLabel : public engine::Component {
   engine::ComponentRef<engine::Image> icon_;
   engine::ComponentRef<engine::Text> label_;
   float gap_;
+  std::string placedFor_;  // the text and size the icon was last placed for
+  float placedSize_ = -1;
 };
 
 }  // namespace zolt::style
