@@ -319,18 +319,21 @@ bool AppDriver::TakeShots(const std::string& dir) {
   return true;
 }
 
-// Once the screen stands: nothing moved or faded since the last look; or, on a
-// screen where something is always in motion (the game, a pulsing button), what
-// stands still, after two seconds. A screen that stays (a game played on) is
-// judged again every few seconds, since what it shows changes.
+// Once the screen stands: when nothing moved or faded since the last look, or
+// else what stands still a moment later (a player answers a popup within 0.6 s).
+// What was still moving then (a pulsing button, the game's effects) gets another
+// look at 2 s, and a screen that stays (a game played on) one every 5 s.
 void AppDriver::JudgeLayout(const std::string& screenKey) {
-  if (layoutJudged_ == screenKey && Now() - layoutJudgedAt_ < 5) return;
+  if (layoutJudged_ != screenKey) layoutLooks_ = 0;
+  const double age = Now() - settledSince_;
+  if ((layoutLooks_ == 1 && age < 2) || (layoutLooks_ > 1 && Now() - layoutJudgedAt_ < 5)) return;
   layout::PoseMap poses = layout::Poses(engine());
   const std::set<const engine::Graphic*> moving = layout::Moving(layoutPoses_, poses);
   layoutPoses_ = std::move(poses);
-  if (!moving.empty() && Now() - settledSince_ < 2) return;
+  if (layoutLooks_ == 0 && !moving.empty() && age < 0.55) return;
   layoutJudged_ = screenKey;
   layoutJudgedAt_ = Now();
+  ++layoutLooks_;
   const engine::Renderer* renderer = engine::Renderer::Existing();
   if (!renderer) return;
   ++layoutsJudged_;
@@ -360,6 +363,8 @@ void AppDriver::Shoot() {
   // The gallery's game is one under way, with shapes on the board.
   if (galleryNames_ && where == "game")
     if (const auto* g = Game(); g && g->stepCounter->StepCount() < 12) return;
+  // Its result once the board has greyed and the result's buttons stand.
+  if (galleryNames_ && where == "game result" && !Find("HOME") && !Find("RETRY")) return;
   if (!(galleryNames_ ? shotEver_ : shotToday_).insert(where).second) return;
   char prefix[32];
   std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);

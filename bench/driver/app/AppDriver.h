@@ -143,6 +143,7 @@ class AppDriver {
   layout::PoseMap layoutPoses_;
   std::string layoutJudged_;
   double layoutJudgedAt_ = -1;
+  int layoutLooks_ = 0;  // judgements of the screen that stands
   std::set<std::string> layoutSeen_;
   std::vector<LayoutFailure> layoutFailures_;
   int layoutsJudged_ = 0;

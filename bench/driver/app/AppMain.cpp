@@ -1,10 +1,12 @@
 #include "bench/driver/app/AppMain.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include "bench/driver/app/Monkey.h"
 #include "bench/driver/app/PlayerBot.h"
 #include "bench/driver/ParseNumber.h"
+#include "engine/assets/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "framework/time/DeviceClock.h"
 
@@ -58,6 +61,8 @@ bool Parse(int argc, char** argv, AppArgs& a, std::string& error) {
     } else if (k == "--layout") {
       a.layout = true;
     } else if (k == "--locale" && (v = value())) {
+      if (!engine::ContentLoader::Exists("locales/" + *v + ".json"))
+        return error = "--locale needs a language of content/locales (en, ko), not \"" + *v + "\"", false;
       a.locale = *v;
     } else if (k == "--size" && (v = value())) {
       const size_t x = v->find('x');
@@ -181,7 +186,7 @@ const char* AppUsage() {
          "  zolt_driver --app --gallery DIR [--days D] [--seed S] [--size WxH]\n"
          "      a picture of every screen and popup the player bot reaches, in English\n"
          "      and Korean: DIR/en/<screen>[-popup-<popup>].png and DIR/ko/...; days\n"
-         "      are played until two bring nothing new (at most D, default 8)\n";
+         "      are played until two bring nothing new (at most D, default 5)\n";
 }
 
 int RunApp(int argc, char** argv) {
@@ -202,9 +207,18 @@ int RunApp(int argc, char** argv) {
   // Days start in the morning; the clock is pinned, so a seed gives the same run.
   const Korvi::DateTime firstDay(2026, 12, 1, 9, 0, 0, 0, Korvi::DateTimeKind::Utc);
   if (!a.gallery.empty()) {
-    if (!a.daysGiven) a.days = 8;
-    bool ok = true;
-    for (const char* locale : {"en", "ko"}) ok = PlayGallery(a, locale, firstDay) && ok;
+    if (!a.daysGiven) a.days = 5;
+    // The two languages side by side, one process each: the app's state is the process's.
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    bool ok = PlayGallery(a, child == 0 ? "ko" : "en", firstDay);
+    if (child == 0) {
+      std::fflush(stdout);
+      std::_Exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0) ok = PlayGallery(a, "ko", firstDay) && ok;
+    else ok = ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
     Korvi::DeviceClock::Reset();
     if (tempData) std::filesystem::remove_all(a.data);
     return ok ? 0 : 1;

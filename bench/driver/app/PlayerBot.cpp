@@ -211,6 +211,7 @@ bool PlayerBot::OnResult() {
   if (ended != lastGamesEnded_) {
     lastGamesEnded_ = ended;
     resultAdWatched_ = false;
+    resultShownAt_ = -1;
     ++resultTurn_;
   }
   const auto home = d_.Find("HOME");
@@ -222,6 +223,9 @@ bool PlayerBot::OnResult() {
     // A Number game's result: its own buttons.
     return PressFirst({"RETRY", "CLOSE", "OK"});
   }
+  // As a player would: the result is read a moment before it is left.
+  if (resultShownAt_ < 0) resultShownAt_ = d_.Now();
+  if (d_.Now() - resultShownAt_ < 1) return false;
   switch (resultTurn_ % 3) {
     case 2:
       if (ad && !resultAdWatched_) {
@@ -248,6 +252,8 @@ bool PlayerBot::OnResult() {
 }
 
 bool PlayerBot::OnHome() {
+  // As a player would: the home is looked at once it stands.
+  if (d_.Now() - screenSince_ < 1) return false;
   if (GamesToday() < 3) {
     if (auto t = d_.Find("PLAY")) {
       d_.Press(*t);
@@ -260,8 +266,6 @@ bool PlayerBot::OnHome() {
       return true;
     return false;
   }
-  // As a player would: the home is looked at once it stands.
-  if (d_.Now() - screenSince_ < 1) return false;
   for (const Feature& f : kFeatures) {
     if (doneToday_.count(f.id)) continue;
     std::optional<Target> t = d_.FindName(f.name);

@@ -37,6 +37,7 @@ class PlayerBot {
   double screenSince_ = 0;
   int resultTurn_ = 0;
   bool resultAdWatched_ = false;
+  double resultShownAt_ = -1;
   int lastGamesEnded_ = 0;
   int lastItemStep_ = -1;
   std::set<std::string> doneToday_;  // features used today, and what their screens did

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/driver/layout/LayoutCheck.h"
 #include "core/environment/GameEnvironment.h"
 #include "core/scene/ModeGameScenes.h"
 #include "engine/assets/ContentLoader.h"
@@ -31,14 +32,7 @@ namespace {
 
 constexpr float kCanvasW = 1080, kCanvasH = 1920;
 
-// The nearest component at or above `go` that takes clicks, as the event system finds it.
-engine::Component* ClickReceiver(engine::GameObject* go) {
-  for (engine::GameObject* g = go; g; g = g->parent())
-    for (auto& c : g->components())
-      if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<engine::IPointerClickHandler*>(c.get()))
-        return c.get();
-  return nullptr;
-}
+using layout::ClickReceiver;
 
 engine::RectF Clip(const engine::RectF& a, const engine::RectF& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

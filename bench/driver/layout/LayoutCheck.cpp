@@ -64,14 +64,6 @@ std::string Path(const engine::GameObject& go) {
   return path;
 }
 
-engine::Component* ClickReceiver(engine::GameObject* go) {
-  for (engine::GameObject* g = go; g; g = g->parent())
-    for (auto& c : g->components())
-      if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<engine::IPointerClickHandler*>(c.get()))
-        return c.get();
-  return nullptr;
-}
-
 // Scrolling content shows in part at its viewport's edges, as it should.
 bool InScrollView(const engine::GameObject& go) {
   for (const engine::GameObject* g = go.parent(); g; g = g->parent())
@@ -475,6 +467,14 @@ void CheckCollisions(const std::vector<Label>& labels, const std::vector<Pressab
 }
 
 }  // namespace
+
+engine::Component* ClickReceiver(engine::GameObject* go) {
+  for (engine::GameObject* g = go; g; g = g->parent())
+    for (auto& c : g->components())
+      if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<engine::IPointerClickHandler*>(c.get()))
+        return c.get();
+  return nullptr;
+}
 
 const char* RuleName(Rule rule) {
   switch (rule) {

@@ -15,7 +15,9 @@
 #include "engine/render/DrawList.h"
 
 namespace engine {
+class Component;
 class Engine;
+class GameObject;
 class Graphic;
 }
 
@@ -58,6 +60,9 @@ float ContrastRatio(engine::Color a, engine::Color b);
 // read (it was never decoded).
 bool Backdrop(const engine::DrawList& frame, const std::vector<const engine::DrawCommand*>& sorted, size_t end,
               engine::Vec2 point, engine::Color clear, engine::Color& out);
+
+// The nearest component at or above `go` that takes clicks, as the event system finds it.
+engine::Component* ClickReceiver(engine::GameObject* go);
 
 // Every rule over the canvases of the engine; `frame` is the draw list of the
 // frame the tree stands in (the renderer's last one).
