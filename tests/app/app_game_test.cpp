@@ -63,6 +63,14 @@ class AppGameTest : public apptest::AppFixture {
       if (auto* g = root->GetComponentInChildren<zolt::SurpriseRewardGenerator>(true)) return g->Enabled();
     return false;
   }
+  // A player past the tutorial and the first game (the item buttons show), at the home.
+  void StartPastTheFirstGame() {
+    Start([] {
+      engine::Settings::SetInt("tutorial_done", 1);
+      engine::Settings::SetInt("game_over_counter", 1);
+    });
+    ASSERT_TRUE(FramesUntil(Placement::HOME));
+  }
   int Coins() { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); }
   int CoinsShown() {
     auto* counter = zolt::ItemSceneExtension::Find(GameScene()).coins;
@@ -158,11 +166,7 @@ TEST_F(AppGameTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
 }
 
 TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
-  Start([] {
-    engine::Settings::SetInt("tutorial_done", 1);
-    engine::Settings::SetInt("game_over_counter", 1);
-  });
-  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  StartPastTheFirstGame();
   Play();
   ASSERT_TRUE(ItemButtonsShown());
   engine::GameObject& pill = zolt::ItemSceneExtension::Find(GameScene()).rerollButton->gameObject();
@@ -225,11 +229,7 @@ TEST_F(AppGameTest, TheTopRowKeepsItsNumbersInTheirBoxesAndApartUpToSevenDigits)
 // The result screen is built before the pause button and the coin counter: shown,
 // it lies over all of the game screen, so neither draws over its panel.
 TEST_F(AppGameTest, TheResultScreenLiesOverThePauseButtonAndTheCoinCounter) {
-  Start([] {
-    engine::Settings::SetInt("tutorial_done", 1);
-    engine::Settings::SetInt("game_over_counter", 1);
-  });
-  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  StartPastTheFirstGame();
   Play();
   EndGame();
   engine::GameObject& result = ResultButton("Home").transform().parent()->parent()->gameObject();
@@ -265,11 +265,7 @@ TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
 }
 
 TEST_F(AppGameTest, TheItemButtonsTakeTheEquippedSkinsColours) {
-  Start([] {
-    engine::Settings::SetInt("tutorial_done", 1);
-    engine::Settings::SetInt("game_over_counter", 1);
-  });
-  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  StartPastTheFirstGame();
   std::shared_ptr<zolt::IntegratedSkin> wood;
   for (const auto& skin : zolt::SkinManager::GetAllSkins())
     if (skin->Id() == 1001) wood = skin;
