@@ -257,6 +257,7 @@ NumberGameOverUI* ResultScreens::BuildNumber(engine::GameObject& canvas, AdsMana
   Backdrop(screen);
   NumberGameOverUI::Parts p;
   p.clearMessageGroup = &FadingPanel(screen);
+  p.coinUi = canvas.GetComponentInChildren<IInGameCoinCounter>(true);
   engine::GameObject& panel = ResultPanel(screen);
   auto& panelRect = engine::RectTransform::Ensure(panel);
   panelRect.SetSizeDelta({kPanelWidth, 1260});
