@@ -266,6 +266,12 @@ TEST(LayoutCheckTest, TextAgainstWhatIsDrawnBehindIt) {
          t.Label(*t.canvas, "Held ready", {0, 0}, {500, 80}, 40, kWhite);
          t.Panel(*t.canvas, "Cover", {0, 0}, {600, 300}, {0.2f, 0.2f, 0.2f});
        }, {}},
+      {"white text over the empty half of a filled bar", [](Tree& t) {
+         engine::Image& bar = t.Panel(*t.canvas, "Bar", {0, 0}, {1000, 300}, kWhite);
+         bar.SetFillMethod(engine::FillMethod::Horizontal);
+         bar.SetFillAmount(0.5f);
+         t.Label(*t.canvas, "Empty", {250, 0}, {400, 80}, 40, kWhite);
+       }, {}},
       {"a faded label on black", [](Tree& t) {
          t.Label(*t.canvas, "Ghost", {0, 0}, {500, 80}, 40, {1, 1, 1, 0.3f});
        }, {Rule::Contrast}},

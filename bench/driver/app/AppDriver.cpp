@@ -274,8 +274,14 @@ void AppDriver::Check() {
     coveredChecked_ = screenKey;
     CheckCovered(targets_, screen_, faults_);
   }
-  // A popup is answered 0.6 s after it stands: a picture before that.
-  if (snapshot_ && !shotDir_.empty() && screenKey == lastScreenKey_ && Now() - settledSince_ > 0.45) Shoot();
+  // A popup is answered 0.6 s after it stands: a picture before that. What still
+  // moves then is seen from one look to the next.
+  if ((layout_ || galleryNames_) && Now() - settledSince_ > 0.45) {
+    layout::PoseMap poses = layout::Poses(engine());
+    moving_ = layout::Moving(layoutPoses_, poses);
+    layoutPoses_ = std::move(poses);
+  }
+  if (snapshot_ && !shotDir_.empty() && Now() - settledSince_ > 0.45) Shoot();
   if (layout_ && Now() - settledSince_ > 0.45) JudgeLayout(screenKey);
   if (Now() - shownChecked_ >= 0.5) {
     shownChecked_ = Now();
@@ -327,10 +333,7 @@ void AppDriver::JudgeLayout(const std::string& screenKey) {
   if (layoutJudged_ != screenKey) layoutLooks_ = 0;
   const double age = Now() - settledSince_;
   if ((layoutLooks_ == 1 && age < 2) || (layoutLooks_ > 1 && Now() - layoutJudgedAt_ < 5)) return;
-  layout::PoseMap poses = layout::Poses(engine());
-  const std::set<const engine::Graphic*> moving = layout::Moving(layoutPoses_, poses);
-  layoutPoses_ = std::move(poses);
-  if (layoutLooks_ == 0 && !moving.empty() && age < 0.55) return;
+  if (layoutLooks_ == 0 && !moving_.empty() && age < 0.55) return;
   layoutJudged_ = screenKey;
   layoutJudgedAt_ = Now();
   ++layoutLooks_;
@@ -338,7 +341,7 @@ void AppDriver::JudgeLayout(const std::string& screenKey) {
   if (!renderer) return;
   ++layoutsJudged_;
   layout::CheckOptions o;
-  o.moving = &moving;
+  o.moving = &moving_;
   // The safe area in canvas units: the screen the engine reports is the logical canvas.
   const engine::RectF safe = engine::Screen::safeArea();
   const float kx = engine::Screen::kLogicalWidth / static_cast<float>(std::max(1, engine::Screen::width()));
@@ -360,12 +363,26 @@ void AppDriver::JudgeLayout(const std::string& screenKey) {
 void AppDriver::Shoot() {
 #if ZOLT_HAVE_SDL
   const std::string where = galleryNames_ ? ScreenName() : screen_.Describe();
+  // The gallery's pictures once the screen stands, as the layout is judged.
+  if (galleryNames_ && !moving_.empty() && Now() - settledSince_ < 0.55) return;
   // The gallery's game is one under way, with shapes on the board.
   if (galleryNames_ && where == "game")
     if (const auto* g = Game(); g && g->stepCounter->StepCount() < 12) return;
   // Its result once the board has greyed and the result's buttons stand.
   if (galleryNames_ && where == "game result" && !Find("HOME") && !Find("RETRY")) return;
-  if (!(galleryNames_ ? shotEver_ : shotToday_).insert(where).second) return;
+  if (galleryNames_) {
+    // The last state a first visit settles on: a screen may still be building
+    // itself after its first still frame (the plant's naming page).
+    if (where != galleryOpen_) {
+      if (!galleryOpen_.empty()) shotEver_.insert(galleryOpen_);
+      galleryOpen_ = where;
+      galleryShotKey_.clear();
+    }
+    if (shotEver_.count(where) || galleryShotKey_ == lastScreenKey_) return;
+    galleryShotKey_ = lastScreenKey_;
+  } else if (!shotToday_.insert(where).second) {
+    return;
+  }
   char prefix[32];
   std::snprintf(prefix, sizeof prefix, "%02d-%03d-", tally_.days, ++shots_);
   SaveShot(where, galleryNames_ ? "" : prefix);

@@ -138,9 +138,11 @@ class AppDriver {
   int shots_ = 0;
   int shotWidth_ = 540, shotHeight_ = 960;
   bool galleryNames_ = false;
-  std::set<std::string> shotEver_;
+  std::set<std::string> shotEver_;    // gallery pictures done
+  std::string galleryOpen_, galleryShotKey_;  // the screen being pictured, and its state
   bool layout_ = false;
   layout::PoseMap layoutPoses_;
+  std::set<const engine::Graphic*> moving_;  // what moved since the last look
   std::string layoutJudged_;
   double layoutJudgedAt_ = -1;
   int layoutLooks_ = 0;  // judgements of the screen that stands

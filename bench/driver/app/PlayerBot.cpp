@@ -125,11 +125,11 @@ bool PlayerBot::AnswerAd() {
 bool PlayerBot::AnswerPopup() {
   const auto pressable = d_.Pressable();
   if (pressable.empty()) return false;
+  // A popup is answered once it stands, not while its buttons scale in.
+  if (d_.Now() - visitSince_ < 0.6) return false;
   // The day's games are played: the pause menu's way home.
   if (d_.Game() && GamesToday() >= 3 && !zolt::NumberGameScene::Find(d_.engine()))
     if (auto home = d_.Find("HOME"); home && PressOnce("pause home", *home)) return true;
-  // A popup is answered once it stands, not while its buttons scale in.
-  if (d_.Now() - visitSince_ < 0.6) return false;
   const int top = pressable.front().layer;
   std::vector<Target> mine;
   for (const Target& t : pressable)
@@ -289,8 +289,9 @@ bool PlayerBot::OnHome() {
 
 bool PlayerBot::OnScreen() {
   const std::string& s = d_.screen().screen;
-  // A screen is looked at once it stands: its tour or its parts may still be coming in.
-  if (d_.Now() - screenSince_ < 1) return false;
+  // A screen is looked at once it stands: its tour or its parts may still be coming
+  // in (the plant's naming page comes after a second and a half).
+  if (d_.Now() - screenSince_ < 2.5) return false;
   if (std::getenv("ZOLT_BOT_TRACE") && visit_.empty()) std::printf("screen %s:\n%s", s.c_str(), DumpUi(d_.engine()).c_str());
   for (const char* l : {"PLAY", "WATER!", "WATER", "GET 500", "REVIVE", "SELECT"})
     if (auto t = d_.Find(l); t && doneToday_.insert(s + "|" + l).second) {

@@ -137,15 +137,6 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return !(neg && pos);
 }
 
-// Where along a nine-sliced quad's side a point at `x` (0..len) falls in the
-// sprite's pixels (0..pixels).
-float SliceMap(float x, float len, float b0, float b1, float pixels) {
-  if (x < b0) return x;
-  if (x > len - b1) return pixels - (len - x);
-  const float mid = std::max(len - b0 - b1, 1e-3f);
-  return b0 + (x - b0) / mid * std::max(pixels - b0 - b1, 0.f);
-}
-
 // What a command paints at a canvas point: colour and coverage (alpha); false when
 // a sprite there has no pixels to read.
 bool Paint(const DrawCommand& cmd, const engine::WorldView& view, Vec2 p, Color& out) {
@@ -194,18 +185,8 @@ bool Paint(const DrawCommand& cmd, const engine::WorldView& view, Vec2 p, Color&
   if (!tex || tex->width <= 0 || tex->height <= 0 ||
       tex->rgba.size() < static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4)
     return false;
+  // Stretched over the quad: no UI image draws nine-sliced.
   float fx = d.x / w + 0.5f, fy = d.y / h + 0.5f;
-  if (cmd.sliced && sp->pixelSize.x > 0 && sp->pixelSize.y > 0 &&
-      (sp->borderLeft > 0 || sp->borderRight > 0 || sp->borderTop > 0 || sp->borderBottom > 0)) {
-    const float k = cmd.space == engine::DrawSpace::World && sp->pixelsPerUnit > 0 ? q.units / sp->pixelsPerUnit : 1.0f;
-    const float bl = std::min(sp->borderLeft * k, w / 2), br = std::min(sp->borderRight * k, w / 2);
-    const float bb = std::min(sp->borderBottom * k, h / 2), bt = std::min(sp->borderTop * k, h / 2);
-    // Canvas units along the quad, then sprite pixels, then fractions of the sprite.
-    const float px = SliceMap(fx * w, w, bl, br, sp->pixelSize.x * k) / k;
-    const float py = SliceMap(fy * h, h, bb, bt, sp->pixelSize.y * k) / k;
-    fx = px / sp->pixelSize.x;
-    fy = py / sp->pixelSize.y;
-  }
   if (cmd.flipX) fx = 1 - fx;
   if (cmd.flipY) fy = 1 - fy;
   const float u = sp->uv.x + engine::Clamp01(fx) * sp->uv.w;
