@@ -1,5 +1,7 @@
 #include "features/effects/EffectTemplates.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -39,6 +41,25 @@ engine::Text& Words(engine::GameObject& go, const std::string& text, float size,
   return t;
 }
 
+// A plate as wide as its words (and their padding), at most its box's width.
+class PlateFit : public engine::Component {
+ public:
+  PlateFit(engine::Text& text, float widest) : text_(text), widest_(widest) {}
+
+ protected:
+  void LateUpdate() override {
+    float width = 0;
+    for (const engine::TextLine& line : text_.LayoutAt(std::numeric_limits<float>::infinity()))
+      width = std::max(width, line.width);
+    auto& rt = engine::RectTransform::Ensure(gameObject());
+    rt.SetSizeDelta({std::min(widest_, width + 2 * style::space::kM), rt.sizeDelta().y});
+  }
+
+ private:
+  engine::Text& text_;
+  float widest_;
+};
+
 // The dark plate an effect's words stand on: over bright blocks they would not read.
 void Plate(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 offset = {0, 0}) {
   engine::GameObject& plate = parent.AddChild("Plate");
@@ -73,17 +94,20 @@ std::vector<std::string> Characters(const std::string& text) {
 
 engine::Prefab ScorePopup() {
   return engine::Prefab("ScoreEffect", [](engine::GameObject& go) {
-    Centred(go, {300, 120});
-    // In the placed blocks' colour, which the blocks under it may share: on a plate.
+    constexpr engine::Vec2 kBox{260, 100};
+    Centred(go, kBox);
+    // In the placed blocks' colour, which the blocks under it may share: on a plate
+    // as wide as the number.
     engine::GameObject& plate = go.AddChild("Plate");
-    Centred(plate, {300, 120});
+    Centred(plate, kBox);
     // Faded in and out with the number.
     engine::Image& back = style::RoundedFill(plate, style::color::kSurface, style::radius::kLarge);
     back.SetAlpha(0);
     engine::GameObject& number = go.AddChild("Score");
-    Centred(number, {300 - 2 * style::space::kM, 110});
-    auto& text = Words(number, "", 84, engine::Color::White());
+    Centred(number, {kBox.x - 2 * style::space::kM, kBox.y});
+    auto& text = Words(number, "", style::type::kTitle, engine::Color::White());
     text.SetEnabled(false);
+    plate.AddComponent<PlateFit>(text, kBox.x);
     go.AddComponent<ScoreEffect>(text, std::vector<engine::Graphic*>{&back});
   });
 }

@@ -148,6 +148,8 @@ engine::Vec2 ScoreEffectManager::ClearOfBanners(engine::Vec2 at, engine::Vec2 ha
   const float top = canvas.h / 2 - GameHudDisplays::kTopStripHeight - half.y;
   const float bottom = -canvas.h / 2 + style::margin::kBottom + half.y;
   float y = std::clamp(at.y, bottom, std::max(bottom, top));
+  const float side = std::max(0.0f, canvas.w / 2 - style::margin::kSide - half.x);
+  at.x = std::clamp(at.x, -side, side);
   for (const Band& b : merged)
     if (y > b.low && y < b.high) {
       const bool downFits = b.low >= bottom, upFits = b.high <= top;

@@ -283,6 +283,14 @@ TEST_F(ScoreEffectsTest, APopupKeepsOffTheButtonsTheOtherPopupsAndALaterBanner) 
   ASSERT_NE(&first, &second);
   EXPECT_TRUE(apart(rectOf(first), rectOf(second)));
 
+  // At the board's edge, its box stays inside the screen's side margins.
+  ScoreDetail edge = Detail(0, 0);
+  edge.blockCenter = {0.01f, 0.5f};
+  Score(edge);
+  const engine::RectF atEdge = rectOf(*Popups().back());
+  EXPECT_GE(atEdge.x, -540.0f + 40);
+  EXPECT_LE(atEdge.x + atEdge.w, 540.0f - 40);
+
   // A combo's banner over a popup that shows already: the popup moves off it.
   Run(1500);
   ScoreDetail up = Detail(0, 0);
