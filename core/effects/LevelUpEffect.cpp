@@ -9,8 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
@@ -34,6 +36,25 @@ std::shared_ptr<engine::Sprite> Icon(bool star) {
   return std::make_shared<engine::Sprite>(*engine::ProceduralSprites::WholeTexture(tex));
 }
 
+// The dark plate under the level's words: it fades and moves with them, so that
+// they read over bright blocks.
+class PlateFollower : public engine::Component {
+ public:
+  PlateFollower(engine::Image& plate, engine::Text& text) : plate_(plate), text_(text) {}
+
+ protected:
+  void LateUpdate() override {
+    plate_.SetAlpha(text_.alpha() * kPlateAlpha);
+    const engine::Vec3 at = text_.transform().localPosition();
+    plate_.transform().SetLocalPosition({at.x, at.y, plate_.transform().localPosition().z});
+  }
+
+ private:
+  static constexpr float kPlateAlpha = 0.88f;
+  engine::Image& plate_;
+  engine::Text& text_;
+};
+
 }  // namespace
 
 LevelUpEffect::LevelUpEffect(engine::Text& levelText, int levelSize, int scoreSize, Korvi::AudioClipObject levelUpSfx)
@@ -47,6 +68,9 @@ engine::Prefab LevelUpEffect::Template(Korvi::AudioClipObject levelUpSfx) {
     auto& rt = go.AddComponent<engine::RectTransform>();
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt.SetSizeDelta({900, 400});
+    engine::GameObject& plateGo = style::Box(go, "Plate", {0, 0}, {560, 330});
+    engine::Image& plate = style::RoundedFill(plateGo, style::color::kSurface, style::radius::kLarge);
+    plate.SetAlpha(0);
     engine::GameObject& label = go.AddChild("LevelText");
     auto& lrt = label.AddComponent<engine::RectTransform>();
     lrt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -58,6 +82,7 @@ engine::Prefab LevelUpEffect::Template(Korvi::AudioClipObject levelUpSfx) {
     icons.resize(12);
     icons[10] = {"multiplier", Icon(false)};
     icons[11] = {"level", Icon(true)};
+    go.AddComponent<PlateFollower>(plate, text);
     go.AddComponent<LevelUpEffect>(text, 150, 96, sfx);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "core/records/PlayCounter.h"
 #include "core/records/RemoteConfigFetcher.h"
+#include "engine/scene/Transform.h"
 #include "shell_base/ads/AdsManager.h"
 
 namespace zolt {
@@ -9,6 +10,11 @@ namespace zolt {
 engine::Event<GameOverUI::GameOverState>& GameOverUI::ScoreShown() {
   static engine::Event<GameOverState> e;
   return e;
+}
+
+void GameOverUI::PlayGameOverUI() {
+  transform().SetAsLastSibling();
+  sequence_ = Play();
 }
 
 engine::Task<> GameOverUI::ShowInterstitialAd() {

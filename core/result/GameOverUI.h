@@ -20,8 +20,10 @@ class GameOverUI : public engine::Component, public IGameOverUI {
   static engine::Event<GameOverState>& ScoreShown();
   static void InvokeScoreShown(GameOverState state) { ScoreShown().Invoke(state); }
 
-  // Started without being awaited; a running sequence ends with the screen.
-  void PlayGameOverUI() override { sequence_ = Play(); }
+  // Started without being awaited; a running sequence ends with the screen. The
+  // screen first moves over the rest of the game screen, whose pause button and
+  // counters are built after it.
+  void PlayGameOverUI() override;
   bool Playing() const { return !sequence_.IsDone(); }
 
   // Scene data (the ads facade may be null: no interstitial).

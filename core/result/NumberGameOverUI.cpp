@@ -8,6 +8,7 @@
 #include "core/events/AudioEvents.h"
 #include "core/events/EventBroadcaster.h"
 #include "core/gameflow/NumberGameOverHandler.h"
+#include "core/result/InGameCoinCounter.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/async/Awaiters.h"
 #include "engine/scene/GameObject.h"
@@ -88,6 +89,8 @@ engine::Task<> NumberGameOverUI::Play() {
   InvokeScoreShown(clear_ ? GameOverState::CLEAR : GameOverState::FAILED);
   FillStar(rate);
   if (p_.coinAmountText) p_.coinAmountText->SetText(fmt::format("{0} {1}", COIN_SPRITE_TEXT, _coin));
+  // The counter under the screen would show the balance from before the game's coins.
+  if (p_.coinUi) p_.coinUi->Sync();
   if (p_.footerGroup) p_.footerGroup->TurnOn(0.5f);
   if (p_.retryObject) p_.retryObject->SetActive(!clear_);
   if (p_.coinResultObject) p_.coinResultObject->SetActive(clear_);

@@ -24,6 +24,8 @@ class Transform;
 
 namespace zolt {
 
+class IInGameCoinCounter;
+
 class NumberGameOverHandler;
 
 // The target-score result: clear or fail, a star filled to the share of the target
@@ -50,6 +52,9 @@ class NumberGameOverUI : public GameOverUI {
     engine::Text* coinAmountText = nullptr;
     const Korvi::AudioClipObject* clearAudio = nullptr;
     engine::LocalizedText* resultLabel = nullptr;
+    // The game screen's coin counter, counted to the balance that holds the game's
+    // coins when they show (null: none).
+    IInGameCoinCounter* coinUi = nullptr;
   };
   explicit NumberGameOverUI(Parts parts) : p_(parts) {}
   ~NumberGameOverUI() override;

@@ -25,6 +25,8 @@
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/counters/CounterText.h"
 #include "framework/ui/counters/NumberFormat.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/ui/transition/UIElementGroup.h"
 #include "shell_base/ads/RewardedAdButton.h"
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
@@ -77,20 +79,6 @@ UIElementGroup& FadingPanel(engine::GameObject& go) {
   return group;
 }
 
-engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 pos, float fontSize,
-                    engine::Color color = engine::Color::White()) {
-  auto& go = parent.AddChild(name);
-  Rect(go, pos, {1000, fontSize * 1.6f});
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  text.SetRichText(true);
-  // Labels are wider than the buttons they sit on: a label that took touches
-  // would give a press beside its button to that button.
-  text.SetRaycastTarget(false);
-  return text;
-}
-
 engine::LocalizedText& Localized(engine::Text& text, const char* key) {
   auto& l = text.gameObject().AddComponent<engine::LocalizedText>();
   if (key) l.Set(key);
@@ -103,38 +91,63 @@ void CoinIcon(engine::Text& text, const Korvi::Currency::CurrencyType* coin) {
     text.spriteAsset().push_back({"coin", std::const_pointer_cast<engine::Sprite>(coin->currencyImage)});
 }
 
-// A bonus row of the report: the bonus's name with its points.
+// A bonus row of the report: the bonus's name with its points, on a chip.
 engine::Prefab BonusEntryTemplate() {
   return engine::Prefab("BonusRow", [](engine::GameObject& go) {
-    Rect(go, {0, 0}, {900, 70});
-    auto& text = go.AddComponent<engine::Text>();
-    text.SetFontSize(54);
-    text.SetColor({0.85f, 0.87f, 0.95f, 1});
-    text.SetRaycastTarget(false);
-    auto& label = go.AddComponent<engine::LocalizedText>();
+    Rect(go, {0, 0}, {640, ResultScreens::kBonusRowHeight});
+    style::RoundedFill(go, style::color::kRaised, style::radius::kSmall);
+    engine::GameObject& textGo = style::Box(go, "Text", {0, 0}, {640 - 2 * style::kPadding, 64});
+    style::LabelOn(textGo, style::Font::Body);
+    auto& label = textGo.AddComponent<engine::LocalizedText>();
     go.AddComponent<ScoreBonusEntry>(label, std::vector<ScoreBonusEntry::IdLocalizePair>{{"skin", "result_bonus_skin"}});
   });
 }
 
-engine::Button& ButtonBox(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
-                          engine::Color color, const char* key) {
-  auto& go = parent.AddChild(name);
-  Rect(go, pos, size);
-  auto& img = go.AddComponent<engine::Image>();
-  img.SetColor(color);
-  auto& button = go.AddComponent<engine::Button>();
-  if (key) Localized(Label(go, "Text", {0, 0}, 50), key);
-  return button;
+engine::Button& StyledButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
+                             style::ButtonKind kind, const char* key) {
+  style::ButtonSpec spec;
+  spec.kind = kind;
+  spec.key = key;
+  spec.font = style::Font::Body;
+  return *style::MakeButton(parent, name, pos, size, spec).button;
 }
 
+// The screen's own dimmer over the greyed board: it takes the touches behind it.
 void Backdrop(engine::GameObject& go) {
   auto& img = go.AddComponent<engine::Image>();
-  img.SetColor({0.05f, 0.06f, 0.12f, 0.82f});
+  img.SetColor(style::color::kBackdrop);
 }
 
-const engine::Color kGreen{0.25f, 0.72f, 0.38f, 1};
-const engine::Color kBlue{0.24f, 0.48f, 0.9f, 1};
-const engine::Color kGrey{0.4f, 0.42f, 0.5f, 1};
+// The panel behind a result's texts: it spans from above one part to below
+// another, and grows as they move apart (each bonus row pushes them apart).
+class PanelSpan : public engine::Component {
+ public:
+  PanelSpan(engine::RectTransform& top, float above, engine::RectTransform& bottom, float below, float width)
+      : top_(top), above_(above), bottom_(bottom), below_(below), width_(width) {}
+
+ protected:
+  void Awake() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+
+ private:
+  void Fit() {
+    const float high = top_.anchoredPosition().y + above_, low = bottom_.anchoredPosition().y - below_;
+    auto& rt = engine::RectTransform::Ensure(gameObject());
+    rt.SetSizeDelta({width_, high - low});
+    rt.SetAnchoredPosition({0, (high + low) / 2});
+  }
+  engine::RectTransform& top_;
+  float above_;
+  engine::RectTransform& bottom_;
+  float below_;
+  float width_;
+};
+
+engine::GameObject& ResultPanel(engine::GameObject& screen) {
+  engine::GameObject& panel = style::Box(screen, "Panel", {0, 0}, {ResultScreens::kPanelWidth, 100});
+  style::RoundedFill(panel, style::color::kSurface, style::radius::kLarge);
+  return panel;
+}
 
 }  // namespace
 
@@ -146,21 +159,26 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
   Backdrop(screen);
   NormalGameOverUI::Parts p;
   p.screenGroup = &FadingPanel(screen);
+  p.globalBestColor = style::color::kAccent;
+  p.normalColor = style::color::kText;
   // The game screen's coin counter (built before the result, when the mode has one).
   IInGameCoinCounter* coinCounter = canvas.GetComponentInChildren<IInGameCoinCounter>(true);
   p.coinUi = coinCounter;
+  engine::GameObject& panel = ResultPanel(screen);
 
+  const float inner = kPanelWidth - 2 * style::space::kL;
   auto& scorePanel = screen.AddChild("ScorePanel");
-  p.scorePanel = &Rect(scorePanel, {0, 380}, {1000, 500});
+  p.scorePanel = &Rect(scorePanel, {0, 380}, {inner, 440});
   p.scoreGroup = &FadingPanel(scorePanel);
-  p.scoreLabel = &Localized(Label(scorePanel, "Label", {0, 140}, 80), NormalGameOverUI::kScoreKey);
-  engine::Text& number = Label(scorePanel, "Score", {0, -20}, 190);
+  p.scoreLabel = &Localized(style::Label(scorePanel, "Label", {0, 150}, {inner, 90}, style::Font::Heading),
+                            NormalGameOverUI::kScoreKey);
+  engine::Text& number = style::Label(scorePanel, "Score", {0, 10}, {inner, 200}, style::Font::Display);
   p.scoreText = &number.gameObject().AddComponent<CounterText>();
   NormalGameServices* services = NormalGameServices::Current();
   if (services && services->highScores) {
     // The all-time best, already holding this game's score when it beat it. Its
     // digits are grouped as the counters above and below it group theirs.
-    engine::Text& best = Label(scorePanel, "Best", {0, -180}, 56, {0.85f, 0.87f, 0.95f, 1});
+    engine::Text& best = style::Label(scorePanel, "Best", {0, -150}, {inner, 64}, style::Font::Body, style::color::kMutedText);
     auto& bestText = Localized(best, nullptr);
     struct BestFollower : engine::Component {
       BestFollower(engine::LocalizedText& t, HighScoreManager& h) : text(t), scores(h) { Show(); }
@@ -178,39 +196,52 @@ NormalGameOverUI* ResultScreens::BuildNormal(engine::GameObject& canvas, AdsMana
     best.gameObject().AddComponent<BestFollower>(bestText, *services->highScores);
   }
   auto& rows = screen.AddChild("BonusReport");
-  Rect(rows, {0, 60}, {600, 70});
+  Rect(rows, {0, 60}, {640, kBonusRowHeight});
   p.bonusReport = &rows;
   p.bonusEntryTemplate = BonusEntryTemplate();
 
   auto& footerGo = screen.AddChild("Footer");
-  p.footerPanel = &Rect(footerGo, {0, -330}, {1000, 700});
+  p.footerPanel = &Rect(footerGo, {0, -330}, {inner, 640});
   GameOverFooterUI::Parts f;
   f.uiElementGroup = &FadingPanel(footerGo);
   f.coinUi = coinCounter;
-  engine::Text& coins = Label(footerGo, "Coins", {0, 230}, 96, {1, 0.86f, 0.3f, 1});
+  // What the game earned: a caption over the coin and its count.
+  Localized(style::Label(footerGo, "CoinsCaption", {0, 300}, {inner, 50}, style::Font::Caption, style::color::kMutedText),
+            kCoinsCaptionKey);
+  engine::Text& coins = style::Label(footerGo, "Coins", {0, 225}, {inner, 100}, style::Font::Title, style::color::kAccent);
   f.coinText = &coins.gameObject().AddComponent<CounterText>();
   if (services && services->currencies) f.coin = services->currencies->Find("coin");
   CoinIcon(coins, f.coin);
-  engine::Button& offer = ButtonBox(footerGo, "DoubleCoin", {0, 50}, {660, 160}, kGreen, nullptr);
+  const engine::Vec2 offerSize{720, 130};
+  engine::Button& offer = StyledButton(footerGo, "DoubleCoin", {0, 70}, offerSize, style::ButtonKind::Accent, nullptr);
+  const style::ButtonLook offerLook = style::LookOf(style::ButtonKind::Accent);
+  const engine::Vec2 offerText{offerSize.x - 2 * style::kPadding, offerSize.y - 2 * style::kPadding};
   auto& content = offer.gameObject().AddChild("Content");
-  Rect(content, {0, 0}, {660, 160});
-  Localized(Label(content, "Text", {0, 0}, 60), "result_double_coin");
+  Rect(content, {0, 0}, offerSize);
+  Localized(style::Label(content, "Text", {0, 0}, offerText, style::Font::Body, offerLook.text), "result_double_coin");
   auto& waiting = offer.gameObject().AddChild("Waiting");
-  Rect(waiting, {0, 0}, {660, 160});
-  Localized(Label(waiting, "Text", {0, 0}, 50), "result_ad_waiting");
+  Rect(waiting, {0, 0}, offerSize);
+  Localized(style::Label(waiting, "Text", {0, 0}, offerText, style::Font::Body, offerLook.text), "result_ad_waiting");
   auto& adButton = offer.gameObject().AddComponent<RewardedAdButton>();
   adButton.SetParts(ads, &waiting, &content, &offer);
   f.doubleCoinButton = &adButton;
   f.doubleCoinAdsPlacement = &kDoubleCoin;
   f.doubleCoinRewardAdsPlacement = &kDoubleCoin;
-  f.startButton = &ButtonBox(footerGo, "Home", {-180, -150}, {340, 140}, kGrey, "result_home");
-  f.startButtonAfterDoubleCoin = &ButtonBox(footerGo, "HomeAfterDouble", {-180, -150}, {340, 140}, kBlue, "result_home");
-  engine::Button& restart = ButtonBox(footerGo, "Restart", {180, -150}, {340, 140}, kBlue, "result_restart");
+  const engine::Vec2 pairSize{(offerSize.x - style::space::kL) / 2, 120};
+  const float pairX = (pairSize.x + style::space::kL) / 2;
+  f.startButton = &StyledButton(footerGo, "Home", {-pairX, -110}, pairSize, style::ButtonKind::Secondary, "result_home");
+  f.startButtonAfterDoubleCoin =
+      &StyledButton(footerGo, "HomeAfterDouble", {-pairX, -110}, pairSize, style::ButtonKind::Secondary, "result_home");
+  engine::Button& restart =
+      StyledButton(footerGo, "Restart", {pairX, -110}, pairSize, style::ButtonKind::Primary, "result_restart");
   auto& footer = footerGo.AddComponent<GameOverFooterUI>(f);
   // The footer announces its double-coin offer itself; its button carries no logger.
   footerGo.AddComponent<RewardedAdsViewEventLogger>();
   restart.onClick.AddListener([&footer] { footer.StartNewGame(); });
   p.footer = &footer;
+  // From above the score's label to below the footer's buttons.
+  panel.AddComponent<PanelSpan>(*p.scorePanel, 150 + 45 + style::space::kL, *p.footerPanel,
+                                110 + pairSize.y / 2 + style::space::kL, kPanelWidth);
 
   auto& ui = screen.AddComponent<NormalGameOverUI>(p);
   ui._adsManager = ads;
@@ -226,37 +257,51 @@ NumberGameOverUI* ResultScreens::BuildNumber(engine::GameObject& canvas, AdsMana
   Backdrop(screen);
   NumberGameOverUI::Parts p;
   p.clearMessageGroup = &FadingPanel(screen);
-  p.resultLabel = &Localized(Label(screen, "Result", {0, 520}, 120), NumberGameOverUI::kFailKey);
+  p.coinUi = canvas.GetComponentInChildren<IInGameCoinCounter>(true);
+  engine::GameObject& panel = ResultPanel(screen);
+  auto& panelRect = engine::RectTransform::Ensure(panel);
+  panelRect.SetSizeDelta({kPanelWidth, 1260});
+  panelRect.SetAnchoredPosition({0, 0});
+  const float inner = kPanelWidth - 2 * style::space::kL;
+  p.resultLabel = &Localized(style::Label(screen, "Result", {0, 500}, {inner, 120}, style::Font::Title, style::color::kAccent),
+                             NumberGameOverUI::kFailKey);
 
+  // The target's star: a dim star that fills from the bottom with the share reached.
   auto& star = screen.AddChild("Star");
   Rect(star, {0, 180}, {380, 380});
   p.starTransform = &star.transform();
   auto& back = star.AddComponent<engine::Image>();
-  back.SetColor({0.25f, 0.27f, 0.35f, 1});
+  back.SetSprite(style::Icons::Get(style::icon::kStar));
+  back.SetColor(style::color::kRaised);
+  back.SetRaycastTarget(false);
   auto& fillGo = star.AddChild("Fill");
   auto& fillRect = fillGo.AddComponent<engine::RectTransform>();
   fillRect.SetAnchors({0, 0}, {1, 1});
   fillRect.SetSizeDelta({0, 0});
   auto& fill = fillGo.AddComponent<engine::Image>();
-  fill.SetColor({1, 0.8f, 0.2f, 1});
+  fill.SetSprite(style::Icons::Get(style::icon::kStar));
+  fill.SetColor(style::color::kAccent);
+  fill.SetRaycastTarget(false);
   fill.SetFillMethod(engine::FillMethod::Vertical);
   fill.SetFillOrigin(engine::Image::Bottom);
   p.starFilled = &fill;
-  p.percentText = &Label(screen, "Percent", {0, -90}, 96);
+  p.percentText = &style::Label(screen, "Percent", {0, -90}, {inner, 120}, style::Font::Title);
 
   auto& footerGo = screen.AddChild("Footer");
-  Rect(footerGo, {0, -430}, {1000, 520});
+  Rect(footerGo, {0, -430}, {inner, 420});
   p.footerGroup = &FadingPanel(footerGo);
   auto& buttons = footerGo.AddChild("Buttons");
-  Rect(buttons, {0, 0}, {1000, 520});
-  engine::Text& coins = Label(buttons, "Coins", {0, 120}, 96, {1, 0.86f, 0.3f, 1});
+  Rect(buttons, {0, 0}, {inner, 420});
+  const engine::Vec2 buttonSize{480, 130};
+  engine::Text& coins = style::Label(buttons, "Coins", {0, 100}, {inner, buttonSize.y}, style::Font::Title, style::color::kAccent);
   p.coinResultObject = &coins.gameObject();
   if (NormalGameServices* services = NormalGameServices::Current(); services && services->currencies)
     CoinIcon(coins, services->currencies->Find("coin"));
   p.coinAmountText = &coins;
-  p.retryButton = &ButtonBox(buttons, "Retry", {0, 120}, {480, 150}, kBlue, "result_retry");
+  p.retryButton = &StyledButton(buttons, "Retry", {0, 100}, buttonSize, style::ButtonKind::Primary, "result_retry");
   p.retryObject = &p.retryButton->gameObject();
-  p.dailyChallengeButton = &ButtonBox(buttons, "Home", {0, -80}, {480, 150}, kGrey, "result_home");
+  p.dailyChallengeButton =
+      &StyledButton(buttons, "Home", {0, -80}, buttonSize, style::ButtonKind::Secondary, "result_home");
 
   auto& ui = screen.AddComponent<NumberGameOverUI>(p);
   ui._adsManager = ads;

@@ -23,6 +23,10 @@ class ResultScreens : public IGameSceneExtension {
   static NormalGameOverUI* BuildNormal(engine::GameObject& canvas, AdsManager* ads);
   static NumberGameOverUI* BuildNumber(engine::GameObject& canvas, AdsManager* ads);
 
+  static constexpr const char* kCoinsCaptionKey = "result_coins_won";
+  static constexpr float kPanelWidth = 920;
+  static constexpr float kBonusRowHeight = 72;
+
   static const AdsPlacement kResultInterstitial;
   static const AdsPlacement kDoubleCoin;
   // Shown before a restart from the result screen.

@@ -16,12 +16,18 @@
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/counters/ProgressBarUI.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
 namespace {
 
 // The canvas is 1080 x 1920; the board's top edge is 240 units below the top.
+constexpr float kRowY = GameHudDisplays::kTopRowY;
+constexpr engine::Vec2 kScoreBox = GameHudDisplays::kScoreBox;
+constexpr engine::Vec2 kSideBox{250, 64};
+constexpr float kTrophySide = 64;
+
 engine::RectTransform& Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
   auto& rt = engine::RectTransform::Ensure(go);
   rt.SetAnchors(anchor, anchor);
@@ -30,15 +36,12 @@ engine::RectTransform& Place(engine::GameObject& go, engine::Vec2 anchor, engine
   return rt;
 }
 
-engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 offset,
-                    float fontSize, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+// A child placed against its parent's anchor point.
+engine::GameObject& Anchored(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 offset,
+                             engine::Vec2 size) {
   auto& go = parent.AddChild(name);
-  Place(go, anchor, offset, {500, fontSize * 1.4f});
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetAlignment(align);
-  text.SetColor(engine::Color::White());
-  return text;
+  Place(go, anchor, offset, size);
+  return go;
 }
 
 engine::Image& Bar(engine::GameObject& parent, const char* name, engine::Color color) {
@@ -59,8 +62,8 @@ BonusBubble& BuildBonusBubble(engine::GameObject& bar) {
   Place(go, {1, 0.5f}, {70, 0}, {118, 68});
   auto& image = go.AddComponent<engine::Image>();
   image.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(30)));
-  engine::Text& text = Label(go, "BonusText", {0.5f, 0.5f}, {0, 0}, 44);
-  engine::RectTransform::Ensure(text.gameObject()).SetSizeDelta({118, 64});
+  engine::Text& text =
+      style::LabelOn(Anchored(go, "BonusText", {0.5f, 0.5f}, {0, 0}, {102, 64}), style::Font::Body);
   engine::GameObject& sparksGo = go.AddChild("Particle");
   Place(sparksGo, {0.5f, 0.5f}, {0, 0}, {10, 10});
   auto& sparks = sparksGo.AddComponent<engine::ParticleSystem>();
@@ -81,21 +84,29 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   rootRt.SetSizeDelta({0, 0});
   Parts parts;
 
+  // The top row: the best (or the target) on the left, the score in the middle with
+  // its trophy, and room on the right for the coins and the pause button. Each
+  // number's box is fixed; a number that outgrows it shrinks inside it.
   // The score and its trophy on one object, so that the tutorial can hide them
   // and leave the best score in view.
   engine::GameObject& scoreGo = root.AddChild("Score");
-  Place(scoreGo, {0.5f, 1}, {0, -80}, {500, 120});
-  engine::Text& scoreText = Label(scoreGo, "ScoreLabel", {0.5f, 0.5f}, {0, 0}, 84);
+  Place(scoreGo, {0.5f, 1}, {0, kRowY}, kScoreBox);
+  engine::Text& scoreText =
+      style::LabelOn(Anchored(scoreGo, "ScoreLabel", {0.5f, 0.5f}, {0, 0}, kScoreBox), style::Font::Title);
   engine::GameObject& trophies = scoreGo.AddChild("Trophy");
-  Place(trophies, {0.5f, 0.5f}, {-170, 0}, {100, 100});
+  Place(trophies, {0.5f, 0.5f}, {-kScoreBox.x / 2 - style::space::kS - kTrophySide / 2, 0}, {kTrophySide, kTrophySide});
   parts.score = &scoreGo.AddComponent<ScoreUI>(scoreText, &trophies, o.equipment);
 
   const bool best = o.kind == Kind::BestScore;
-  Label(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {190, -50}, 34)
+  const float sideX = style::margin::kSide + kSideBox.x / 2;
+  style::LabelOn(Anchored(root, best ? "BestCaption" : "TargetCaption", {0, 1}, {sideX, kRowY + 30}, {kSideBox.x, 44}),
+                 style::Font::Caption, style::color::kMutedText)
       .gameObject()
       .AddComponent<engine::LocalizedText>()
       .Set(best ? kBestKey : kTargetKey);
-  engine::Text& sideText = Label(root, best ? "BestLabel" : "TargetLabel", {0, 1}, {190, -100}, 52);
+  engine::Text& sideText =
+      style::LabelOn(Anchored(root, best ? "BestLabel" : "TargetLabel", {0, 1}, {sideX, kRowY - 22}, kSideBox),
+                     style::Font::Heading);
   if (best)
     parts.highScore = &root.AddComponent<HighScoreUI>(sideText, o.equipment);
   else
@@ -104,9 +115,9 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   // The level bar: back, empty track, the filled part, the marker, the texts.
   engine::GameObject& bar = root.AddChild("LevelBar");
   Place(bar, {0.5f, 1}, {0, -178}, {640, 30});
-  engine::Image& back = Bar(bar, "Back", {0.1f, 0.12f, 0.21f, 1});
-  engine::Image& empty = Bar(bar, "Empty", {0.2f, 0.22f, 0.35f, 1});
-  engine::Image& filled = Bar(bar, "Filled", {0.36f, 0.73f, 0.44f, 1});
+  engine::Image& back = Bar(bar, "Back", style::color::kBackground);
+  engine::Image& empty = Bar(bar, "Empty", style::color::kRaised);
+  engine::Image& filled = Bar(bar, "Filled", style::color::kBlocks[1]);
   filled.SetFillMethod(engine::FillMethod::Horizontal);
   filled.SetFillAmount(0);
   auto& progress = bar.AddComponent<ProgressBarUI>();
@@ -121,9 +132,11 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   markerImage.SetColor({1, 0.84f, 0.31f, 1});
   auto& marker = markerGo.AddComponent<InGameGaugeIndicator>(markerRt, markerImage);
   // The level and the multiplier sit with the bar they describe.
-  engine::Text& levelText = Label(bar, "LevelText", {0.5f, 0.5f}, {-400, 0}, 40);
+  engine::Text& levelText =
+      style::LabelOn(Anchored(bar, "LevelText", {0.5f, 0.5f}, {-400, 0}, {140, 56}), style::Font::Body);
   BonusBubble& bubble = BuildBonusBubble(bar);
-  engine::Text& levelUpText = Label(root, "LevelUpText", {0.5f, 0.5f}, {0, 0}, 96);
+  engine::Text& levelUpText =
+      style::LabelOn(Anchored(root, "LevelUpText", {0.5f, 0.5f}, {0, 0}, {900, 160}), style::Font::Display);
   levelUpText.SetAlpha(0);
 
   InGameLevelUI::Parts lp;
@@ -141,7 +154,8 @@ GameHudDisplays& GameHudDisplays::Build(engine::GameObject& canvas, const Option
   parts.level = &bar.AddComponent<InGameLevelUI>(lp);
 
   if (o.countdown) {
-    engine::Text& timerText = Label(root, "CountdownLabel", {1, 1}, {-190, -90}, 60);
+    engine::Text& timerText = style::LabelOn(
+        Anchored(root, "CountdownLabel", {1, 1}, {kCornerBoxX, kTopRowY}, kCornerBox), style::Font::Title);
     parts.countdown = &root.AddComponent<GameOverTimerUI>(timerText);
   }
   return root.AddComponent<GameHudDisplays>(parts);

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "framework/ui/style/Style.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +33,18 @@ class GameHudDisplays : public engine::Component {
  public:
   static constexpr const char* kBestKey = "hud_best";
   static constexpr const char* kTargetKey = "hud_target";
+
+  // The top row above the board, shared with what other parts add to it: centres in
+  // canvas units from the canvas's top edge and, for the right corner, its right edge.
+  static constexpr float kTopRowY = -94;
+  // The strip above the board that the top row and the level bar take.
+  static constexpr float kTopStripHeight = 240;
+  static constexpr engine::Vec2 kScoreBox{280, 110};
+  static constexpr engine::Vec2 kPauseButtonSize{style::kMinTouch, style::kMinTouch};
+  static constexpr float kPauseButtonX = -(style::margin::kSide + style::kMinTouch / 2);
+  // Left of the pause button: the coin counter, or the countdown of a Timer game.
+  static constexpr engine::Vec2 kCornerBox{240, 72};
+  static constexpr float kCornerBoxX = kPauseButtonX - style::kMinTouch / 2 - style::space::kS - kCornerBox.x / 2;
 
   enum class Kind { BestScore, TargetScore };
   struct Options {

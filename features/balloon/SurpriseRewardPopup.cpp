@@ -9,19 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/ui/UiParts.h"
+#include "features/ui/OfferButton.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/economy/items/IInventory.h"
 #include "framework/economy/items/SimpleItem.h"
 #include "shell_base/ads/RewardedAdButton.h"
 #include "shell_base/analytics/UserActivityActionId.h"
 #include "shell_base/analytics/UserActivityEventLogger.h"
-#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
 namespace {
-using ui::Box;
-using ui::Label;
 using Placement = GamePlacementStack::Placement;
 
 }  // namespace
@@ -74,32 +72,27 @@ void SurpriseRewardPopup::CloseImpl() {
 
 engine::Prefab SurpriseRewardPopup::DefaultTemplate(AdsManager* adsManager, Korvi::ItemSystem::IInventory* inventory) {
   return engine::Prefab("SurpriseRewardPopup", [adsManager, inventory](engine::GameObject& go) {
-    const engine::Color ink(0.15f, 0.15f, 0.2f);
-    engine::RectTransform::Ensure(go).SetSizeDelta({860, 980});
-    go.AddComponent<engine::Image>().SetColor(engine::Color(0.96f, 0.96f, 0.98f));
+    using style::Font;
+    constexpr engine::Vec2 kSize{860, 960};
+    constexpr float kInner = kSize.x - 2 * style::space::kL;
+    style::PopupFrame(go, kSize);
 
-    Label(go, "title", {800, 120}, {0, 380}, 68, ink, "surprise_reward_title");
-    engine::GameObject& imageGo = Box(go, "reward_image", {250, 250}, {0, 150});
+    style::Label(go, "title", {0, 370}, {kInner, 110}, Font::Title, style::color::kAccent, "surprise_reward_title");
+    // The reward on a raised well.
+    engine::GameObject& well = style::Box(go, "reward_well", {0, 150}, {300, 300});
+    style::RoundedFill(well, style::color::kRaised, style::radius::kLarge);
+    engine::GameObject& imageGo = style::Box(go, "reward_image", {0, 150}, {250, 250});
     auto& image = imageGo.AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
-    engine::Text& count = Label(go, "reward_count", {400, 100}, {0, -40}, 72, ink);
+    engine::Text& count = style::Label(go, "reward_count", {0, -50}, {kInner, 100}, Font::Title);
 
-    engine::GameObject& get = Box(go, "get_button", {600, 150}, {0, -220});
-    get.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.7f, 0.35f));
-    auto& getClick = get.AddComponent<engine::Button>();
-    engine::GameObject& content = Box(get, "content", {600, 150}, {0, 0});
-    Label(content, "label", {580, 150}, {0, 0}, 52, engine::Color::White(), "surprise_reward_get");
-    engine::GameObject& waiting = Box(get, "waiting", {600, 150}, {0, 0});
-    Label(waiting, "label", {580, 150}, {0, 0}, 40, engine::Color::White(), "surprise_reward_ad_waiting");
-    waiting.SetActive(false);
-    auto& adButton = get.AddComponent<RewardedAdButton>();
-    adButton.SetParts(adsManager, &waiting, &content, &getClick);
-    get.AddComponent<RewardedAdsViewEventLogger>();
+    auto& adButton = ui::OfferButton(go, "get_button", {0, -220}, {620, 140}, "surprise_reward_get",
+                                     "surprise_reward_ad_waiting", adsManager);
 
-    engine::GameObject& close = Box(go, "close_button", {400, 110}, {0, -390});
-    close.AddComponent<engine::Image>().SetColor(engine::Color(0.75f, 0.75f, 0.8f));
-    auto& closeClick = close.AddComponent<engine::Button>();
-    Label(close, "label", {380, 110}, {0, 0}, 44, ink, "surprise_reward_close");
+    style::ButtonSpec closeSpec;
+    closeSpec.kind = style::ButtonKind::Secondary;
+    closeSpec.key = "surprise_reward_close";
+    auto& closeClick = *style::MakeButton(go, "close_button", {0, -380}, {420, 110}, closeSpec).button;
 
     Parts p;
     p.rewardImage = &image;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/ScoreDetail.h"
+#include "engine/core/Math.h"
 #include "engine/reactive/CompositeSubscription.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
@@ -59,6 +60,10 @@ class ScoreEffectManager : public engine::Component {
  private:
   void OnGetScoreHandler(const GetScoreEvent& e);
   ScoreEffect& TakeScoreEffect();
+  // A popup's position (its box half the given size) moved up or down, whichever is
+  // nearer, off the banners showing or waiting, the game screen's buttons and the
+  // other popups showing.
+  engine::Vec2 ClearOfBanners(engine::Vec2 at, engine::Vec2 half, const ScoreEffect* self) const;
   void PlayComboEffect(int combo);
   void PlayWowEffect(int multi);
   void PlayNewBestEffect();

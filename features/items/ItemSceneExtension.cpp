@@ -6,6 +6,7 @@
 #include "core/environment/GameEnvironment.h"
 #include "core/gameflow/GamePlayLoader.h"
 #include "core/scene/BoardPrefabs.h"
+#include "core/scene/GameHudDisplays.h"
 #include "core/scene/NormalGameServices.h"
 #include "core/tray/ShapeObject.h"
 #include "core/board/GameBoardObject.h"
@@ -38,6 +39,7 @@
 #include "framework/economy/items/Inventory.h"
 #include "framework/economy/items/SimpleItemAssets.h"
 #include "framework/ui/counters/CounterText.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/ui/widgets/FingerPointer.h"
 #include "framework/ui/widgets/ImageEmphasizer.h"
 
@@ -62,15 +64,7 @@ GameObject& Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Ve
   return go;
 }
 
-engine::Text& Label(GameObject& go, float size) {
-  auto& t = go.AddComponent<engine::Text>();
-  t.SetFontSize(size);
-  t.SetColor(Color::White());
-  t.SetRichText(true);
-  t.SetRaycastTarget(false);
-  t.spriteAsset().push_back({"coin", ItemIcons::Coin()});
-  return t;
-}
+
 
 ShapeRotationIndicator* MakeIndicator(ShapeObject& shape) {
   GameObject& go = shape.gameObject().AddChild("RotationIndicator");
@@ -95,9 +89,9 @@ FingerPointer& MakeOfferFinger(GameObject& hud) {
   canvas.overrideSorting = true;
   canvas.SetSortingOrder(kOfferFingerSortingOrder);
   GameObject& pointer = Box(root, "Pointer", {0.5f, 0.5f}, {10, 10}, {0, 0});
-  GameObject& hand = Box(pointer, "Hand", {0.5f, 0.5f}, {105, 140}, {0, 150});
+  GameObject& hand = Box(pointer, "Hand", {0.5f, 0.5f}, {130, 130}, {0, 150});
   auto& handRect = RectTransform::Ensure(hand);
-  handRect.SetPivot({0.5f, 0.9f});  // the fingertip
+  handRect.SetPivot(ItemIcons::kFingertip);
   hand.transform().SetLocalRotationZ(180);  // pointing down
   auto& image = hand.AddComponent<engine::Image>();
   image.SetSprite(ItemIcons::PointingHand());
@@ -126,8 +120,8 @@ ItemButton& MakeButton(GameObject& hud, const char* name, float x, ItemControlle
   textBg.SetRaycastTarget(false);
   GameObject& textGo = plate.AddChild("CostText");
   RectTransform::Ensure(textGo).StretchToParent();
-  engine::Text& cost = Label(textGo, 44);
-  cost.SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::Text& cost = style::LabelOn(textGo, style::Font::Body);
+  cost.spriteAsset().push_back({"coin", ItemIcons::Coin()});
 
   ItemButton::Parts parts;
   parts.itemController = &item;
@@ -223,13 +217,20 @@ void ItemSceneExtension::Build(GameSceneContext& context) {
   MakeButton(hud, "RerollButton", -200, reroll, equipment, finger);
   MakeButton(hud, "RotationButton", 200, rotation, equipment, finger);
 
-  // Top right, clear of the best score and the level bar.
-  GameObject& counter = Box(hud, "CoinCounter", {1, 1}, {360, 110}, {-200, -80});
-  GameObject& coinIcon = Box(counter, "Coin", {0, 0.5f}, {90, 90}, {45, 0});
+  // Top right, left of the pause button: a pill with the coin and the balance, whose
+  // number shrinks inside its box rather than run into the score or the button.
+  const engine::Vec2 size = GameHudDisplays::kCornerBox;
+  GameObject& counter = Box(hud, "CoinCounter", {1, 1}, size, {GameHudDisplays::kCornerBoxX, GameHudDisplays::kTopRowY});
+  style::RoundedFill(counter, style::color::kRaised, static_cast<int>(size.y / 2));
+  const float side = size.y - 2 * style::space::kXs;
+  GameObject& coinIcon = Box(counter, "Coin", {0, 0.5f}, {side, side}, {style::space::kXs + side / 2, 0});
   coinIcon.AddComponent<engine::Image>().SetSprite(ItemIcons::Coin());
-  GameObject& number = Box(counter, "Number", {0, 0.5f}, {300, 110}, {250, 0});
-  engine::Text& numberText = Label(number, 64);
-  numberText.SetAlignment(engine::TextAnchor::MiddleLeft);
+  const float numberLeft = style::space::kXs + side + style::space::kS;
+  const float numberWidth = size.x - numberLeft - style::kPadding;
+  GameObject& number = Box(counter, "Number", {0, 0.5f}, {numberWidth, size.y}, {numberLeft + numberWidth / 2, 0});
+  engine::Text& numberText = style::LabelOn(number, style::Font::Body);
+  numberText.SetMinFontSize(style::type::kMinimum);
+  numberText.SetAlignment(engine::TextAnchor::MiddleRight);
   auto& counterText = number.AddComponent<CounterText>();
   counter.AddComponent<InGameCurrencyUI>(counterText, *coin, coins);
   // Won coins fly into the counter.

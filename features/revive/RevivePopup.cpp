@@ -4,20 +4,17 @@
 
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/revive/ReviveHandler.h"
-#include "features/ui/UiParts.h"
+#include "features/ui/OfferButton.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell_base/ads/AdsPlacement.h"
 #include "shell_base/ads/RewardedAdButton.h"
-#include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 
 namespace zolt {
 
 namespace {
-using ui::Box;
-using ui::Label;
 
 constexpr const char* kTitle = "revive_title";
 constexpr const char* kScoreLabel = "revive_score";
@@ -92,39 +89,32 @@ void RevivePopup::Answer(bool revive) {
 
 engine::Prefab RevivePopup::DefaultTemplate(AdsManager* adsManager) {
   return engine::Prefab("RevivePopup", [adsManager](engine::GameObject& go) {
-    const engine::Color ink(0.15f, 0.15f, 0.2f);
-    const engine::Color dailyColor(0.95f, 0.55f, 0.15f);
-    const engine::Color globalColor(0.3f, 0.45f, 0.95f);
-    engine::RectTransform::Ensure(go).SetSizeDelta({900, 1180});
-    go.AddComponent<engine::Image>().SetColor(engine::Color(0.96f, 0.96f, 0.98f));
+    using style::Font;
+    namespace color = style::color;
+    const engine::Color dailyColor = color::kBlocks[0];
+    const engine::Color globalColor = color::kAccent;
+    constexpr engine::Vec2 kSize{900, 1120};
+    constexpr float kInner = kSize.x - 2 * style::space::kL;
+    style::PopupFrame(go, kSize);
 
-    Label(go, "title", {840, 120}, {0, 480}, 72, ink, kTitle);
-    engine::Text& bestText = Label(go, "best_label", {840, 70}, {0, 360}, 44, globalColor);
+    style::Label(go, "title", {0, 450}, {kInner, 110}, Font::Title, color::kText, kTitle);
+    engine::Text& bestText = style::Label(go, "best_label", {0, 340}, {kInner, 60}, Font::Body, globalColor);
     auto& bestKey = bestText.gameObject().AddComponent<engine::LocalizedText>();
-    engine::Text& bestScore = Label(go, "best_score", {840, 100}, {0, 280}, 72, globalColor);
-    Label(go, "score_label", {840, 70}, {0, 170}, 44, ink, kScoreLabel);
-    engine::Text& current = Label(go, "current_score", {840, 130}, {0, 80}, 100, ink);
-    engine::Text& message = Label(go, "message", {840, 80}, {0, -40}, 48, ink);
+    engine::Text& bestScore = style::Label(go, "best_score", {0, 265}, {kInner, 100}, Font::Title, globalColor);
+    style::Label(go, "score_label", {0, 165}, {kInner, 60}, Font::Body, color::kMutedText, kScoreLabel);
+    engine::Text& current = style::Label(go, "current_score", {0, 70}, {kInner, 140}, Font::Display);
+    current.SetFontSize(120);
+    engine::Text& message = style::Label(go, "message", {0, -50}, {kInner, 80}, Font::Heading);
     message.SetWordWrap(true);
     auto& messageKey = message.gameObject().AddComponent<engine::LocalizedText>();
-    Label(go, "offer", {800, 130}, {0, -150}, 38, ink, kOffer).SetWordWrap(true);
+    style::Label(go, "offer", {0, -165}, {kInner, 120}, Font::Body, color::kMutedText, kOffer).SetWordWrap(true);
 
-    engine::GameObject& revive = Box(go, "revive_button", {620, 150}, {0, -310});
-    revive.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.7f, 0.35f));
-    auto& reviveClick = revive.AddComponent<engine::Button>();
-    engine::GameObject& content = Box(revive, "content", {620, 150}, {0, 0});
-    Label(content, "label", {600, 150}, {0, 0}, 52, engine::Color::White(), kButton);
-    engine::GameObject& waiting = Box(revive, "waiting", {620, 150}, {0, 0});
-    Label(waiting, "label", {600, 150}, {0, 0}, 40, engine::Color::White(), kAdWaiting);
-    waiting.SetActive(false);
-    auto& adButton = revive.AddComponent<RewardedAdButton>();
-    adButton.SetParts(adsManager, &waiting, &content, &reviveClick);
-    revive.AddComponent<RewardedAdsViewEventLogger>();
+    auto& adButton = ui::OfferButton(go, "revive_button", {0, -320}, {640, 140}, kButton, kAdWaiting, adsManager);
 
-    engine::GameObject& close = Box(go, "close_button", {420, 110}, {0, -480});
-    close.AddComponent<engine::Image>().SetColor(engine::Color(0.75f, 0.75f, 0.8f));
-    auto& closeClick = close.AddComponent<engine::Button>();
-    Label(close, "label", {400, 110}, {0, 0}, 44, ink, kNoThanks);
+    style::ButtonSpec closeSpec;
+    closeSpec.kind = style::ButtonKind::Secondary;
+    closeSpec.key = kNoThanks;
+    auto& closeClick = *style::MakeButton(go, "close_button", {0, -475}, {420, 110}, closeSpec).button;
 
     auto& popup = go.AddComponent<RevivePopup>();
     Parts p;

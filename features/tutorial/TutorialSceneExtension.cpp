@@ -50,9 +50,9 @@ void TutorialSceneExtension::Build(GameSceneContext& context) {
     auto& fingerGo = canvasGo.AddChild("TutorialFinger");
     auto& rt = engine::RectTransform::Ensure(fingerGo);
     rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetSizeDelta({120, 160});
-    // The fingertip, at the top of the picture, is what points.
-    rt.SetPivot({0.5f, 0.9f});
+    rt.SetSizeDelta({150, 150});
+    // The fingertip is what points.
+    rt.SetPivot(ItemIcons::kFingertip);
     auto& fingerImage = fingerGo.AddComponent<engine::Image>();
     fingerImage.SetSprite(ItemIcons::PointingHand());
     fingerImage.SetRaycastTarget(false);

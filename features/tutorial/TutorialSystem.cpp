@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/render/ProceduralSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
@@ -18,11 +17,14 @@
 #include "features/conversation/ConversationPlayer.h"
 #include "features/tutorial/ConversationTable.h"
 #include "features/tutorial/TutorialScreen.h"
+#include "features/ui/ItemIcons.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt {
 
 namespace {
 
+constexpr engine::Vec2 kBubbleSize{660, 260};
 
 engine::RectTransform& Rect(engine::GameObject& go, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
                             engine::Vec2 position = {}) {
@@ -58,18 +60,10 @@ ConversationLayout& BuildLayout(engine::GameObject& parent, const std::string& n
   });
   layout._animator = &animator;
 
-  auto& bubble = go.AddChild("Bubble");
-  Rect(bubble, {0.5f, 0.5f}, {0.5f, 0.5f}, {660, 260}, bubbleAt);
-  auto& bubbleImage = bubble.AddComponent<engine::Image>();
-  bubbleImage.SetSprite(std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::RoundedRect(40)));
-  bubbleImage.SetColor({1, 1, 1, 0.95f});
-  auto& label = bubble.AddChild("Line");
-  Rect(label, {0, 0}, {1, 1}, {-60, -40});
-  auto& text = label.AddComponent<engine::Text>();
-  text.SetFontSize(44);
-  text.SetWordWrap(true);
-  text.SetColor({0.15f, 0.15f, 0.2f, 1});
-  layout._text = &text;
+  // The bubble's tail points down at the character's side.
+  const float tailX = (characterAt.x > bubbleAt.x ? 1 : -1) * (kBubbleSize.x / 2 - style::radius::kLarge - 40);
+  style::Bubble bubble = style::MakeBubble(go, "Bubble", bubbleAt, kBubbleSize, tailX);
+  layout._text = bubble.text;
 
   auto& character = go.AddChild("Character");
   Rect(character, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, characterAt);
@@ -100,8 +94,9 @@ void TutorialSystem::Initialize(engine::Engine& engine) {
   _tutorialScreen = &screenGo.AddComponent<TutorialScreen>(dimmer, hole, spriteHole);
 
   auto& fingerGo = overlay.AddChild("Finger");
-  Rect(fingerGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110});
+  Rect(fingerGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 130}).SetPivot(ItemIcons::kFingertip);
   auto& fingerImage = fingerGo.AddComponent<engine::Image>();
+  fingerImage.SetSprite(ItemIcons::PointingHand());
   fingerImage.SetRaycastTarget(false);
   _tutorialFinger = &fingerGo.AddComponent<ButtonTutorialFinger>(fingerImage);
 

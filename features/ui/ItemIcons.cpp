@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/ProceduralSprites.h"
+#include "framework/ui/style/Icons.h"
 
 namespace zolt {
 
@@ -71,21 +72,7 @@ std::shared_ptr<engine::Sprite> ItemIcons::ForItem(const std::string& itemName) 
   });
 }
 
-std::shared_ptr<engine::Sprite> ItemIcons::Coin() {
-  return Make("item_coin", [](float u, float v) {
-    const float x = u - 0.5f, y = v - 0.5f;
-    const float r = std::sqrt(x * x + y * y);
-    const float outer = Edge(0.46f - r);
-    const bool rim = r > 0.36f;
-    // A light upper left, a darker lower right; a raised bar in the middle.
-    const float shade = 0.85f + 0.3f * (y - x);
-    const bool bar = std::abs(x) < 0.06f && std::abs(y) < 0.2f;
-    engine::Color gold{1.0f, 0.78f, 0.18f, 1};
-    engine::Color deep{0.86f, 0.56f, 0.08f, 1};
-    engine::Color c = rim || bar ? deep : gold;
-    return engine::Color{std::min(1.0f, c.r * shade), std::min(1.0f, c.g * shade), c.b * shade, outer};
-  });
-}
+std::shared_ptr<engine::Sprite> ItemIcons::Coin() { return style::Icons::Get(style::icon::kCoin); }
 
 std::shared_ptr<engine::Sprite> ItemIcons::RotationMarker() {
   return Make("item_rotation_marker", [](float u, float v) {
@@ -98,22 +85,6 @@ std::shared_ptr<engine::Sprite> ItemIcons::RotationMarker() {
   });
 }
 
-std::shared_ptr<engine::Sprite> ItemIcons::PointingHand() {
-  static std::shared_ptr<engine::Sprite> sprite = [] {
-    auto tex = engine::ProceduralSprites::Paint("pointing_hand", 96, 128, [](float u, float v) {
-      const float dx = u - 0.5f, dy = v - 0.78f;
-      const bool tip = dx * dx + dy * dy < 0.2f * 0.2f;
-      const bool finger = u > 0.3f && u < 0.7f && v > 0.3f && v < 0.78f;
-      const bool palm = u > 0.12f && u < 0.88f && v < 0.42f;
-      const bool rim = (dx * dx + dy * dy < 0.24f * 0.24f) || (u > 0.26f && u < 0.74f && v > 0.26f && v < 0.78f) ||
-                       (u > 0.08f && u < 0.92f && v < 0.46f);
-      if (tip || finger || palm) return engine::Color{1, 1, 1, 1};
-      if (rim) return engine::Color{0.1f, 0.1f, 0.15f, 1};
-      return engine::Color{0, 0, 0, 0};
-    });
-    return std::const_pointer_cast<engine::Sprite>(engine::ProceduralSprites::WholeTexture(tex, 96));
-  }();
-  return sprite;
-}
+std::shared_ptr<engine::Sprite> ItemIcons::PointingHand() { return style::Icons::Get(style::icon::kHand); }
 
 }  // namespace zolt

@@ -63,7 +63,8 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(engine::Scene& scene, AdFormat form
   engine::Text& countText = Label(countGo, nullptr, 56, Color(1.0f, 0.85f, 0.3f));
 
   GameObject& closeGo = Box(page, "close_button", {360, 140}, {0, -520});
-  closeGo.AddComponent<engine::Image>().SetColor(Color(0.16f, 0.36f, 0.75f));
+  // Deep enough a blue for its white label to read.
+  closeGo.AddComponent<engine::Image>().SetColor(Color(0.18f, 0.36f, 0.73f));
   auto& button = closeGo.AddComponent<engine::Button>();
   GameObject& closeLabel = closeGo.AddChild("label");
   RectTransform::Ensure(closeLabel).StretchToParent();

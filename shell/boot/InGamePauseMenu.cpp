@@ -9,12 +9,13 @@
 #include "core/records/InGameConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "features/ui/ItemIcons.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell_base/ads/AdsManager.h"
 #include "shell/widgets/BackButton.h"
 
@@ -70,42 +71,30 @@ engine::Task<> InGamePauseMenu::RestartGame() {
 
 namespace {
 
-engine::Text& Label(engine::GameObject& parent, const char* key, engine::Vec2 size, float fontSize,
-                    engine::Color color) {
-  auto& go = parent.AddChild("label");
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta(size);
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  go.AddComponent<engine::LocalizedText>().Set(key);
-  return text;
-}
-
-engine::Button& Button(engine::GameObject& parent, const char* name, const char* key, float y, engine::Color color) {
-  auto& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta({620, 150});
-  rt.SetAnchoredPosition({0, y});
-  go.AddComponent<engine::Image>().SetColor(color);
-  Label(go, key, {600, 150}, 56, engine::Color::White());
-  return go.AddComponent<engine::Button>();
+style::StyledButton Button(engine::GameObject& parent, const char* name, const char* key, const char* icon, float y,
+                           style::ButtonKind kind) {
+  style::ButtonSpec spec;
+  spec.kind = kind;
+  spec.key = key;
+  spec.icon = icon;
+  spec.font = style::Font::Heading;
+  return style::MakeButton(parent, name, {0, y}, {620, 140}, spec);
 }
 
 }  // namespace
 
 engine::Prefab InGamePauseMenu::DefaultTemplate(Parts parts) {
   return engine::Prefab("PauseMenu", [parts](engine::GameObject& go) {
-    engine::RectTransform::Ensure(go).SetSizeDelta({820, 900});
-    go.AddComponent<engine::Image>().SetColor({0.96f, 0.96f, 0.98f, 1});
-    auto& title = go.AddChild("title");
-    auto& titleRect = engine::RectTransform::Ensure(title);
-    titleRect.SetSizeDelta({780, 140});
-    titleRect.SetAnchoredPosition({0, 320});
-    Label(title, "pause_title", {780, 140}, 80, {0.15f, 0.15f, 0.2f, 1});
-    engine::Button& resume = Button(go, "continue_button", "pause_continue", 120, {0.25f, 0.72f, 0.38f, 1});
-    engine::Button& restart = Button(go, "restart_button", "pause_restart", -70, {0.24f, 0.48f, 0.9f, 1});
-    engine::Button& home = Button(go, "home_button", "pause_home", -260, {0.4f, 0.42f, 0.5f, 1});
+    style::PopupFrame(go, {780, 820}, "pause_title");
+    engine::Button& resume =
+        *Button(go, "continue_button", "pause_continue", style::icon::kPlay, 110, style::ButtonKind::Primary).button;
+    style::StyledButton again =
+        Button(go, "restart_button", "pause_restart", style::icon::kBack, -60, style::ButtonKind::Secondary);
+    // The turning arrows of a new deal say "again" better than a way back.
+    again.icon->SetSprite(ItemIcons::ForItem("reroll"));
+    engine::Button& restart = *again.button;
+    engine::Button& home =
+        *Button(go, "home_button", "pause_home", style::icon::kHome, -230, style::ButtonKind::Secondary).button;
     auto& menu = go.AddComponent<InGamePauseMenu>();
     menu.SetParts(parts);
     // The buttons live and die with the menu: their listeners need no removal.

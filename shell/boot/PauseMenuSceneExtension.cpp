@@ -1,5 +1,6 @@
 #include "shell/boot/PauseMenuSceneExtension.h"
 
+#include "core/scene/GameHudDisplays.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRef.h"
@@ -8,6 +9,7 @@
 #include "features/tutorial/InGameTutorialHandler.h"
 #include "features/ui/GameUIFrame.h"
 #include "framework/ui/frame/UIFrame.h"
+#include "framework/ui/style/UiKit.h"
 #include "shell/boot/GameQuitEventTracker.h"
 #include "shell/boot/InGamePauseButton.h"
 #include "shell/boot/InGamePauseMenu.h"
@@ -30,22 +32,21 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
   context.root->AddChild("QuitTracker").AddComponent<GameQuitEventTracker>(context.stepCounter, std::move(tutorialRunning));
   if (!context.hud) return;
 
-  // Two bars on a faint square in the top right corner, beside the coins (the best
-  // score holds the left one).
-  engine::GameObject& go = context.hud->AddChild(kPauseButtonName);
+  // Two bars on a round-cornered button in the top right corner, beside the coins
+  // (the best score holds the left one).
+  style::ButtonSpec spec;
+  spec.kind = style::ButtonKind::Secondary;
+  style::StyledButton styled =
+      style::MakeButton(*context.hud, kPauseButtonName, {0, 0}, GameHudDisplays::kPauseButtonSize, spec);
+  engine::GameObject& go = styled.object();
   auto& rt = engine::RectTransform::Ensure(go);
   rt.SetAnchors({1, 1}, {1, 1});
-  rt.SetSizeDelta({96, 96});
-  rt.SetAnchoredPosition({-62, -80});
-  go.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.18f});
-  for (float x : {-14.0f, 14.0f}) {
-    engine::GameObject& bar = go.AddChild("Bar");
-    auto& br = engine::RectTransform::Ensure(bar);
-    br.SetSizeDelta({16, 52});
-    br.SetAnchoredPosition({x, 0});
-    bar.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.9f});
+  rt.SetAnchoredPosition({GameHudDisplays::kPauseButtonX, GameHudDisplays::kTopRowY});
+  for (float x : {-13.0f, 13.0f}) {
+    engine::GameObject& bar = style::Box(go, "Bar", {x, 0}, {16, 46});
+    style::RoundedFill(bar, style::color::kText, 6);
   }
-  auto& button = go.AddComponent<engine::Button>();
+  engine::Button& button = *styled.button;
   go.AddComponent<InGamePauseButton>();
   UIFrame* frame = &ui.Frame();
   button.onClick.AddListener([frame] { frame->ShowPopup(InGamePauseMenu::kId); });

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/Icons.h"
+#include "framework/ui/style/UiKit.h"
 #include "framework/ui/transition/FadeImageElement.h"
 #include "framework/ui/transition/ScaleElement.h"
 #include "framework/ui/transition/UIElementGroup.h"
@@ -21,33 +23,14 @@ constexpr float kTransitionSeconds = 0.3f;
 constexpr int kSureCloseDelayMs = 500;
 constexpr int kHideWaitMs = 300;
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
-}
-
-engine::Text& Label(engine::GameObject& parent, const char* key, int fontSize, engine::Color color) {
-  engine::GameObject& go = parent.AddChild("label");
-  engine::RectTransform::Ensure(go).StretchToParent();
-  auto& text = go.AddComponent<engine::Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  text.SetWordWrap(true);
-  text.SetRaycastTarget(false);
-  go.AddComponent<engine::LocalizedText>().Set(key);
-  return text;
-}
-
 engine::Button& TextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
-                           engine::Color color, const char* key) {
-  engine::GameObject& go = Box(parent, name, size, pos);
-  go.AddComponent<engine::Image>().SetColor(color);
-  auto& button = go.AddComponent<engine::Button>();
-  Label(go, key, 48, engine::Color(1, 1, 1));
-  return button;
+                           style::ButtonKind kind, const char* key, const char* icon = nullptr) {
+  style::ButtonSpec spec;
+  spec.kind = kind;
+  spec.key = key;
+  spec.icon = icon;
+  spec.font = style::Font::Heading;
+  return *style::MakeButton(parent, name, pos, size, spec).button;
 }
 
 }  // namespace
@@ -59,24 +42,28 @@ engine::Prefab RatingRequestHandler::DefaultTemplate() {
     auto& group = go.AddComponent<KorviCorp::UI::UIElementGroup>();
     engine::GameObject& dim = go.AddChild("dim");
     engine::RectTransform::Ensure(dim).StretchToParent();
-    dim.AddComponent<engine::Image>().SetColor(engine::Color(0, 0, 0, 0.6f));
+    dim.AddComponent<engine::Image>().SetColor(style::color::kBackdrop);
     auto& fade = dim.AddComponent<KorviCorp::UI::FadeImageElement>();
-    fade.onAlpha = 0.6f;
-    engine::GameObject& panel = Box(go, "panel", {900, 760}, {0, 0});
-    panel.AddComponent<engine::Image>().SetColor(engine::Color(0.96f, 0.96f, 0.98f));
+    fade.onAlpha = style::color::kBackdropAlpha;
+    constexpr engine::Vec2 kSize{900, 760};
+    constexpr float kInner = kSize.x - 2 * style::space::kL;
+    style::Panel frame = style::MakePanel(go, "panel", {0, 0}, kSize);
+    engine::GameObject& panel = frame.object();
     auto& scale = panel.AddComponent<ScaleElement>();
     scale.offScale = 0;
     scale.onScale = 1;
-    const engine::Color ink(0.15f, 0.15f, 0.2f);
-    engine::GameObject& title = Box(panel, "title", {800, 110}, {0, 270});
-    Label(title, "rating_title", 60, ink);
-    engine::GameObject& message = Box(panel, "message", {800, 220}, {0, 110});
-    Label(message, "rating_message", 44, ink);
-    auto& sure = TextButton(panel, "sure_button", {640, 130}, {0, -90}, engine::Color(0.3f, 0.55f, 0.95f), "rating_sure");
-    auto& next = TextButton(panel, "next_time_button", {640, 110}, {0, -250}, engine::Color(0.6f, 0.62f, 0.68f),
-                            "rating_next_time");
-    auto& close = TextButton(panel, "close_button", {110, 110}, {370, 305}, engine::Color(0.8f, 0.35f, 0.35f),
-                             "rating_close");
+    style::Label(panel, "title", {0, 270}, {kInner - 2 * style::kMinTouch, 110}, style::Font::Title, style::color::kText,
+                 "rating_title");
+    style::Label(panel, "message", {0, 110}, {kInner, 200}, style::Font::Body, style::color::kText, "rating_message")
+        .SetWordWrap(true);
+    auto& sure = TextButton(panel, "sure_button", {640, 130}, {0, -90}, style::ButtonKind::Primary, "rating_sure");
+    auto& next =
+        TextButton(panel, "next_time_button", {640, 110}, {0, -250}, style::ButtonKind::Secondary, "rating_next_time");
+    // The corner's close button is the close icon.
+    auto& close = TextButton(panel, "close_button", {style::kMinTouch, style::kMinTouch},
+                             {kSize.x / 2 - style::space::kM - style::kMinTouch / 2,
+                              kSize.y / 2 - style::space::kM - style::kMinTouch / 2},
+                             style::ButtonKind::Ghost, nullptr, style::icon::kClose);
     close.gameObject().AddComponent<BackButton>();
     go.AddComponent<RatingRequestHandler>().SetParts(&group, &sure, &next, &close);
   });

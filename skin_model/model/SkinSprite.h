@@ -7,8 +7,8 @@
 
 namespace zolt {
 
-// A skin picture drawn in code: a kind ("block", "cell", "white", "soft_circle",
-// "rounded") and its colour.
+// A skin picture drawn in code or one of the UI's icons: a kind ("block", "cell",
+// "white", "soft_circle", "rounded", "trophy", "star") and its colour.
 struct SkinSprite {
   std::string kind = "white";
   engine::Color color = engine::Color::White();

@@ -4,6 +4,8 @@
 // buttons, balloon and coin counter.
 #include "tests/app/app_support.h"
 
+#include <limits>
+
 #include "bench/driver/TutorialPlayer.h"
 #include "core/records/HighScoreManager.h"
 #include "core/result/NormalGameOverUI.h"
@@ -11,6 +13,7 @@
 #include "core/scene/NormalGameHud.h"
 #include "core/scoring/ScoreController.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,6 +62,14 @@ class AppGameTest : public apptest::AppFixture {
     for (auto& root : GameScene().roots())
       if (auto* g = root->GetComponentInChildren<zolt::SurpriseRewardGenerator>(true)) return g->Enabled();
     return false;
+  }
+  // A player past the tutorial and the first game (the item buttons show), at the home.
+  void StartPastTheFirstGame() {
+    Start([] {
+      engine::Settings::SetInt("tutorial_done", 1);
+      engine::Settings::SetInt("game_over_counter", 1);
+    });
+    ASSERT_TRUE(FramesUntil(Placement::HOME));
   }
   int Coins() { return Services().currencies->Manager().GetAmount(Services().currencies->Get("coin")); }
   int CoinsShown() {
@@ -155,11 +166,7 @@ TEST_F(AppGameTest, NoItemCountdownRunsWhileTheItemButtonsAreNotShown) {
 }
 
 TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
-  Start([] {
-    engine::Settings::SetInt("tutorial_done", 1);
-    engine::Settings::SetInt("game_over_counter", 1);
-  });
-  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  StartPastTheFirstGame();
   Play();
   ASSERT_TRUE(ItemButtonsShown());
   engine::GameObject& pill = zolt::ItemSceneExtension::Find(GameScene()).rerollButton->gameObject();
@@ -176,6 +183,68 @@ TEST_F(AppGameTest, TheItemPillsAreNotDrawnUnderTheSeeThroughResultScreen) {
   Press(ResultButton("Restart"));
   ASSERT_TRUE(FramesUntil([&] { return zolt::GamePlacementStack::Current() == Placement::INGAME; }));
   EXPECT_EQ(alphas(), inPlay);
+}
+
+// "1,310" coins ran into the pause button: the top row's numbers keep to their
+// boxes up to seven digits, and no two parts of the row overlap.
+TEST_F(AppGameTest, TheTopRowKeepsItsNumbersInTheirBoxesAndApartUpToSevenDigits) {
+  Start([] { engine::Settings::SetInt("tutorial_done", 1); });
+  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  Services().currencies->Manager().Gain(Services().currencies->Get("coin"), 9999999 - Coins(), -1, 0);
+  Services().highScores->RecordHighScore(9999999, 9999999);
+  Play();
+  ASSERT_TRUE(FramesUntil([&] { return CoinsShown() == 9999999; }, 600));
+  engine::GameObject& hud = game_.hud->gameObject();
+  engine::GameObject& score = *hud.FindChild("HudDisplays")->FindChild("Score");
+  score.FindChild("ScoreLabel")->GetComponent<engine::Text>()->SetText("9999999");
+  Frames(2);
+
+  auto* coins = zolt::ItemSceneExtension::Find(GameScene()).coins;
+  engine::GameObject* parts[] = {hud.FindChild("HudDisplays")->FindChild("BestLabel"), &score,
+                                 score.FindChild("Trophy"), &coins->gameObject(),
+                                 hud.FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName)};
+  std::vector<engine::RectF> boxes;
+  for (engine::GameObject* part : parts) {
+    ASSERT_NE(part, nullptr);
+    const engine::RectF r = engine::RectTransform::Ensure(*part).WorldRect();
+    EXPECT_GE(r.x, 0) << part->name();
+    EXPECT_LE(r.x + r.w, 1080) << part->name();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const engine::RectF& o = boxes[i];
+      const bool apart = r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
+      EXPECT_TRUE(apart) << part->name() << " overlaps " << parts[i]->name();
+    }
+    boxes.push_back(r);
+  }
+  for (engine::Text* text : {parts[0]->GetComponent<engine::Text>(), score.FindChild("ScoreLabel")->GetComponent<engine::Text>(),
+                             coins->gameObject().GetComponentInChildren<engine::Text>(true)}) {
+    SCOPED_TRACE(text->text());
+    ASSERT_GE(text->text().size(), 7u);
+    const float room = engine::RectTransform::Ensure(text->gameObject()).rect().w;
+    for (const engine::TextLine& line : text->LayoutAt(std::numeric_limits<float>::infinity()))
+      EXPECT_LE(line.width, room + 0.5f);
+  }
+}
+
+// The result screen is built before the pause button and the coin counter: shown,
+// it lies over all of the game screen, so neither draws over its panel.
+TEST_F(AppGameTest, TheResultScreenLiesOverThePauseButtonAndTheCoinCounter) {
+  StartPastTheFirstGame();
+  Play();
+  EndGame();
+  engine::GameObject& result = ResultButton("Home").transform().parent()->parent()->gameObject();
+  engine::GameObject& pause = *game_.hud->gameObject().FindChild(zolt::PauseMenuSceneExtension::kPauseButtonName);
+  engine::GameObject& coins = zolt::ItemSceneExtension::Find(GameScene()).coins->gameObject();
+  for (engine::GameObject* under : {&pause, &coins}) {
+    SCOPED_TRACE(under->name());
+    const engine::RectF r = engine::RectTransform::Ensure(*under).WorldRect();
+    engine::Graphic* top = engine::EventSystem::Current()->Raycast({r.x + r.w / 2, r.y + r.h / 2});
+    ASSERT_NE(top, nullptr);
+    bool inResult = false;
+    for (engine::Transform* t = &top->transform(); t && !inResult; t = t->parent())
+      inResult = &t->gameObject() == &result;
+    EXPECT_TRUE(inResult) << top->gameObject().name();
+  }
 }
 
 TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
@@ -196,11 +265,7 @@ TEST_F(AppGameTest, TheGamesEndIsReportedWithTheEquippedSkin) {
 }
 
 TEST_F(AppGameTest, TheItemButtonsTakeTheEquippedSkinsColours) {
-  Start([] {
-    engine::Settings::SetInt("tutorial_done", 1);
-    engine::Settings::SetInt("game_over_counter", 1);
-  });
-  ASSERT_TRUE(FramesUntil(Placement::HOME));
+  StartPastTheFirstGame();
   std::shared_ptr<zolt::IntegratedSkin> wood;
   for (const auto& skin : zolt::SkinManager::GetAllSkins())
     if (skin->Id() == 1001) wood = skin;

@@ -14,6 +14,7 @@
 #include "core/gameflow/NumberGameOverHandler.h"
 #include "core/result/GameOverFooterUI.h"
 #include "core/result/NormalGameOverUI.h"
+#include "core/result/InGameCoinCounter.h"
 #include "core/result/NumberGameOverUI.h"
 #include "core/result/ResultScreens.h"
 #include "core/scene/GameOverTimerUI.h"
@@ -142,7 +143,7 @@ TEST_F(ResultScreen, CountsTheBaseThenEachBonusRowAndMarksTheBestThatWasBeaten) 
     // Each row names its bonus, and pops in only when its turn comes.
     std::vector<std::string> labels;
     for (engine::GameObject* row : ui->Rows()) {
-      auto* label = row->GetComponent<engine::LocalizedText>();
+      auto* label = row->GetComponentInChildren<engine::LocalizedText>(true);
       EXPECT_EQ(label->key(), "result_bonus_skin");
       labels.push_back(std::get<std::string>(label->arguments().at(0)));
       EXPECT_EQ(row->transform().localScale().x, 0.0f);
@@ -227,7 +228,16 @@ struct RateCase {
   std::string percent;
 };
 
+// The game screen's coin counter, which the result counts to the balance.
+struct CountingCoins : engine::Component, zolt::IInGameCoinCounter {
+  void Sync() override { ++syncs; }
+  int syncs = 0;
+};
+
 TEST_F(ResultScreen, TheStarFillsToTheShareOfTheTargetAndOnlyAClearFlashesIt) {
+  // Under the screen, the counter shows the balance with the game's coins.
+  auto& counter = canvas->AddComponent<CountingCoins>();
+  int played = 0;
   const RateCase cases[] = {
       {1500, 1000, 1.5, true, "100<size=90>%</size>"},
       {999, 1000, 0.999, false, "99<size=90>%</size>"},
@@ -254,6 +264,7 @@ TEST_F(ResultScreen, TheStarFillsToTheShareOfTheTargetAndOnlyAClearFlashesIt) {
       if (fill->sharedMaterial()) maxExposure = std::max(maxExposure, fill->sharedMaterial()->GetFloat("_Exposure"));
     }
     EXPECT_EQ(ui->Cleared(), c.clear);
+    EXPECT_EQ(counter.syncs, ++played);
     EXPECT_FLOAT_EQ(fill->fillAmount(), c.clear ? 1.0f : 0.999f);
     EXPECT_EQ(percent->text(), c.percent);
     // A cleared count fades out after it reaches 100; a failed one stays.

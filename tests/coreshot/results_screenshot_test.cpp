@@ -12,6 +12,9 @@
 #include "core/records/HighScoreManager.h"
 #include "core/result/GameOverFooterUI.h"
 #include "core/result/NormalGameOverUI.h"
+#include "core/result/NumberGameOverUI.h"
+#include "core/gameflow/NumberGameOverHandler.h"
+#include "framework/ui/style/Icons.h"
 #include "core/result/ResultScreens.h"
 #include "core/scene/NormalGameServices.h"
 #include "engine/async/CompletionSource.h"
@@ -120,18 +123,47 @@ TEST_F(ResultShot, TheNormalResultShowsTheBestScoreItsBonusRowAndTheCoinFooter) 
 
   auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
   auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
-  auto green = [](Rgb c) { return c.g > 150 && c.r < 110 && c.b < 130; };
-  // The dimmed backdrop, the "NEW BEST" score in the all-time colour, the bonus
-  // row, the coins in gold and the green double-coin offer with its white text.
+  auto dark = [](Rgb c) { return c.r < 70 && c.g < 70 && c.b < 90; };
+  // The dimmed backdrop, the panel the texts stand on, the "NEW BEST" score in the
+  // all-time colour, the bonus row, the coins in gold and the gold double-coin
+  // offer with its dark text.
   const Rgb corner = At({30, 30});
   EXPECT_LT(corner.r + corner.g + corner.b, 120);
+  const Rgb panel = At({120, 1000});
+  EXPECT_GT(panel.b, panel.r + 20);
+  EXPECT_GT(panel.r + panel.g + panel.b, corner.r + corner.g + corner.b + 60);
   EXPECT_GT(Count({240, 1280}, {840, 1460}, gold), 80);      // 1234 in the best colour
   EXPECT_GT(Count({300, 1460}, {780, 1580}, white), 20);     // the label above it
   EXPECT_GT(Count({140, 970}, {940, 1060}, white), 60);      // "SKIN BONUS  +58"
   EXPECT_GT(Count({300, 700}, {780, 860}, gold), 40);        // the coins
   EXPECT_GT(Count({380, 740}, {480, 840}, gold), 40);        // the coin drawn before them
-  EXPECT_GT(Count({240, 480}, {840, 620}, green), 300);      // the offer button
-  EXPECT_GT(Count({240, 480}, {840, 620}, white), 20);       // its text
+  EXPECT_GT(Count({240, 580}, {840, 680}, gold), 300);       // the offer button
+  EXPECT_GT(Count({240, 580}, {840, 680}, dark), 20);        // its text
+}
+
+// The target's star is the star icon filling from the bottom, not a square: half
+// the target fills its lower body, not the gap between its legs nor its top.
+TEST_F(ResultShot, TheTargetResultFillsItsStarToTheShareReached) {
+  zolt::style::Icons::Load();
+  zolt::NumberGameOverUI* ui = zolt::ResultScreens::BuildNumber(*canvas_, &manager_);
+  auto& handler = canvas_->AddComponent<zolt::NumberGameOverHandler>(zolt::NumberGameOverHandler::SceneParts{});
+  ui->Initialize(handler);
+  handler.OnGameComplete.Invoke(zolt::GameCompletePayload{});
+  handler.CurrentScore = 500;
+  handler.TargetScore = 1000;
+  ui->PlayGameOverUI();
+  Frames(150);
+  Shoot("zolt_result_number.png");
+  zolt::style::Icons::Clear();
+
+  auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
+  const Vec2 star{540, 960 + 180};  // its centre; the box is 380 wide
+  EXPECT_GT(Count(star + Vec2{-80, -90}, star + Vec2{80, -20}, gold), 200);  // the lower body
+  EXPECT_EQ(Count(star + Vec2{-20, -185}, star + Vec2{20, -150}, gold), 0);  // between the legs
+  EXPECT_EQ(Count(star + Vec2{-40, 60}, star + Vec2{40, 120}, gold), 0);     // above the half
+  EXPECT_EQ(Count(star + Vec2{-185, 150}, star + Vec2{-140, 185}, gold), 0);  // a top corner of the box
+  const Rgb panel = At({120, 1000});
+  EXPECT_GT(panel.b, panel.r + 20);  // the panel the result stands on
 }
 
 TEST_F(ResultShot, AUiImageMaterialGreysAndBrightensWhatItDraws) {

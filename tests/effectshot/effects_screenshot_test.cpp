@@ -21,6 +21,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "core/effects/InGameEffect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/effects/EffectTemplates.h"
 #include "features/effects/InGameVFXLayer.h"
@@ -145,7 +147,7 @@ TEST_F(EffectShot, ComboPopupAndParticlesShowAndTheGreyedBlockLosesItsColour) {
   const Vec2 at = Screen(burst.position);
   EXPECT_GT(Count(at - Vec2{300, 300}, at + Vec2{300, 300}, green), 5);
 
-  Frames(30);  // the greying is done after 0.5 s
+  Frames(50);  // the greying is done after 0.5 s, and the combo's plate over the block is gone
   Shoot("zolt_effects_greyed.png");
   const Rgb grey = At(blockCentre);
   EXPECT_LT(std::abs(grey.r - grey.b), 12) << grey.r << "," << grey.g << "," << grey.b;
@@ -163,6 +165,36 @@ TEST_F(EffectShot, LevelUpShowsTheLevelAndTheMultiplierWithTheirIcons) {
   auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 120; };
   EXPECT_GT(Count({240, 800}, {840, 1120}, white), 60);  // "4" and "x4"
   EXPECT_GT(Count({240, 800}, {840, 1120}, gold), 60);   // the star and the arrow
+  // On their plate, which keeps them readable over bright blocks.
+  EXPECT_GT(Count({300, 860}, {780, 1060}, [](Rgb c) { return c.b > c.r + 20 && c.b > 50; }), 1000);
+}
+
+// "NEW BEST" in gold over gold blocks, or "+5" in the colour of the blocks it
+// cleared, does not read: the words stand on a dark plate, whatever is under them.
+TEST_F(EffectShot, TheNewBestBannerAndAScorePopupStandOnDarkPlatesOverYellowBlocks) {
+  Engine& e = backend_->engine();
+  auto& yellow = e.CreateObject("YellowBoard");
+  yellow.AddComponent<Canvas>().SetSortingOrder(-1);
+  auto& fill = yellow.AddChild("Fill");
+  RectTransform::Ensure(fill).StretchToParent();
+  fill.AddComponent<Image>().SetColor({1, 0.84f, 0.31f, 1});
+  auto& go = e.Instantiate(zolt::EffectTemplates::Banner("NEW BEST", {}, nullptr), &player_->transform());
+  player_->PlayEffect(*go.GetComponent<zolt::InGameEffect>(), true);
+  zolt::ScoreDetail d;
+  d.scoreType = zolt::ScoreType::None;  // at once
+  d.scoreSum = 5;
+  d.blockCenter = {0.5f, 0.3f};
+  zolt::EventBroadcaster::Broadcast(zolt::GetScoreEvent(d));
+  Frames(40);  // the letters and the popup in
+  Shoot("zolt_effects_new_best.png");
+  auto dark = [](Rgb c) { return c.r + c.g + c.b < 200; };
+  auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+  auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+  const Vec2 banner{540, 960 + 250}, popup{540, 0.3f * 1920};
+  EXPECT_GT(Count(banner - Vec2{300, 60}, banner + Vec2{300, 60}, dark), 1000);  // the plate
+  EXPECT_GT(Count(banner - Vec2{300, 60}, banner + Vec2{300, 60}, gold), 100);   // the letters on it
+  EXPECT_GT(Count(popup - Vec2{100, 40}, popup + Vec2{100, 40}, dark), 300);     // the popup's plate
+  EXPECT_GT(Count(popup - Vec2{100, 40}, popup + Vec2{100, 40}, light), 20);     // "+5" on it
 }
 
 }  // namespace

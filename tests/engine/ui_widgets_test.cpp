@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/ProceduralSprites.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/CanvasViewport.h"
@@ -129,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Methods, UiFill,
                                            FillCase{FillMethod::Vertical, Image::Top, false, 1.0f, true},
                                            FillCase{FillMethod::Radial360, Image::RadialTop, true, 0.3f, true},
                                            FillCase{FillMethod::Radial360, Image::RadialLeft, false, 0.6f, false}));
+
+// A rounded rectangle stretched whole over a wide box draws a blob with jagged
+// ends: its corners must keep their size.
+TEST_F(UiWidgets, AnImageSlicesASpriteWithBordersAndStretchesOneWithout) {
+  Image& rounded = ImageBox(*canvasGo, "rounded", {0, 100}, {600, 100});
+  rounded.SetSprite(std::const_pointer_cast<Sprite>(ProceduralSprites::RoundedRect(28)));
+  Image& plain = ImageBox(*canvasGo, "plain", {0, -100}, {600, 100});
+  plain.SetSprite(std::const_pointer_cast<Sprite>(ProceduralSprites::White()));
+  backend.Step();
+  auto& cmds = Drawn().commands();
+  ASSERT_EQ(cmds.size(), 2u);
+  for (const auto& cmd : cmds) EXPECT_EQ(cmd.sliced, cmd.center.y > 960) << cmd.center.y;
+}
 
 TEST_F(UiWidgets, FillAmountIsClampedAndEmptyFillDrawsNothing) {
   Image& img = ImageBox(*canvasGo, "bar", {0, 0}, {400, 50});

@@ -5,6 +5,7 @@
 #include "core/records/PlayCounter.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/items/RerollController.h"
 #include "features/ui/InGameCurrencyUI.h"
@@ -71,6 +72,11 @@ TEST_F(ItemHud, TheButtonFollowsStockPriceBalanceAndLocale) {
   ButtonOf(button).Click();
   EXPECT_EQ(Label(button), "<sprite=0> 400");
   EXPECT_FLOAT_EQ(button.Alpha(), 0.5f);
+  // Dimmed, the pill and its icon; the price itself stays whole to be read.
+  const engine::GameObject& pill = button.gameObject();
+  EXPECT_FLOAT_EQ(pill.GetComponent<engine::Image>()->color().a, 0.5f);
+  EXPECT_FLOAT_EQ(pill.FindChild("Icon")->GetComponent<engine::Image>()->color().a, 0.5f);
+  EXPECT_FLOAT_EQ(pill.GetComponentInChildren<engine::Text>(true)->color().a, 1.0f);
   GiveCoins(400);
   EXPECT_FLOAT_EQ(button.Alpha(), 1.0f);
 }

@@ -14,6 +14,7 @@
 #include "core/records/Vibration.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -198,6 +199,115 @@ TEST_F(ScoreEffectsTest, WithTheSwitchOffNothingShowsOrVibratesButTheScoreIsPass
   EXPECT_EQ(player->Current(), nullptr);
   EXPECT_EQ(Vibrations(), 0u);
   EXPECT_EQ(passed, std::vector<int>{3});
+}
+
+// "+52" drawn over the combo's "x2" reads as neither: a popup that would land on a
+// banner's text moves off it, up or down, and stays in its column; one clear of
+// every banner stays at the placed shape.
+TEST_F(ScoreEffectsTest, APopupLandingOnABannersTextMovesOffItAndOneClearOfThemStaysPut) {
+  struct Case {
+    const char* what;
+    ScoreDetail detail;
+    float at;     // the popup's height on the canvas, from its centre
+    bool moves;
+  } cases[] = {
+      {"on the combo count", Detail(1, 2), 340, true},
+      {"on the word combo", Detail(1, 3), 500, true},
+      {"on the praise, with the best banner waiting below it", Detail(2, 1, true), 300, true},
+      {"below every banner", Detail(1, 2), -500, false},
+      {"on the top row, over a combo that leaves no room above it", Detail(1, 2), 800, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScoreDetail d = c.detail;
+    d.blockCenter = {0.4f, 0.5f + c.at / 1920};
+    Score(d);
+    Run(350);  // a clearing popup shows after 300 ms
+    ScoreEffect* popup = nullptr;
+    for (ScoreEffect* p : Popups())
+      if (p->gameObject().activeSelf()) popup = p;
+    ASSERT_NE(popup, nullptr);
+    const engine::Vec3 pos = popup->transform().localPosition();
+    EXPECT_NEAR(pos.x, -0.1f * 1080, 0.5f);
+    // Below the top row (240 high) and inside the screen, at its largest.
+    const float largest = engine::RectTransform::Ensure(popup->gameObject()).size().y * 0.75f;
+    EXPECT_LE(pos.y + largest, 960 - 240 + 0.5f);
+    EXPECT_GE(pos.y - largest, -960.0f);
+    if (!c.moves) {
+      EXPECT_NEAR(pos.y, c.at, 0.5f);
+    } else {
+      // Clear of every banner's words and plate at the popup's largest (1.5 times its box).
+      const float half = engine::RectTransform::Ensure(popup->gameObject()).size().y * 0.75f;
+      const float top = 960 + pos.y + half, bottom = 960 + pos.y - half;
+      int texts = 0;
+      for (engine::Graphic* t : player->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+        if (t->gameObject().IsPendingDestroy()) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(t); text && text->text().empty()) continue;
+        ++texts;
+        auto& rt = engine::RectTransform::Ensure(t->gameObject());
+        const engine::Vec2 centre = rt.LocalToWorld({0, 0});
+        const float h = rt.size().y / 2;
+        EXPECT_TRUE(bottom >= centre.y + h || top <= centre.y - h)
+            << t->gameObject().name() << " at " << centre.y << ", popup at " << 960 + pos.y;
+      }
+      EXPECT_GT(texts, 0);
+    }
+    Run(8000);
+  }
+}
+
+// A popup near the board's bottom ran into the item button under it, and two
+// quick placements stacked their popups: it keeps off the screen's buttons and the
+// popups still showing, and one showing moves off a banner that comes after it.
+TEST_F(ScoreEffectsTest, APopupKeepsOffTheButtonsTheOtherPopupsAndALaterBanner) {
+  auto& buttonGo = manager->transform().parent()->gameObject().AddChild("ItemButton");
+  auto& brt = engine::RectTransform::Ensure(buttonGo);
+  brt.SetSizeDelta({340, 150});
+  brt.SetAnchoredPosition({0, -600});
+  buttonGo.AddComponent<engine::Button>();
+  auto rectOf = [](ScoreEffect& p) {
+    const engine::Vec3 at = p.transform().localPosition();
+    const engine::Vec2 size = engine::RectTransform::Ensure(p.gameObject()).size() * 1.5f;
+    return engine::RectF{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  };
+  auto apart = [](engine::RectF a, engine::RectF b) {
+    return a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h;
+  };
+  ScoreDetail d = Detail(0, 0);  // shown at once
+  d.blockCenter = {0.5f, 0.5f - 560.0f / 1920};
+  Score(d);
+  ScoreEffect& first = *Popups().back();
+  EXPECT_TRUE(apart(rectOf(first), {-170, -675, 340, 150})) << first.transform().localPosition().y;
+  Score(d);
+  ScoreEffect& second = *Popups().back();
+  ASSERT_NE(&first, &second);
+  EXPECT_TRUE(apart(rectOf(first), rectOf(second)));
+
+  // At the board's edge, its box stays inside the screen's side margins.
+  ScoreDetail edge = Detail(0, 0);
+  edge.blockCenter = {0.01f, 0.5f};
+  Score(edge);
+  const engine::RectF atEdge = rectOf(*Popups().back());
+  EXPECT_GE(atEdge.x, -540.0f + 40);
+  EXPECT_LE(atEdge.x + atEdge.w, 540.0f - 40);
+
+  // A combo's banner over a popup that shows already: the popup moves off it.
+  Run(1500);
+  ScoreDetail up = Detail(0, 0);
+  up.blockCenter = {0.5f, 0.5f + 340.0f / 1920};  // on the combo's count
+  Score(up);
+  ScoreEffect& shown = *Popups().back();
+  ScoreDetail combo = Detail(1, 2);
+  combo.blockCenter = {0.5f, 0.1f};
+  Score(combo);
+  auto* banner = dynamic_cast<ComboEffect*>(player->Current());
+  ASSERT_NE(banner, nullptr);
+  for (engine::Text* t : banner->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    auto& rt = engine::RectTransform::Ensure(t->gameObject());
+    const engine::Vec2 c = rt.LocalToWorld({0, 0}) - engine::Vec2{540, 960};
+    EXPECT_TRUE(apart(rectOf(shown), {c.x - rt.size().x / 2, c.y - rt.size().y / 2, rt.size().x, rt.size().y}))
+        << t->gameObject().name();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ui/style/Style.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/modes/NormalGamePlayPipeline.h"
 #include "core/records/HighScoreManager.h"
@@ -81,10 +82,12 @@ TEST(ReviveShot, ThePopupStandsOverTheDimmedGame) {
     ASSERT_TRUE(backend.Capture(w, h, px));
     if (const char* out = std::getenv("ZOLT_SHOT_DIR")) backend.SaveScreenshot((std::filesystem::path(out) / "revive.png").string());
     auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4]; };
-    // The popup's panel in the middle of the window is its own light colour, not dimmed.
+    // The popup's panel in the middle of the window is the style's surface, not dimmed.
     const uint8_t* mid = at(w / 2 + 200, h / 2 + 40);
-    EXPECT_GT(mid[0], 230);
-    EXPECT_GT(mid[2], 230);
+    const engine::Color surface = zolt::style::color::kSurface;
+    EXPECT_NEAR(mid[0], surface.r * 255, 3);
+    EXPECT_NEAR(mid[1], surface.g * 255, 3);
+    EXPECT_NEAR(mid[2], surface.b * 255, 3);
     // Beside it the game is dimmed by the blocker.
     const uint8_t* edge = at(8, h / 2);
     EXPECT_LT(edge[0] + edge[1] + edge[2], 3 * 80);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ui/style/Icons.h"
 #include "core/board/GameBoardObject.h"
 #include "core/environment/GamePlacementStack.h"
 #include "core/scene/NormalGameApp.h"
@@ -44,6 +45,7 @@ TEST(TutorialShot, TheForcedDragShowsTheDimmerTheHoleAndTheFinger) {
     auto& texts = e.Extension<engine::Localization>();
     texts.Load();
     texts.SelectLocale("en");
+    zolt::style::Icons::Load();
     zolt::NormalGameApp::Register(e);
     auto& services = zolt::NormalGameServices::Boot();
     // The shipped script without the character's lines (this window takes no taps).
@@ -76,17 +78,18 @@ TEST(TutorialShot, TheForcedDragShowsTheDimmerTheHoleAndTheFinger) {
       const uint8_t* q = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
       return q[0] + q[1] + q[2];
     };
-    // White fingertip pixels near the finger's point, over the dimmer.
+    // The drawn hand's skin near the finger's point, over the dimmer (a plain white
+    // block or disc has none).
     const engine::Vec3 tip = built.finger->transform().position();
-    int white = 0;
+    int skin = 0;
     for (int dy = -40; dy <= 0; dy += 4)
       for (int dx = -30; dx <= 30; dx += 4) {
         const int x = static_cast<int>((tip.x + static_cast<float>(dx)) * static_cast<float>(w) / engine::kCanvasWidth);
         const int y = h - 1 - static_cast<int>((tip.y + static_cast<float>(dy)) * static_cast<float>(h) / engine::kCanvasHeight);
         const uint8_t* q = &dimmed[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-        if (q[0] > 220 && q[1] > 220 && q[2] > 220) ++white;
+        if (q[0] > 230 && q[1] > 200 && q[1] < 245 && q[2] > 160 && q[2] < 215) ++skin;
       }
-    EXPECT_GT(white, 10);
+    EXPECT_GT(skin, 10);
 
     // The same frame without the dimmer: the hole shows the game as it is, the
     // rest of the screen was darker.
@@ -107,6 +110,7 @@ TEST(TutorialShot, TheForcedDragShowsTheDimmerTheHoleAndTheFinger) {
     e.NotifyQuit();
     Korvi::Save::SaveManager::WaitForPendingWrites();
   }
+  zolt::style::Icons::Clear();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/style/Style.h"
 #include "platform/ads/SimulatedAdOverlay.h"
 #include "tests/shell/ads_test_support.h"
 
@@ -78,6 +82,22 @@ TEST_F(Network, ThePlayerClosesTheSimulatedAd) {
     EXPECT_EQ(net().CurrentOverlay(), nullptr);
     EXPECT_FALSE(net().IsLoaded(c.format));
   }
+}
+
+// The page's close button is what a player looks for first: its label reads on it.
+TEST_F(Network, TheSimulatedAdsCloseLabelReadsOnItsButton) {
+  net().Load(AdFormat::Interstitial);
+  backend.Step();
+  auto show = net().Show(AdFormat::Interstitial);
+  platform::SimulatedAdOverlay* overlay = net().CurrentOverlay();
+  ASSERT_NE(overlay, nullptr);
+  engine::GameObject* page = overlay->gameObject().FindChild("page");
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* close = page->FindChild("close_button");
+  ASSERT_NE(close, nullptr);
+  const engine::Color fill = close->GetComponent<engine::Image>()->color();
+  const engine::Color label = close->GetComponentInChildren<engine::Text>(true)->color();
+  EXPECT_GE(zolt::style::Contrast(label, fill), 4.5f);
 }
 
 TEST_F(Network, ShowingWithoutALoadedAdFails) {
