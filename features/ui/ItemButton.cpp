@@ -87,9 +87,7 @@ void ItemButton::ApplyColors() {
   if (p_.buttonImage) p_.buttonImage->SetColor(with(bubble_));
   if (p_.textBg) p_.textBg->SetColor(with(bubble_));
   if (p_.rerollImage) p_.rerollImage->SetColor(with(text_));
-  // The price stays readable on the dimmed pill: a half-seen price is not one the
-  // player can weigh.
-  if (p_.costText) p_.costText->SetColor(onResult_ ? with(text_) : engine::Color{text_.r, text_.g, text_.b, 1});
+  if (p_.costText) p_.costText->SetColor(with(text_));
 }
 
 void ItemButton::FollowOffer(engine::Observable<ItemController*> offered, engine::Observable<engine::Unit> done) {

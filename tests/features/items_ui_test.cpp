@@ -72,11 +72,11 @@ TEST_F(ItemHud, TheButtonFollowsStockPriceBalanceAndLocale) {
   ButtonOf(button).Click();
   EXPECT_EQ(Label(button), "<sprite=0> 400");
   EXPECT_FLOAT_EQ(button.Alpha(), 0.5f);
-  // Dimmed, the pill and its icon; the price itself stays whole to be read.
+  // Dimmed as a whole: the pill, its icon and the price.
   const engine::GameObject& pill = button.gameObject();
   EXPECT_FLOAT_EQ(pill.GetComponent<engine::Image>()->color().a, 0.5f);
   EXPECT_FLOAT_EQ(pill.FindChild("Icon")->GetComponent<engine::Image>()->color().a, 0.5f);
-  EXPECT_FLOAT_EQ(pill.GetComponentInChildren<engine::Text>(true)->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(pill.GetComponentInChildren<engine::Text>(true)->color().a, 0.5f);
   GiveCoins(400);
   EXPECT_FLOAT_EQ(button.Alpha(), 1.0f);
 }

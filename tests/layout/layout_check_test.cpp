@@ -281,6 +281,18 @@ TEST(LayoutCheckTest, TextAgainstWhatIsDrawnBehindIt) {
          go.AddComponent<engine::Button>().SetInteractable(false);
          t.Label(go, "400", {0, 0}, {400, 120}, 40, {0.4f, 0.4f, 0.4f});
        }, {}},
+      {"the price on a faded button a press still reaches", [](Tree& t) {
+         GameObject& go = t.Box(*t.canvas, "Buy", {0, 0}, {400, 120});
+         go.AddComponent<engine::Image>().SetColor({0.9f, 0.8f, 0.3f, 0.5f});
+         go.AddComponent<engine::Button>();
+         t.Label(go, "400", {0, 0}, {400, 120}, 40, {0.2f, 0.15f, 0.0f, 0.5f});
+       }, {}},
+      {"a faint price on a button drawn whole", [](Tree& t) {
+         GameObject& go = t.Box(*t.canvas, "Buy", {0, 0}, {400, 120});
+         go.AddComponent<engine::Image>().SetColor({0.9f, 0.8f, 0.3f});
+         go.AddComponent<engine::Button>();
+         t.Label(go, "400", {0, 0}, {400, 120}, 40, {0.2f, 0.15f, 0.0f, 0.3f});
+       }, {Rule::Contrast}},
   });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalScrollSnap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -297,12 +298,17 @@ size_t FindInFrame(const std::vector<const DrawCommand*>& sorted, const DrawComm
   return sorted.size();
 }
 
-// A label of a control that cannot be used now (a price the player cannot pay):
-// drawn faint on purpose, and exempt from contrast as inactive controls are.
-bool OfInactiveControl(const engine::GameObject& go) {
-  for (const engine::GameObject* g = &go; g; g = g->parent())
-    if (auto* sel = g->GetComponent<engine::Selectable>(); sel && sel->isActiveAndEnabled())
-      return !sel->IsInteractable();
+// A label of a control that cannot be used now: drawn faint on purpose, and exempt
+// from contrast as inactive controls are. A control faded as a whole, its plate and
+// its label at half strength or less (an item the player cannot pay for), shows
+// itself unavailable although a press still reaches it.
+bool OfInactiveControl(const engine::Text& text) {
+  for (const engine::GameObject* g = &text.gameObject(); g; g = g->parent())
+    if (auto* sel = g->GetComponent<engine::Selectable>(); sel && sel->isActiveAndEnabled()) {
+      if (!sel->IsInteractable()) return true;
+      const auto* plate = g->GetComponent<engine::Image>();
+      return plate && plate->color().a <= 0.5f && text.color().a <= 0.5f;
+    }
   return false;
 }
 
@@ -331,7 +337,7 @@ bool Covered(const Label& l, const engine::DrawList& frame, const std::vector<co
 
 void CheckContrast(const Label& l, const engine::DrawList& frame, const std::vector<const DrawCommand*>& sorted,
                    const CheckOptions& o, std::vector<Finding>& out) {
-  if (OfInactiveControl(l.text->gameObject())) return;
+  if (OfInactiveControl(*l.text)) return;
   float worst = 1e9f;
   Color worstFg, worstBg;
   float worstSize = 0;
