@@ -21,7 +21,7 @@
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -105,7 +105,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
 
     engine::GameObject& widgets = home.WidgetRoot();
     // The home's side buttons: tiles with an icon over their label, inside the margins.
-    const zolt::style::ButtonSpec tile{.key = "options_button", .icon = zolt::style::icon::kOptions,
+    const zolt::style::ButtonOptions tile{.key = "options_button", .icon = zolt::style::icon::kOptions,
                                        .font = zolt::style::Font::Caption, .iconAbove = true};
     engine::Button& options = *zolt::style::MakeButton(widgets, "options_button", {-395, -410}, {200, 170}, tile).button;
     auto& optionsPopup = options.gameObject().AddComponent<zolt::PopupButton>();
@@ -140,7 +140,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     statistics.gameObject().SetActive(false);
     // Top left, beside the title: the footer takes the bottom edge.
     engine::Button& back = *style::MakeButton(statistics.gameObject(), "back", {-400, 665}, {220, 100},
-                                              zolt::ButtonSpecOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
+                                              zolt::ButtonOptionsOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
                                 .button;
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();

@@ -82,11 +82,11 @@ engine::Image& Paint(engine::GameObject& go, engine::Color c, bool raycast = fal
 
 engine::Button& Tool(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size, const char* key,
                      const std::string& text = {}) {
-  style::ButtonSpec spec;
-  spec.key = key;
-  spec.text = text;
-  spec.font = style::Font::Caption;
-  return *style::MakeButton(parent, name, pos, size, spec).button;
+  style::ButtonOptions opts;
+  opts.key = key;
+  opts.text = text;
+  opts.font = style::Font::Caption;
+  return *style::MakeButton(parent, name, pos, size, opts).button;
 }
 
 void BuildDebugPopup(engine::GameObject& go) {

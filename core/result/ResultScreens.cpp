@@ -105,11 +105,11 @@ engine::Prefab BonusEntryTemplate() {
 
 engine::Button& StyledButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                              style::ButtonKind kind, const char* key) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.font = style::Font::Body;
-  return *style::MakeButton(parent, name, pos, size, spec).button;
+  style::ButtonOptions opts;
+  opts.kind = kind;
+  opts.key = key;
+  opts.font = style::Font::Body;
+  return *style::MakeButton(parent, name, pos, size, opts).button;
 }
 
 // The screen's own dimmer over the greyed board: it takes the touches behind it.

@@ -89,10 +89,10 @@ engine::Prefab SurpriseRewardPopup::DefaultTemplate(AdsManager* adsManager, Korv
     auto& adButton = ui::OfferButton(go, "get_button", {0, -220}, {620, 140}, "surprise_reward_get",
                                      "surprise_reward_ad_waiting", adsManager);
 
-    style::ButtonSpec closeSpec;
-    closeSpec.kind = style::ButtonKind::Secondary;
-    closeSpec.key = "surprise_reward_close";
-    auto& closeClick = *style::MakeButton(go, "close_button", {0, -380}, {420, 110}, closeSpec).button;
+    style::ButtonOptions closeOpts;
+    closeOpts.kind = style::ButtonKind::Secondary;
+    closeOpts.key = "surprise_reward_close";
+    auto& closeClick = *style::MakeButton(go, "close_button", {0, -380}, {420, 110}, closeOpts).button;
 
     Parts p;
     p.rewardImage = &image;

@@ -111,10 +111,10 @@ engine::Prefab RevivePopup::DefaultTemplate(AdsManager* adsManager) {
 
     auto& adButton = ui::OfferButton(go, "revive_button", {0, -320}, {640, 140}, kButton, kAdWaiting, adsManager);
 
-    style::ButtonSpec closeSpec;
-    closeSpec.kind = style::ButtonKind::Secondary;
-    closeSpec.key = kNoThanks;
-    auto& closeClick = *style::MakeButton(go, "close_button", {0, -475}, {420, 110}, closeSpec).button;
+    style::ButtonOptions closeOpts;
+    closeOpts.kind = style::ButtonKind::Secondary;
+    closeOpts.key = kNoThanks;
+    auto& closeClick = *style::MakeButton(go, "close_button", {0, -475}, {420, 110}, closeOpts).button;
 
     auto& popup = go.AddComponent<RevivePopup>();
     Parts p;

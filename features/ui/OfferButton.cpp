@@ -9,10 +9,10 @@ namespace zolt::ui {
 
 RewardedAdButton& OfferButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                               const char* key, const char* waitingKey, AdsManager* ads) {
-  style::ButtonSpec spec;
-  spec.kind = style::ButtonKind::Primary;
-  style::StyledButton button = style::MakeButton(parent, name, pos, size, spec);
-  const engine::Color text = style::LookOf(spec.kind).text;
+  style::ButtonOptions opts;
+  opts.kind = style::ButtonKind::Primary;
+  style::StyledButton button = style::MakeButton(parent, name, pos, size, opts);
+  const engine::Color text = style::LookOf(opts.kind).text;
   const engine::Vec2 box{size.x - 2 * style::kPadding, size.y - 2 * style::kPadding};
   engine::GameObject& content = style::Box(button.object(), "content", {0, 0}, size);
   style::Label(content, "label", {0, 0}, box, style::Font::Heading, text, key);

@@ -20,7 +20,7 @@
 #include "shell_base/ads/RewardedAdButton.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/widgets/BackButton.h"
 
@@ -33,7 +33,7 @@ namespace color = style::color;
 
 RewardedAdButton& AdButton(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 pos, const char* key,
                            AdsManager* ads) {
-  style::StyledButton b = style::MakeButton(parent, "ad_button", pos, size, ButtonSpecOf(style::ButtonKind::Secondary, nullptr));
+  style::StyledButton b = style::MakeButton(parent, "ad_button", pos, size, ButtonOptionsOf(style::ButtonKind::Secondary, nullptr));
   engine::GameObject& go = b.object();
   const engine::Vec2 inner{size.x - 2 * style::kPadding, size.y - 2 * style::kPadding};
   engine::GameObject& content = Box(go, "content", {0, 0}, inner);
@@ -97,7 +97,7 @@ void BuildDailyBonusPopup(engine::GameObject& go, const DailyBonusData& data,
     parts.slots.push_back(&slotGo.AddComponent<DailyBonusPopupSlot>(slot));
   }
   parts.claimButton =
-      style::MakeButton(go, "claim", {-220, -470}, {400, 140}, ButtonSpecOf(style::ButtonKind::Primary, "daily_bonus_claim"))
+      style::MakeButton(go, "claim", {-220, -470}, {400, 140}, ButtonOptionsOf(style::ButtonKind::Primary, "daily_bonus_claim"))
           .button;
   parts.claimDoubleButton = &AdButton(go, {400, 140}, {220, -470}, "daily_bonus_double", ads);
   parts.transportables = &go.AddComponent<DailyBonusTransportableHandler>(currencies.Get("coin").currencyImage,
@@ -133,7 +133,7 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   parts.bonusFactorText =
       &style::Label(parts.badge->gameObject(), "factor", {0, 0}, {136, 72}, Font::Heading, color::kTextOnPrimary);
   engine::Button& claim =
-      *style::MakeButton(go, "claim", {0, -260}, {460, 140}, ButtonSpecOf(style::ButtonKind::Primary, "coin_pouch_claim")).button;
+      *style::MakeButton(go, "claim", {0, -260}, {460, 140}, ButtonOptionsOf(style::ButtonKind::Primary, "coin_pouch_claim")).button;
   parts.claimButton = &claim;
   parts.claimButtonObject = &claim.gameObject();
   parts.coinCountText = &style::Label(amountChip, "amount", {40, 0}, {300, 110}, Font::Title, color::kAccent);
@@ -144,7 +144,7 @@ void BuildCoinPouchPopup(engine::GameObject& go, const CoinPouch& pouch,
   auto& popup = go.AddComponent<CoinPouchPopup>(parts);
   popup.closeByBlocker = true;
   engine::Button& close = *style::MakeButton(go, "close", {320, 350}, {style::kMinTouch, style::kMinTouch},
-                                             ButtonSpecOf(style::ButtonKind::Ghost, nullptr, style::icon::kClose))
+                                             ButtonOptionsOf(style::ButtonKind::Ghost, nullptr, style::icon::kClose))
                                .button;
   close.gameObject().AddComponent<BackButton>();
   close.onClick.AddListener([&popup] { popup.CloseSelf(); });

@@ -37,7 +37,7 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -207,7 +207,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
 
   engine::Button& closeButton =
       *style::MakeButton(screen, "close", {-400, 665}, {220, 100},
-                         ButtonSpecOf(style::ButtonKind::Secondary, "daily_challenge_close", style::icon::kBack, Font::Body))
+                         ButtonOptionsOf(style::ButtonKind::Secondary, "daily_challenge_close", style::icon::kBack, Font::Body))
            .button;
   engine::GameObject& close = closeButton.gameObject();
   close.AddComponent<BackButton>();
@@ -242,7 +242,7 @@ DailyChallengeScreenParts BuildDailyChallenge(HomeScreen& home, const DailyChall
 
   engine::Button& playButton =
       *style::MakeButton(screen, "play_button", {0, -820}, {560, 140},
-                         ButtonSpecOf(style::ButtonKind::Primary, "daily_challenge_play", style::icon::kPlay, Font::Title))
+                         ButtonOptionsOf(style::ButtonKind::Primary, "daily_challenge_play", style::icon::kPlay, Font::Title))
            .button;
   engine::GameObject& play = playButton.gameObject();
 

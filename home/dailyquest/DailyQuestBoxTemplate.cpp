@@ -7,7 +7,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "framework/ui/transport/UITransportable.h"
 #include "home/dailyquest/DailyQuestBoxAnimation.h"
 #include "home/dailyquest/DailyQuestBoxSkeleton.h"
@@ -26,9 +26,9 @@ namespace color = style::color;
 
 style::StyledButton Button(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                            style::ButtonKind kind, const char* key = nullptr) {
-  style::ButtonSpec spec = ButtonSpecOf(kind, key);
-  spec.text = key ? "" : " ";  // a label to write the amount into
-  return style::MakeButton(parent, name, pos, size, spec);
+  style::ButtonOptions opts = ButtonOptionsOf(kind, key);
+  opts.text = key ? "" : " ";  // a label to write the amount into
+  return style::MakeButton(parent, name, pos, size, opts);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ engine::Prefab DailyQuestBoxAnimation::DefaultTemplate(AdsManager* adsManager,
     style::StyledButton takeParts = Button(choice, "take_button", {-210, 0}, {360, 140}, style::ButtonKind::Primary);
     engine::Button& take = *takeParts.button;
     engine::Text& takeText = *takeParts.label;
-    engine::Button& watch = *style::MakeButton(choice, "double_button", {210, 0}, {360, 140}, style::ButtonSpec{}).button;
+    engine::Button& watch = *style::MakeButton(choice, "double_button", {210, 0}, {360, 140}, style::ButtonOptions{}).button;
     // The content and waiting texts take turns on it.
     engine::GameObject& content = Box(watch.gameObject(), "content", {0, 0}, {312, 92});
     engine::Text& doubleText = style::Label(content, "label", {0, 0}, {312, 92}, Font::Heading, color::kAccent);

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/CreditPopup.h"
 
@@ -36,7 +36,7 @@ void BuildCreditPopup(engine::GameObject& go, const CreditContent& content) {
   engine::Text& names = style::Label(go, "developers", {0, 0}, {760, 440}, style::Font::Heading, style::color::kText);
   names.SetWordWrap(true);
   engine::Button& close = *style::MakeButton(go, "close", {0, -400}, {360, 120},
-                                             ButtonSpecOf(style::ButtonKind::Primary, "credit_close"))
+                                             ButtonOptionsOf(style::ButtonKind::Primary, "credit_close"))
                                .button;
   close.gameObject().AddComponent<BackButton>();
 

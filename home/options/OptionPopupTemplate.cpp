@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
 #include "shell/boot/cloud/UserIdentityUI.h"
@@ -47,7 +47,7 @@ engine::Toggle& Switch(engine::GameObject& parent, const char* name, float y, co
 
 engine::Button& Button(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
                        style::ButtonKind kind, const char* key, const char* icon = nullptr) {
-  return *style::MakeButton(parent, name, pos, size, ButtonSpecOf(kind, key, icon)).button;
+  return *style::MakeButton(parent, name, pos, size, ButtonOptionsOf(kind, key, icon)).button;
 }
 }  // namespace
 

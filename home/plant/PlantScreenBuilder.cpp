@@ -19,7 +19,7 @@
 #include "features/ui/UiParts.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "skins/ui/TextFieldLook.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/ui/counters/CounterText.h"
@@ -218,7 +218,7 @@ engine::Prefab HelpPopup(const char* textKey) {
     engine::Text& text = style::Label(go, "Text", {0, 20}, {720, 220}, Font::Body, color::kText, textKey);
     text.SetWordWrap(true);
     engine::Button& ok = *style::MakeButton(go, "Ok", {0, -200}, {320, 120},
-                                            ButtonSpecOf(style::ButtonKind::Primary, "plant_help_ok"))
+                                            ButtonOptionsOf(style::ButtonKind::Primary, "plant_help_ok"))
                               .button;
     ok.gameObject().AddComponent<BackButton>();
     auto& popup = go.AddComponent<PlantHelpPopup>();
@@ -395,7 +395,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   GameObject& ui = screenGo.AddChild("Controls");
   engine::RectTransform::Ensure(ui).StretchToParent();
   engine::Button& close = *style::MakeButton(ui, "Close", {-400, 640}, {220, 110},
-                                             ButtonSpecOf(style::ButtonKind::Secondary, "plant_back", style::icon::kBack))
+                                             ButtonOptionsOf(style::ButtonKind::Secondary, "plant_back", style::icon::kBack))
                                .button;
   // Not interactable while the new plant is named: the back key waits too.
   close.gameObject().AddComponent<BackButton>();
@@ -487,7 +487,7 @@ PlantScreenSet BuildPlantScreen(HomeScreen& home, const PlantScreenConfig& confi
   input.SetCharacterLimit(10);
   engine::RectTransform::Ensure(input.gameObject()).SetAnchoredPosition({0, 260});
   engine::Button& confirm = *style::MakeButton(naming, "Confirm", {0, 80}, {360, 130},
-                                               ButtonSpecOf(style::ButtonKind::Primary, "plant_confirm"))
+                                               ButtonOptionsOf(style::ButtonKind::Primary, "plant_confirm"))
                                  .button;
   set.nameInput = &input;
   set.confirmButton = &confirm;

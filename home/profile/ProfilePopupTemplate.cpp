@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/rank/RankGraph.h"
@@ -82,7 +82,7 @@ engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* 
     markerImage.SetColor(color::kMutedText);
     markerImage.SetRaycastTarget(false);
     style::StyledButton diceParts =
-        style::MakeButton(go, "RandomName", {370, 380}, {120, 120}, ButtonSpecOf(style::ButtonKind::Secondary, nullptr));
+        style::MakeButton(go, "RandomName", {370, 380}, {120, 120}, ButtonOptionsOf(style::ButtonKind::Secondary, nullptr));
     auto& dieImage = Box(diceParts.object(), "Icon", {0, 0}, {72, 72}).AddComponent<engine::Image>();
     dieImage.SetSprite(Painted("ui_die", &DieDistance));
     dieImage.SetRaycastTarget(false);
@@ -108,7 +108,7 @@ engine::Prefab ProfilePopupTemplate(RankManager* rankManager, HighScoreManager* 
     engine::Text& best = style::Label(go, "BestScore", {0, -380}, {860, 100}, Font::Title, color::kAccent);
 
     engine::Button& close =
-        *style::MakeButton(go, "Close", {0, -520}, {360, 120}, ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok")).button;
+        *style::MakeButton(go, "Close", {0, -520}, {360, 120}, ButtonOptionsOf(style::ButtonKind::Primary, "message_popup_ok")).button;
     close.gameObject().AddComponent<BackButton>();
 
     ProfilePopup::Parts p;

@@ -18,7 +18,7 @@
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 
 namespace zolt {
 
@@ -27,10 +27,10 @@ using style::Box;
 using style::Font;
 namespace color = style::color;
 
-style::ButtonSpec CoinButton(style::ButtonKind kind) {
-  style::ButtonSpec spec = ButtonSpecOf(kind, nullptr, style::icon::kSkinCoin, Font::Title);
-  spec.text = "0";
-  return spec;
+style::ButtonOptions CoinButton(style::ButtonKind kind) {
+  style::ButtonOptions opts = ButtonOptionsOf(kind, nullptr, style::icon::kSkinCoin, Font::Title);
+  opts.text = "0";
+  return opts;
 }
 
 // The currency's own picture where it has one.
@@ -63,9 +63,9 @@ DoubleCoinHandler& BuildDoubleCoin(engine::GameObject& go, const Korvi::Currency
   engine::Button& take = *takeParts.button;
   engine::Text& takeText = *takeParts.label;
 
-  style::ButtonSpec watchSpec;
-  watchSpec.kind = style::ButtonKind::Secondary;
-  style::StyledButton watchParts = style::MakeButton(choice, "double_button", {220, 0}, {400, 150}, watchSpec);
+  style::ButtonOptions watchOpts;
+  watchOpts.kind = style::ButtonKind::Secondary;
+  style::StyledButton watchParts = style::MakeButton(choice, "double_button", {220, 0}, {400, 150}, watchOpts);
   engine::Button& watch = *watchParts.button;
   engine::GameObject& content = Box(watch.gameObject(), "Content", {0, 0}, {352, 102});
   UseCurrencyPicture(&style::Icon(content, "Coin", {-126, 0}, 72, style::icon::kSkinCoin), currency);

@@ -73,12 +73,12 @@ namespace {
 
 style::StyledButton Button(engine::GameObject& parent, const char* name, const char* key, const char* icon, float y,
                            style::ButtonKind kind) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  spec.font = style::Font::Heading;
-  return style::MakeButton(parent, name, {0, y}, {620, 140}, spec);
+  style::ButtonOptions opts;
+  opts.kind = kind;
+  opts.key = key;
+  opts.icon = icon;
+  opts.font = style::Font::Heading;
+  return style::MakeButton(parent, name, {0, y}, {620, 140}, opts);
 }
 
 }  // namespace

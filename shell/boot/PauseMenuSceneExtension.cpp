@@ -34,10 +34,10 @@ void PauseMenuSceneExtension::Build(GameSceneContext& context) {
 
   // Two bars on a round-cornered button in the top right corner, beside the coins
   // (the best score holds the left one).
-  style::ButtonSpec spec;
-  spec.kind = style::ButtonKind::Secondary;
+  style::ButtonOptions opts;
+  opts.kind = style::ButtonKind::Secondary;
   style::StyledButton styled =
-      style::MakeButton(*context.hud, kPauseButtonName, {0, 0}, GameHudDisplays::kPauseButtonSize, spec);
+      style::MakeButton(*context.hud, kPauseButtonName, {0, 0}, GameHudDisplays::kPauseButtonSize, opts);
   engine::GameObject& go = styled.object();
   auto& rt = engine::RectTransform::Ensure(go);
   rt.SetAnchors({1, 1}, {1, 1});

@@ -25,12 +25,12 @@ constexpr int kHideWaitMs = 300;
 
 engine::Button& TextButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos,
                            style::ButtonKind kind, const char* key, const char* icon = nullptr) {
-  style::ButtonSpec spec;
-  spec.kind = kind;
-  spec.key = key;
-  spec.icon = icon;
-  spec.font = style::Font::Heading;
-  return *style::MakeButton(parent, name, pos, size, spec).button;
+  style::ButtonOptions opts;
+  opts.kind = kind;
+  opts.key = key;
+  opts.icon = icon;
+  opts.font = style::Font::Heading;
+  return *style::MakeButton(parent, name, pos, size, opts).button;
 }
 
 }  // namespace

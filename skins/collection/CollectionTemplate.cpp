@@ -42,7 +42,7 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 
 namespace zolt {
 
@@ -174,7 +174,7 @@ engine::GameObject& BuildBonusPanel(engine::GameObject& parent, const SkinUiServ
   style::Label(head, "OwnedTitle", {170, 50}, {320, 60}, Font::Body, color::kMutedText, "collection_owned_title");
   engine::Text& owned = style::Label(head, "Owned", {170, -30}, {320, 90}, Font::Title, color::kText);
   style::StyledButton fold =
-      style::MakeButton(head, "Fold", {410, 0}, {style::kMinTouch, style::kMinTouch}, style::ButtonSpec{});
+      style::MakeButton(head, "Fold", {410, 0}, {style::kMinTouch, style::kMinTouch}, style::ButtonOptions{});
   // The arrow turns with the panel: up while open, down while folded.
   engine::Image& arrowImage = Fill(fold.object(), "Arrow", {0, 0}, {52, 52}, color::kText);
   arrowImage.SetSprite(UpChevron());
@@ -300,7 +300,7 @@ Collection& BuildCollectionScreen(engine::GameObject& screens, ScreenLayer& laye
   // Previews the skin in use, from the free space under the cells.
   engine::Button& preview =
       *style::MakeButton(go, "collection_preview_button", {0, -700}, {520, 112},
-                         ButtonSpecOf(style::ButtonKind::Accent, "collection_preview", nullptr, Font::Body))
+                         ButtonOptionsOf(style::ButtonKind::Accent, "collection_preview", nullptr, Font::Body))
            .button;
   go.AddComponent<CollectionPreviewer_Zolt>(&frame, s.equipment, &preview);
 

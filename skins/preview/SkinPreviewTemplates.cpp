@@ -17,7 +17,7 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonSpecs.h"
+#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {
@@ -48,7 +48,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
 
     engine::Button& close =
         *style::MakeButton(root, "Close", {400, 730}, {style::kMinTouch, style::kMinTouch},
-                           ButtonSpecOf(style::ButtonKind::Secondary, nullptr, style::icon::kClose))
+                           ButtonOptionsOf(style::ButtonKind::Secondary, nullptr, style::icon::kClose))
              .button;
     close.gameObject().AddComponent<BackButton>();
 
@@ -81,9 +81,9 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
 
     engine::GameObject& purchasable = Box(info, "Purchasable", {0, -40}, {900, 200});
     engine::GameObject& viewObject = Box(purchasable, "UnlockByPurchase", {0, 0}, {900, 200});
-    style::ButtonSpec buySpec = ButtonSpecOf(style::ButtonKind::Primary, nullptr, style::icon::kCoin);
-    buySpec.text = "0";
-    style::StyledButton buyParts = style::MakeButton(viewObject, "purchase_button", {0, 0}, {400, 140}, buySpec);
+    style::ButtonOptions buyOpts = ButtonOptionsOf(style::ButtonKind::Primary, nullptr, style::icon::kCoin);
+    buyOpts.text = "0";
+    style::StyledButton buyParts = style::MakeButton(viewObject, "purchase_button", {0, 0}, {400, 140}, buyOpts);
     engine::Button& buy = *buyParts.button;
     engine::Text& price = *buyParts.label;
     // The currency's own picture, untinted.
@@ -92,7 +92,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     if (services.adsManager) {
       // The coins an ad adds, beside the buy button.
       style::StyledButton watchParts =
-          style::MakeButton(viewObject, "ad_button", {220, 0}, {400, 140}, ButtonSpecOf(style::ButtonKind::Secondary));
+          style::MakeButton(viewObject, "ad_button", {220, 0}, {400, 140}, ButtonOptionsOf(style::ButtonKind::Secondary));
       engine::Button& watch = *watchParts.button;
       engine::GameObject& content = Box(watch.gameObject(), "Content", {0, 0}, {352, 92});
       style::Icon(content, "Coin", {-130, 0}, 64, style::icon::kCoin)
@@ -122,7 +122,7 @@ engine::Prefab SkinPreviewPopupTemplate(SkinUiServices services) {
     engine::GameObject& select = Box(info, "Select", {0, -40}, {900, 200});
     engine::Button& selectButton =
         *style::MakeButton(select, "select_button", {0, 0}, {420, 140},
-                           ButtonSpecOf(style::ButtonKind::Primary, "skin_preview_select"))
+                           ButtonOptionsOf(style::ButtonKind::Primary, "skin_preview_select"))
              .button;
     // The skin in use: a plain chip with a check, nothing to press.
     engine::GameObject& selected = Box(select, "Selected", {0, 0}, {420, 140});
@@ -159,7 +159,7 @@ engine::Prefab ThemePurchasedPopupTemplate() {
     engine::Text& counter = style::Label(root, "Counter", {0, -150}, {600, 120}, Font::Display, color::kAccent);
     engine::GameObject& okHolder = Box(root, "OkHolder", {0, -320}, {360, 120});
     engine::Button& ok =
-        *style::MakeButton(okHolder, "Ok", {0, 0}, {360, 120}, ButtonSpecOf(style::ButtonKind::Primary, "message_popup_ok"))
+        *style::MakeButton(okHolder, "Ok", {0, 0}, {360, 120}, ButtonOptionsOf(style::ButtonKind::Primary, "message_popup_ok"))
              .button;
     ok.gameObject().AddComponent<BackButton>();
     ThemePurchasedPopup::Parts p;

@@ -146,33 +146,33 @@ void ApplyButtonLook(engine::Button& button, ButtonKind kind) {
 }
 
 StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
-                        const ButtonSpec& spec) {
+                        const ButtonOptions& opts) {
   engine::GameObject& go = Box(parent, name, pos, size);
   StyledButton b;
-  b.background = &RoundedFill(go, engine::Color::White(), spec.cornerRadius, true);
+  b.background = &RoundedFill(go, engine::Color::White(), opts.cornerRadius, true);
   b.button = &go.AddComponent<engine::Button>();
-  ApplyButtonLook(*b.button, spec.kind);
-  const ButtonLook look = LookOf(spec.kind);
-  const bool hasLabel = spec.key || !spec.text.empty();
+  ApplyButtonLook(*b.button, opts.kind);
+  const ButtonLook look = LookOf(opts.kind);
+  const bool hasLabel = opts.key || !opts.text.empty();
   const float pad = kPadding;
   const engine::Vec2 inner{std::max(0.0f, size.x - 2 * pad), std::max(0.0f, size.y - 2 * pad)};
-  if (spec.icon) {
-    const engine::Color tint = spec.kind == ButtonKind::Accent ? color::kTextOnAccent : look.text;
+  if (opts.icon) {
+    const engine::Color tint = opts.kind == ButtonKind::Accent ? color::kTextOnAccent : look.text;
     if (!hasLabel) {
       // Alone, the icon takes half the padding: it is the button's whole message.
       const float side = std::min(size.x, size.y) - kPadding;
-      b.icon = &Icon(go, "Icon", {0, 0}, std::max(0.0f, side), spec.icon, tint);
-    } else if (spec.iconAbove) {
+      b.icon = &Icon(go, "Icon", {0, 0}, std::max(0.0f, side), opts.icon, tint);
+    } else if (opts.iconAbove) {
       const float side = std::min(inner.x, inner.y * 0.58f);
-      b.icon = &Icon(go, "Icon", {0, inner.y * 0.5f - side * 0.5f}, side, spec.icon, tint);
+      b.icon = &Icon(go, "Icon", {0, inner.y * 0.5f - side * 0.5f}, side, opts.icon, tint);
     } else {
-      const float side = std::min(inner.y, SizeOf(spec.font) * 1.3f);
-      b.icon = &Icon(go, "Icon", {-inner.x * 0.5f + side * 0.5f, 0}, side, spec.icon, tint);
+      const float side = std::min(inner.y, SizeOf(opts.font) * 1.3f);
+      b.icon = &Icon(go, "Icon", {-inner.x * 0.5f + side * 0.5f, 0}, side, opts.icon, tint);
     }
   }
   if (hasLabel) {
     engine::Vec2 at{0, 0}, box = inner;
-    if (b.icon && spec.iconAbove) {
+    if (b.icon && opts.iconAbove) {
       const float side = engine::RectTransform::Ensure(b.icon->gameObject()).sizeDelta().y;
       box = {inner.x, inner.y - side - space::kXs};
       at = {0, -inner.y * 0.5f + box.y * 0.5f};
@@ -181,11 +181,11 @@ StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Ve
       box = {inner.x - side - space::kS, inner.y};
       at = {(side + space::kS) * 0.5f, 0};
     }
-    b.label = &Label(go, "Label", at, box, spec.font, look.text, spec.key);
-    if (!spec.key) b.label->SetText(spec.text);
+    b.label = &Label(go, "Label", at, box, opts.font, look.text, opts.key);
+    if (!opts.key) b.label->SetText(opts.text);
   }
   go.AddComponent<ButtonLabelTint>(b.button, b.label, b.icon, look.text);
-  if (b.icon && b.label && !spec.iconAbove) go.AddComponent<IconBesideLabel>(b.icon, b.label, space::kS);
+  if (b.icon && b.label && !opts.iconAbove) go.AddComponent<IconBesideLabel>(b.icon, b.label, space::kS);
   return b;
 }
 

@@ -58,7 +58,7 @@ struct ButtonLook {
 };
 ButtonLook LookOf(ButtonKind kind);
 
-struct ButtonSpec {
+struct ButtonOptions {
   ButtonKind kind = ButtonKind::Secondary;
   const char* key = nullptr;   // the label's text key (or null)
   std::string text{};          // a fixed text when there is no key
@@ -77,7 +77,7 @@ struct StyledButton {
 // A rounded button with padding; pressed and disabled looks through its Selectable
 // colours. The label is a child named "Label", the icon one named "Icon".
 StyledButton MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
-                        const ButtonSpec& spec);
+                        const ButtonOptions& opts);
 // Gives a button on `go` (with its Image) a kind's look.
 void ApplyButtonLook(engine::Button& button, ButtonKind kind);
 
