@@ -52,7 +52,7 @@ seed_costs() {
   [ -f "$dir/CTestCostData.txt" ] && return 0
   ctest --test-dir "$1" -N | sed -n 's/^ *Test *#[0-9]*: *//p' | while read -r name; do
     case "$name" in
-      zolt_app_player_bot | zolt_app_monkey*) echo "$name 1 600" ;;
+      zolt_app_player_bot | zolt_app_monkey* | zolt_app_layout*) echo "$name 1 600" ;;
       *_tests) echo "$name 1 30" ;;
       *) echo "$name 1 1" ;;
     esac
