@@ -240,6 +240,28 @@ TEST_F(Screenshot, WhatAFullCanvasQuadLetsThroughStillShows) {
   }
 }
 
+TEST_F(Screenshot, ANineSlicedPanelAtFractionalEdgesLeavesNoSeamBetweenItsPieces) {
+  // Placed and sized off the pixel grid, as a panel that grows with its rows is.
+  for (const Vec2 center : {Vec2{540.3f, 960.7f}, Vec2{541.1f, 959.4f}, Vec2{539.6f, 961.9f}}) {
+    SCOPED_TRACE(testing::Message() << center.x << ", " << center.y);
+    backend_->Frame(1.0 / 60);
+    FixtureSource source([&](DrawList& l) {
+      DrawCommand panel = Rect(center, {601.3f, 403.1f}, Color::White());
+      panel.kind = DrawKind::Sprite;
+      panel.sprite = ProceduralSprites::RoundedRect(44);
+      panel.sliced = true;
+      l.Add(panel);
+    });
+    Renderer::Current()->AddSource(&source);
+    backend_->Frame(1.0 / 60);
+    Capture();
+    Renderer::Current()->RemoveSource(&source);
+    // Every pixel down the middle column and across the middle row is the panel's.
+    for (float y = center.y - 190; y <= center.y + 190; y += 2) EXPECT_GT(At(center.x, y).r, 200) << "y " << y;
+    for (float x = center.x - 290; x <= center.x + 290; x += 2) EXPECT_GT(At(x, center.y).r, 200) << "x " << x;
+  }
+}
+
 TEST_F(Screenshot, TextUsesTheDesktopFontMetrics) {
   // Layout measures with the font files the desktop draws with.
   const TextMeasure& m = TextMeasure::Current();

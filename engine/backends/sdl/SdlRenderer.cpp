@@ -53,13 +53,14 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const uint32_t* argb, int w, int h, bo
   return t;
 }
 
-// Whole output pixels of a span, cut as SDL cuts a float rectangle (start and length
-// each truncated), so quads land where its own geometry path put them; a span within
-// a hair of its source size keeps that size exactly (glyphs, images at their own
-// size), so it is not shrunk by a pixel.
+// Whole output pixels of a span: each edge is cut on its own, so quads that share an
+// edge (the pieces of a nine-sliced panel) share it on screen too, with no pixel
+// left between them; a span within a hair of its source size keeps that size
+// exactly (glyphs, images at their own size), so it is not shrunk by a pixel.
 void Snap(float a, float b, int source, int& at, int& len) {
-  at = static_cast<int>(a);
-  len = std::fabs((b - a) - static_cast<float>(source)) < 0.01f ? source : static_cast<int>(b - a);
+  at = static_cast<int>(std::floor(a));
+  len = std::fabs((b - a) - static_cast<float>(source)) < 0.01f ? source
+                                                               : static_cast<int>(std::floor(b)) - at;
 }
 
 }  // namespace
