@@ -199,17 +199,7 @@ class App {
   // A shape dragged by the pointer so its pivot rests over the cell, as the driver
   // plays it; answers once it is let go.
   void DragAndDrop(const zolt::NormalGameScene::Parts& p, const driver::Move& m) {
-    const engine::Vec2 start = driver::Screen(p, m.shape->transform().position());
-    const auto& coords = m.shape->GetShape().BlockCoords();
-    int minX = coords[0].x, maxX = minX, minY = coords[0].y, maxY = minY;
-    for (auto q : coords) {
-      minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
-      minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
-    }
-    const engine::Vec3 holder{-(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0};
-    const engine::Vec3 finger =
-        p.board->GetPosition(m.cell) - holder - engine::Vec3{0, zolt::ShapePlacerInput::kFloatAboveFinger, 0};
-    const engine::Vec2 end = driver::Screen(p, finger);
+    const auto [start, end] = driver::PathOf(p, m);
     script_.pointerHeld = true;
     script_.pointerPosition = start;
     Frame();

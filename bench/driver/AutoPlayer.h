@@ -76,13 +76,13 @@ inline engine::Vec2 Screen(const zolt::NormalGameScene::Parts& p, engine::Vec3 w
   return p.camera->WorldToScreenPoint(world).xy();
 }
 
-// Drags the shape so that its pivot block rests over the cell, then lets go. Each
-// call of step runs one frame.
-template <typename StepFn>
-void DragAndDrop(engine::HeadlessBackend& backend, const zolt::NormalGameScene::Parts& p, const Move& m,
-                 StepFn&& step, int settleFrames = 30) {
-  // Every point is worked out before the first frame: a frame may take the shape
-  // away (the game ends, the app leaves it).
+// Where a drag of the shape starts (on the shape) and where it ends, so that its
+// pivot block rests over the cell. Worked out before the first frame: a frame may
+// take the shape away (the game ends, the app leaves it).
+struct DragPath {
+  engine::Vec2 start, end;
+};
+inline DragPath PathOf(const zolt::NormalGameScene::Parts& p, const Move& m) {
   const engine::Vec2 start = Screen(p, m.shape->transform().position());
   const auto& coords = m.shape->GetShape().BlockCoords();
   int minX = coords[0].x, maxX = minX, minY = coords[0].y, maxY = minY;
@@ -93,7 +93,15 @@ void DragAndDrop(engine::HeadlessBackend& backend, const zolt::NormalGameScene::
   const engine::Vec3 holder{-(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0};
   const engine::Vec3 finger =
       p.board->GetPosition(m.cell) - holder - engine::Vec3{0, zolt::ShapePlacerInput::kFloatAboveFinger, 0};
-  const engine::Vec2 end = Screen(p, finger);
+  return {start, Screen(p, finger)};
+}
+
+// Drags the shape so that its pivot block rests over the cell, then lets go. Each
+// call of step runs one frame.
+template <typename StepFn>
+void DragAndDrop(engine::HeadlessBackend& backend, const zolt::NormalGameScene::Parts& p, const Move& m,
+                 StepFn&& step, int settleFrames = 30) {
+  const auto [start, end] = PathOf(p, m);
   backend.PointerDown(start);
   step();
   backend.PointerMove(start + engine::Vec2{0, 40});
