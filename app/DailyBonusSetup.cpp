@@ -21,7 +21,6 @@
 #include "framework/ui/popup/UIPopup.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "home/coinpouch/CoinPouch.h"
 #include "home/coinpouch/CoinPouchButton.h"
 #include "home/coinpouch/CoinPouchPopup.h"
@@ -140,7 +139,7 @@ zolt::HomeScreen::WidgetBuilder DailyBonusWidgets(engine::Engine& engine, zolt::
     statistics.gameObject().SetActive(false);
     // Top left, beside the title: the footer takes the bottom edge.
     engine::Button& back = *style::MakeButton(statistics.gameObject(), "back", {-400, 665}, {220, 100},
-                                              zolt::ButtonOptionsOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
+                                              style::ButtonOptionsOf(style::ButtonKind::Secondary, "statistics_back", style::icon::kBack, style::Font::Body))
                                 .button;
     back.onClick.AddListener([&frame] { frame.ShowScreen(zolt::HomeScreen::kScreenId); });
     back.gameObject().AddComponent<zolt::BackButton>();

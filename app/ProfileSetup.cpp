@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "framework/economy/currency/CurrencyAssets.h"
 #include "framework/ui/frame/UIFrame.h"
 #include "home/collection/CollectionRecords.h"
@@ -41,7 +40,7 @@ engine::Prefab NoticePopupTemplate(Korvi::Currency::CurrencyAssets* currencies) 
     style::Icon(gift, "Coin", {-140, 0}, 80, style::icon::kCoin);
     style::Label(gift, "Reward", {40, 0}, {280, 110}, style::Font::Title, style::color::kAccent).SetText("+500");
     engine::Button& ok = *style::MakeButton(go, "Ok", {0, -330}, {360, 120},
-                                            zolt::ButtonOptionsOf(style::ButtonKind::Primary, "message_popup_ok"))
+                                            style::ButtonOptionsOf(style::ButtonKind::Primary, "message_popup_ok"))
                               .button;
     Korvi::Currency::ICurrencyManager* manager = currencies ? &currencies->Manager() : nullptr;
     const Korvi::Currency::CurrencyType* coin = currencies ? &currencies->Get("coin") : nullptr;

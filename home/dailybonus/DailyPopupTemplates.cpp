@@ -20,7 +20,6 @@
 #include "shell_base/ads/RewardedAdButton.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "shell/widgets/BackButton.h"
 

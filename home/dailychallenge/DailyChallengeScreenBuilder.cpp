@@ -37,7 +37,6 @@
 #include "home/screen/UIScreenInterruptController.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {

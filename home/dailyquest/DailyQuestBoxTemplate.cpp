@@ -7,7 +7,6 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "framework/ui/transport/UITransportable.h"
 #include "home/dailyquest/DailyQuestBoxAnimation.h"
 #include "home/dailyquest/DailyQuestBoxSkeleton.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 #include "shell/widgets/CreditPopup.h"
 

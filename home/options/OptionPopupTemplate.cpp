@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "home/options/OptionPopup.h"
 #include "home/screen/widgets/LinkButton.h"
 #include "shell/boot/cloud/UserIdentityUI.h"

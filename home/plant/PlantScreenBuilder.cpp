@@ -19,7 +19,6 @@
 #include "features/ui/UiParts.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "skins/ui/TextFieldLook.h"
 #include "framework/economy/currency/CurrencyManager.h"
 #include "framework/ui/counters/CounterText.h"

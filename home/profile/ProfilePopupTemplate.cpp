@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "home/dailychallenge/MonthlyTrophy.h"
 #include "home/profile/ProfilePopup.h"
 #include "home/rank/RankGraph.h"

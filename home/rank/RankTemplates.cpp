@@ -18,7 +18,6 @@
 #include "shell_base/analytics/RewardedAdsViewEventLogger.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 
 namespace zolt {
 

@@ -42,7 +42,6 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 
 namespace zolt {
 

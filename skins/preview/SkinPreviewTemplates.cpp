@@ -17,7 +17,6 @@
 #include "skins/preview/UnlockByPurchaseView.h"
 #include "framework/ui/style/Icons.h"
 #include "framework/ui/style/UiKit.h"
-#include "skins/ui/ButtonOptions.h"
 #include "shell/widgets/BackButton.h"
 
 namespace zolt {

@@ -67,6 +67,16 @@ struct ButtonOptions {
   bool iconAbove = false;      // the icon over the label (tiles) instead of beside it
   int cornerRadius = radius::kMedium;
 };
+// A button's options in one call: its kind, its label's key, an icon, the label's font.
+inline ButtonOptions ButtonOptionsOf(ButtonKind kind, const char* key = nullptr, const char* icon = nullptr,
+                                     Font font = Font::Heading) {
+  ButtonOptions opts;
+  opts.kind = kind;
+  opts.key = key;
+  opts.icon = icon;
+  opts.font = font;
+  return opts;
+}
 struct StyledButton {
   engine::Button* button = nullptr;
   engine::Image* background = nullptr;
