@@ -2,17 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/LocalizedText.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/style/UiKit.h"
 
 namespace zolt::ui {
 
 engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos) {
-  engine::GameObject& go = parent.AddChild(name);
-  auto& rt = engine::RectTransform::Ensure(go);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return go;
+  return style::Box(parent, name, pos, size);
 }
 
 engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 pos, float fontSize,

@@ -224,14 +224,13 @@ SDL_Texture* SdlRenderer::Scaled(const Source& src, const SDL_Rect& from, int w,
   const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   if (scaledBytes_ + bytes > kScaledBudget) return nullptr;
   std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
-  uint8_t all = 255;
   if (smooth_) {
     if (!Smooth(src, from, w, h, flip, tint, out)) return nullptr;
-    for (uint32_t p : out) all &= static_cast<uint8_t>(p >> 24);
   } else {
     Nearest(src, from, w, h, flip, tint, out);
-    for (uint32_t p : out) all &= static_cast<uint8_t>(p >> 24);
   }
+  uint8_t all = 255;
+  for (uint32_t p : out) all &= static_cast<uint8_t>(p >> 24);
   e.texture = MakeTexture(r_, out.data(), w, h, smooth_);
   if (!e.texture) return nullptr;
   if (all == 255) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);

@@ -48,10 +48,6 @@ class SdlRenderer {
     float x, y;  // canvas units, relative to the command's centre before rotation
     float u, v;  // texture coordinates, origin top-left
   };
-  struct Batch {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-  };
   // An uploaded image and the pixels it was made from (valid while its command draws).
   struct Source {
     SDL_Texture* texture = nullptr;
